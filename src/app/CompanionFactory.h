@@ -1,0 +1,32 @@
+// Creates companion objects by class name: the class registry names the library, which is
+// loaded once and stays loaded for the life of the process, as its objects do.
+#pragma once
+
+#include "companion/ClassRegistry.h"
+#include "companion/Companion.h"
+
+#include <map>
+#include <memory>
+
+class CompanionFactory {
+public:
+    explicit CompanionFactory(ClassRegistry registry = ClassRegistry());
+
+    // Throws CompanionError when the class is not registered, its library does not load or
+    // the library does not make the object.
+    std::unique_ptr<CompanionObject> create(const QString& className);
+
+    template <class T> std::unique_ptr<T> create(const QString& className)
+    {
+        auto object = create(className);
+        auto* typed = dynamic_cast<T*>(object.get());
+        if (!typed)
+            throw CompanionError(className + QStringLiteral(": wrong object type"));
+        object.release();
+        return std::unique_ptr<T>(typed);
+    }
+
+private:
+    ClassRegistry registry_;
+    std::map<QString, OlvexCreateObjectFn> factories_; // by library path
+};

@@ -1,0 +1,95 @@
+#include "app/PlayerApp.h"
+
+#include "app/SplashWindow.h"
+#include "settings/OptionsDialog.h"
+#include "windows/PlayerWindow.h"
+#include "windows/PlaylistWindow.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+PlayerApp::PlayerApp(QString appFolder, QObject* parent)
+    : QObject(parent), appFolder_(std::move(appFolder))
+{
+}
+
+// The player window going away by any path: take the icon down and stop the sound.
+PlayerApp::~PlayerApp()
+{
+    delete frmSet_.data();
+    delete frmSp_.data();
+    if (companion.oTray) {
+        try {
+            companion.oTray->RemoveTrayIcon();
+        } catch (const CompanionError&) {
+        }
+    }
+    if (companion.oMCI) {
+        try {
+            companion.oMCI->StopT();
+        } catch (const CompanionError&) {
+        }
+    }
+}
+
+QString PlayerApp::companionLibraryPath() const
+{
+    return QDir(appFolder_).filePath(QStringLiteral("Plugins/Olvex_v1.so"));
+}
+
+QString PlayerApp::dataFolder() const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(folder).filePath(QStringLiteral("zunovo"));
+}
+
+PlayerWindow& PlayerApp::frmMn()
+{
+    if (!frmMn_)
+        frmMn_ = std::make_unique<PlayerWindow>();
+    return *frmMn_;
+}
+
+PlaylistWindow& PlayerApp::frmPl()
+{
+    if (!frmPl_)
+        frmPl_ = std::make_unique<PlaylistWindow>();
+    return *frmPl_;
+}
+
+OptionsDialog& PlayerApp::frmSet()
+{
+    if (!frmSet_)
+        frmSet_ = new OptionsDialog(*this);
+    return *frmSet_;
+}
+
+void PlayerApp::unloadOptionsDialog()
+{
+    if (frmSet_)
+        frmSet_->deleteLater();
+    frmSet_.clear();
+}
+
+SplashWindow& PlayerApp::frmSp()
+{
+    if (!frmSp_)
+        frmSp_ = new SplashWindow();
+    return *frmSp_;
+}
+
+void PlayerApp::unloadSplash()
+{
+    if (frmSp_) {
+        frmSp_->tmrSt()->stop();
+        frmSp_->hide();
+        frmSp_->deleteLater();
+    }
+    frmSp_.clear();
+}
+
+void PlayerApp::EnablePlayerWindows(bool enabled)
+{
+    frmMn().setEnabled(enabled);
+    frmPl().setEnabled(enabled);
+}

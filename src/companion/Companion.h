@@ -1,0 +1,218 @@
+// The companion component's interface, shared by the program and the Olvex_v1 plugin.
+//
+// The program links none of the plugin's code: it creates each object by class name
+// ("Olvex_v1.clsMCI", ...) through the class registry and reaches it only through these
+// abstract classes. A property is a getter and a setter (FileName(), setFileName()).
+// A failing member throws CompanionError.
+#pragma once
+
+#include <QIcon>
+#include <QRgb>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QWidget;
+
+// Thrown by any companion member that fails. Defined inline so that the program and the
+// plugin agree on it without sharing a library.
+class CompanionError : public std::runtime_error {
+public:
+    explicit CompanionError(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
+// Every companion object: created by class name, destroyed through this base.
+class CompanionObject {
+public:
+    virtual ~CompanionObject() = default;
+    CompanionObject() = default;
+    CompanionObject(const CompanionObject&) = delete;
+    CompanionObject& operator=(const CompanionObject&) = delete;
+};
+
+// The playlist's list view as the list objects see it. Positions are 1-based, as everywhere
+// in the playlist; 0 means "none".
+class PlaylistView {
+public:
+    virtual ~PlaylistView() = default;
+    virtual int count() const = 0;
+    virtual QString title(int position) const = 0;      // the entry's text
+    virtual QString lengthText(int position) const = 0; // its first sub-item
+    virtual QString path(int position) const = 0;       // its tag: the full path
+    virtual void clear() = 0;
+    virtual void append(const QString& title, const QString& lengthText, const QString& path) = 0;
+    // Rearranges the entries: the entry at new position i is the one that was at order[i - 1].
+    virtual void reorder(const std::vector<int>& order) = 0;
+    virtual int selected() const = 0;
+    virtual void select(int position) = 0;
+};
+
+// Playback of one file at a time.
+class clsMCI : public CompanionObject {
+public:
+    virtual QString FileName() const = 0;
+    virtual void setFileName(const QString& path) = 0;
+    virtual void Play() = 0;
+    virtual void Pause() = 0;
+    virtual void StopT() = 0;
+    virtual int Playstate() const = 0; // 1 playing, 2 paused
+    virtual long duration() const = 0; // whole seconds; 0 when no file is open
+    virtual long CurrentPosition() const = 0;
+    virtual void setCurrentPosition(long seconds) = 0;
+    virtual bool EndOfStream() const = 0;
+    virtual int16_t Volume() const = 0; // 0 silent to 100 full
+    virtual void setVolume(int16_t volume) = 0;
+    virtual void setBalance(long balance) = 0; // -100 left, 0 centre, +100 right
+    virtual void setMute(bool mute) = 0;
+};
+
+// MPEG audio header facts of one file.
+class clsMP3info : public CompanionObject {
+public:
+    virtual void setFileName(const QString& path) = 0;
+    virtual void GetHeader() = 0;
+    virtual bool ValidHeader() const = 0;
+    virtual QString Bitrate() const = 0;
+    virtual QString Frequency() const = 0;
+    virtual QString mode() const = 0; // "Stereo", "Joint Stereo", "Dual Channel" or "Mono"
+    virtual QString id() const = 0;
+    virtual QString filesize() const = 0;
+    virtual QString length() const = 0;
+    virtual QString frames() const = 0;
+    virtual QString Padded() const = 0;
+    virtual QString PrivateBit() const = 0;
+    virtual QString Copyrighted() const = 0;
+    virtual QString Original() const = 0;
+    virtual QString Emphasis() const = 0;
+    virtual QString ProtectionChecksum() const = 0;
+    virtual QString ModeExt() const = 0;
+    // The playing time of any playable file as the playlist's time column shows it.
+    virtual QString gettime(QString& path, bool flag) = 0;
+};
+
+// ID3 version 1 tag of one file.
+class clsID3 : public CompanionObject {
+public:
+    virtual void ClearData() = 0;
+    virtual QString ReadTag(QString& path) = 0; // returns a status text
+    virtual QString FileName() const = 0;
+    virtual QString Title() const = 0;
+    virtual void setTitle(const QString& text) = 0;
+    virtual QString Artist() const = 0;
+    virtual void setArtist(const QString& text) = 0;
+    virtual QString Album() const = 0;
+    virtual void setAlbum(const QString& text) = 0;
+    virtual QString Year() const = 0;
+    virtual void setYear(const QString& text) = 0;
+    virtual QString Comments() const = 0;
+    virtual void setComments(const QString& text) = 0;
+    virtual long Genre() const = 0;
+    virtual void setGenre(long genre) = 0;
+    virtual QString writetag(const QString& path) = 0; // returns a status text
+    virtual QString RemoveTag(const QString& path) = 0;
+    virtual void SplitGenres(QComboBox* combo) = 0;
+    virtual void ClearName() = 0;
+};
+
+// Playlist operations on the list view.
+class clsList : public CompanionObject {
+public:
+    virtual QString getext(QString& path) = 0;
+    virtual void saveM3U(const QString& path, const PlaylistView& list) = 0;
+    // filterIndex 1 writes M3U, 2 writes PLS.
+    virtual void saveList(const QString& path, long filterIndex, const PlaylistView& list) = 0;
+    virtual void randomizelist(PlaylistView& list) = 0;
+    virtual long random(long low, long high, long& current) = 0;
+    virtual void findString(const QString& text, PlaylistView& list) = 0;
+};
+
+// Created at start; the program uses none of its members.
+class clsVol : public CompanionObject {};
+
+// The settings file and path conversions.
+class clsIni : public CompanionObject {
+public:
+    virtual QString LoadIni(const QString& section, const QString& key) = 0; // "Error" if missing
+    virtual void saveini(const QString& section, const QString& key, const QVariant& value) = 0;
+    // Writes every value put since the last flush to the settings file at once, atomically.
+    virtual void flush() = 0;
+    virtual QString GetLongPath(QString& path) = 0;
+    virtual QString GetShortPath(QString& path) = 0;
+    virtual QString loadcolor(const QString& section, const QString& key,
+                              const QString& skinFolder) = 0;
+};
+
+// The notification-area icon.
+class clsTray : public CompanionObject {
+public:
+    // Mouse messages on the icon reach `window` as mouse-move events for TrayEvent to decode.
+    virtual void AddTrayIcon(const QIcon& icon, QWidget* window, const QString& tip) = 0;
+    virtual void RemoveTrayIcon() = 0;
+    virtual void ToolTip(const QString& text) = 0;
+    virtual void changetrayicon(const QIcon& icon) = 0;
+    // The mouse message carried by a mouse move at that x (twips): 514 left button up,
+    // 517 right button up; an ordinary move yields neither.
+    virtual long TrayEvent(float& x) = 0;
+};
+
+// Shell services.
+class clsFiles : public CompanionObject {
+public:
+    virtual QString version() const = 0;
+    virtual void AboutPlugin(bool& topMost) = 0;
+    virtual QString SpecialFolder(int16_t folder, QWidget* owner) = 0; // ends in a separator
+    virtual void CreateShortcut(const QString& appFolder, const QString& exeName,
+                                QWidget* owner) = 0;
+    virtual void CheckCut(QWidget* owner) = 0;
+    virtual QString BrowseDir(QWidget* owner, const QString& title, bool& topMost) = 0;
+    virtual QString gettime(const QString& seconds) = 0;
+    virtual long ConvertMinSec(const QString& text) = 0;
+    virtual QString MakeShort(const QString& path) = 0;
+};
+
+// The open and save dialogs.
+class clsCDex : public CompanionObject {
+public:
+    virtual void setCancelError(bool cancelError) = 0;
+    virtual void sethOwner(QWidget* owner) = 0;
+    virtual void setDialogTitle(const QString& title) = 0;
+    virtual void setFilter(const QString& filter) = 0; // "description|pattern|..."
+    virtual QString FileName() const = 0;
+    virtual void setFileName(const QString& name) = 0;
+    virtual QString FileTitle() const = 0;
+    virtual void setFileTitle(const QString& title) = 0;
+    virtual long FilterIndex() const = 0; // 1-based
+    virtual void ShowOpen(bool& topMost) = 0;
+    virtual void ShowSave(bool& topMost) = 0;
+};
+
+// Window effects and colours.
+class clsGraph : public CompanionObject {
+public:
+    virtual void Ontop(QWidget* window, bool onTop) = 0;
+    virtual void LoadElliptic(QWidget* window) = 0;
+    virtual void SetLayered(QWidget* window, uint8_t opacity) = 0;
+    virtual void GraphExit(bool& effect, uint8_t& opacity, QWidget* player,
+                           QWidget* playlist) = 0;
+    virtual QRgb GetRGB(const QString& colour) = 0; // "#RRGGBB"
+};
+
+// File-type association.
+class clsReg : public CompanionObject {
+public:
+    // 1 to 7: "mp3", "wav", "wma", "mid", "midi", "m3u", "pls"; 8: all of them.
+    virtual void PublicReg(int16_t type, const QString& appFolder, const QString& exeName) = 0;
+};
+
+// The plugin's exported entry points.
+extern "C" {
+using OlvexCreateObjectFn = CompanionObject* (*)(const char* className);
+using OlvexRegServerFn = long (*)();
+}
+inline constexpr const char* OlvexCreateObjectSymbol = "OlvexCreateObject";
+inline constexpr const char* OlvexPrefix = "Olvex_v1.";
