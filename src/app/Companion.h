@@ -19,8 +19,7 @@ struct Companion {
     std::unique_ptr<clsReg> oReg;
 
     // True once every object exists.
-    bool complete() const
-    {
+    bool complete() const {
         return oIni && oList && oTray && oMCI && oVol && oFiles && oCDex && oID3 && oGraph &&
                oMP3Info && oReg;
     }

@@ -4,8 +4,7 @@
 
 CompanionFactory::CompanionFactory(ClassRegistry registry) : registry_(std::move(registry)) {}
 
-std::unique_ptr<CompanionObject> CompanionFactory::create(const QString& className)
-{
+std::unique_ptr<CompanionObject> CompanionFactory::create(const QString& className) {
     const QString library = registry_.libraryFor(className);
     if (library.isEmpty())
         throw CompanionError(className + QStringLiteral(": class not registered"));

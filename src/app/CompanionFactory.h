@@ -16,8 +16,7 @@ public:
     // the library does not make the object.
     std::unique_ptr<CompanionObject> create(const QString& className);
 
-    template <class T> std::unique_ptr<T> create(const QString& className)
-    {
+    template <class T> std::unique_ptr<T> create(const QString& className) {
         auto object = create(className);
         auto* typed = dynamic_cast<T*>(object.get());
         if (!typed)

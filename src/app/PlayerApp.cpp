@@ -9,13 +9,10 @@
 #include <QStandardPaths>
 
 PlayerApp::PlayerApp(QString appFolder, QObject* parent)
-    : QObject(parent), appFolder_(std::move(appFolder))
-{
-}
+    : QObject(parent), appFolder_(std::move(appFolder)) {}
 
 // The player window going away by any path: take the icon down and stop the sound.
-PlayerApp::~PlayerApp()
-{
+PlayerApp::~PlayerApp() {
     delete frmSet_.data();
     delete frmSp_.data();
     if (companion.oTray) {
@@ -32,54 +29,46 @@ PlayerApp::~PlayerApp()
     }
 }
 
-QString PlayerApp::companionLibraryPath() const
-{
+QString PlayerApp::companionLibraryPath() const {
     return QDir(appFolder_).filePath(QStringLiteral("Plugins/Olvex_v1.so"));
 }
 
-QString PlayerApp::dataFolder() const
-{
+QString PlayerApp::dataFolder() const {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(folder).filePath(QStringLiteral("zunovo"));
 }
 
-PlayerWindow& PlayerApp::frmMn()
-{
+PlayerWindow& PlayerApp::frmMn() {
     if (!frmMn_)
         frmMn_ = std::make_unique<PlayerWindow>();
     return *frmMn_;
 }
 
-PlaylistWindow& PlayerApp::frmPl()
-{
+PlaylistWindow& PlayerApp::frmPl() {
     if (!frmPl_)
         frmPl_ = std::make_unique<PlaylistWindow>();
     return *frmPl_;
 }
 
-OptionsDialog& PlayerApp::frmSet()
-{
+OptionsDialog& PlayerApp::frmSet() {
     if (!frmSet_)
         frmSet_ = new OptionsDialog(*this);
     return *frmSet_;
 }
 
-void PlayerApp::unloadOptionsDialog()
-{
+void PlayerApp::unloadOptionsDialog() {
     if (frmSet_)
         frmSet_->deleteLater();
     frmSet_.clear();
 }
 
-SplashWindow& PlayerApp::frmSp()
-{
+SplashWindow& PlayerApp::frmSp() {
     if (!frmSp_)
         frmSp_ = new SplashWindow();
     return *frmSp_;
 }
 
-void PlayerApp::unloadSplash()
-{
+void PlayerApp::unloadSplash() {
     if (frmSp_) {
         frmSp_->tmrSt()->stop();
         frmSp_->hide();
@@ -88,8 +77,7 @@ void PlayerApp::unloadSplash()
     frmSp_.clear();
 }
 
-void PlayerApp::EnablePlayerWindows(bool enabled)
-{
+void PlayerApp::EnablePlayerWindows(bool enabled) {
     frmMn().setEnabled(enabled);
     frmPl().setEnabled(enabled);
 }

@@ -6,8 +6,7 @@
 
 namespace {
 QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text,
-                  const QString& tip, QColor colour, qreal points, Qt::Alignment align)
-{
+                  const QString& tip, QColor colour, qreal points, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
@@ -30,10 +29,9 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
       lblSp_(makeLabel(this, "lblSp", {8, 152, 289, 33}, QStringLiteral("Zunovo by Ostrevin"),
                        QStringLiteral("Made by Tobiel"), Qt::white, 14.25, Qt::AlignLeft)),
-      lblDate_(makeLabel(this, "lblDate", {112, 184, 185, 17}, QString(),
-                         QStringLiteral("Date"), Qt::green, 8.25, Qt::AlignRight)),
-      tmrSt_(new QTimer(this))
-{
+      lblDate_(makeLabel(this, "lblDate", {112, 184, 185, 17}, QString(), QStringLiteral("Date"),
+                         Qt::green, 8.25, Qt::AlignRight)),
+      tmrSt_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmSp"));
     setFixedSize(305, 209);
     setAutoFillBackground(true);
@@ -52,13 +50,11 @@ SplashWindow::SplashWindow(QWidget* parent)
 }
 
 // A click on the window or either label hides it; the timer keeps running.
-void SplashWindow::mousePressEvent(QMouseEvent*)
-{
+void SplashWindow::mousePressEvent(QMouseEvent*) {
     hide();
 }
 
-bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
-{
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress)
         hide();
     return QWidget::eventFilter(watched, event);

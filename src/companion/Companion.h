@@ -197,8 +197,7 @@ public:
     virtual void Ontop(QWidget* window, bool onTop) = 0;
     virtual void LoadElliptic(QWidget* window) = 0;
     virtual void SetLayered(QWidget* window, uint8_t opacity) = 0;
-    virtual void GraphExit(bool& effect, uint8_t& opacity, QWidget* player,
-                           QWidget* playlist) = 0;
+    virtual void GraphExit(bool& effect, uint8_t& opacity, QWidget* player, QWidget* playlist) = 0;
     virtual QRgb GetRGB(const QString& colour) = 0; // "#RRGGBB"
 };
 

@@ -2,8 +2,7 @@
 
 #include "app/PlayerApp.h"
 
-OptionsDialog::OptionsDialog(PlayerApp& app) : app_(app)
-{
+OptionsDialog::OptionsDialog(PlayerApp& app) : app_(app) {
     setObjectName(QStringLiteral("frmSet"));
     setWindowTitle(QStringLiteral("Options and preferences..."));
 }

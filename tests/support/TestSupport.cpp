@@ -4,8 +4,7 @@
 
 namespace testsupport {
 
-void useTemporaryXdg(const QTemporaryDir& root)
-{
+void useTemporaryXdg(const QTemporaryDir& root) {
     const QDir dir(root.path());
     dir.mkpath(QStringLiteral("config"));
     dir.mkpath(QStringLiteral("data"));
@@ -13,23 +12,19 @@ void useTemporaryXdg(const QTemporaryDir& root)
     qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
 }
 
-QString buildDir()
-{
+QString buildDir() {
     return QStringLiteral(ZUNOVO_BUILD_DIR);
 }
 
-QString sourceDir()
-{
+QString sourceDir() {
     return QStringLiteral(ZUNOVO_SOURCE_DIR);
 }
 
-QString pluginPath()
-{
+QString pluginPath() {
     return QDir(buildDir()).filePath(QStringLiteral("Plugins/Olvex_v1.so"));
 }
 
-QString executablePath()
-{
+QString executablePath() {
     return QDir(buildDir()).filePath(QStringLiteral("zunovo"));
 }
 

@@ -12,8 +12,7 @@ __attribute__((visibility("default"))) CompanionObject* OlvexCreateObject(const 
 
 namespace {
 // The library's own path, as the registry should name it.
-QString libraryPath()
-{
+QString libraryPath() {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&DllRegisterServer), &info) == 0 || !info.dli_fname)
         return {};
@@ -21,8 +20,7 @@ QString libraryPath()
 }
 } // namespace
 
-long DllRegisterServer()
-{
+long DllRegisterServer() {
     const QString path = libraryPath();
     if (path.isEmpty())
         return 1;
@@ -33,8 +31,7 @@ long DllRegisterServer()
     return ok ? 0 : 1;
 }
 
-long DllUnregisterServer()
-{
+long DllUnregisterServer() {
     ClassRegistry registry;
     bool ok = true;
     for (const QString& name : ClassRegistry::companionClasses())
@@ -42,8 +39,7 @@ long DllUnregisterServer()
     return ok ? 0 : 1;
 }
 
-CompanionObject* OlvexCreateObject(const char* className)
-{
+CompanionObject* OlvexCreateObject(const char* className) {
     try {
         return makeCompanionObject(QString::fromUtf8(className)).release();
     } catch (...) {

@@ -2,13 +2,15 @@
 // Each maker moves to its object's own file as that object lands; delete this file then.
 #include "PluginObjects.h"
 
-std::unique_ptr<clsIni> makeIni() { return nullptr; }
-std::unique_ptr<clsList> makeList() { return nullptr; }
-std::unique_ptr<clsTray> makeTray() { return nullptr; }
-std::unique_ptr<clsMCI> makeMCI() { return nullptr; }
-std::unique_ptr<clsFiles> makeFiles() { return nullptr; }
-std::unique_ptr<clsCDex> makeCDex() { return nullptr; }
-std::unique_ptr<clsID3> makeID3() { return nullptr; }
-std::unique_ptr<clsGraph> makeGraph() { return nullptr; }
-std::unique_ptr<clsMP3info> makeMP3info() { return nullptr; }
-std::unique_ptr<clsReg> makeReg() { return nullptr; }
+std::unique_ptr<clsList> makeList() {
+    return nullptr;
+}
+std::unique_ptr<clsMCI> makeMCI() {
+    return nullptr;
+}
+std::unique_ptr<clsID3> makeID3() {
+    return nullptr;
+}
+std::unique_ptr<clsMP3info> makeMP3info() {
+    return nullptr;
+}

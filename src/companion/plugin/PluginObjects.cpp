@@ -3,8 +3,7 @@
 #include <functional>
 #include <map>
 
-std::unique_ptr<CompanionObject> makeCompanionObject(const QString& className)
-{
+std::unique_ptr<CompanionObject> makeCompanionObject(const QString& className) {
     static const std::map<QString, std::function<std::unique_ptr<CompanionObject>()>> makers = {
         {QStringLiteral("Olvex_v1.clsIni"), [] { return makeIni(); }},
         {QStringLiteral("Olvex_v1.clsList"), [] { return makeList(); }},
@@ -22,7 +21,6 @@ std::unique_ptr<CompanionObject> makeCompanionObject(const QString& className)
     return it == makers.end() ? nullptr : it->second();
 }
 
-std::unique_ptr<clsVol> makeVol()
-{
+std::unique_ptr<clsVol> makeVol() {
     return std::make_unique<clsVol>();
 }

@@ -2,8 +2,7 @@
 
 #include <QRegularExpression>
 
-QString timeText(long seconds)
-{
+QString timeText(long seconds) {
     if (seconds < 0)
         return {};
     const long hours = seconds / 3600;
@@ -17,10 +16,8 @@ QString timeText(long seconds)
     return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
 }
 
-std::optional<long> secondsFromTimeText(const QString& text)
-{
-    static const QRegularExpression form(
-        QStringLiteral(R"(^(?:(?:(\d+):)?(\d{1,2}):)?(\d+)$)"));
+std::optional<long> secondsFromTimeText(const QString& text) {
+    static const QRegularExpression form(QStringLiteral(R"(^(?:(?:(\d+):)?(\d{1,2}):)?(\d+)$)"));
     const auto match = form.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
