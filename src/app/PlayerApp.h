@@ -4,6 +4,7 @@
 
 #include "app/Companion.h"
 #include "settings/Options.h"
+#include "skin/SkinEngine.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,6 +33,7 @@ public:
 
     Companion companion;
     Options options;
+    SkinEngine skin{*this};
 
     // The playback cursor.
     QString CurrentFile;

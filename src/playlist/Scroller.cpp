@@ -1,0 +1,135 @@
+#include "playlist/Scroller.h"
+
+#include "skin/PictureArea.h"
+#include "skin/SpriteCopy.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr double twipsPerPixel = 15.0;
+const QRect trackTileSprite(31, 42, 20, 29);
+const QRect thumbNormalSprite(52, 53, 8, 18);
+const QRect thumbPressedSprite(61, 53, 8, 18);
+
+// Halves go to the even neighbour, as the program's integer conversions round.
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
+
+} // namespace
+
+ctlScroller::ctlScroller(QWidget* parent)
+    : QWidget(parent), picture_(widthPx, heightPx, QImage::Format_RGB32),
+      s_(new PictureArea(QStringLiteral("s"), QRect(5, 0, 8, 18), this)) {
+    setObjectName(QStringLiteral("Scroller"));
+    setFixedSize(widthPx, heightPx);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    picture_.fill(Qt::black);
+    s_->installEventFilter(this);
+}
+
+void ctlScroller::MSlide(int32_t top) {
+    double p = top <= 0 ? 1 : roundHalfEven(top / twipsPerPixel);
+    if (p >= thumbTravelPx)
+        p = thumbTravelPx;
+    const double v = roundHalfEven(double(ScrollMax) * p / thumbTravelPx);
+    ScrollValue = v == 0 ? 1 : int32_t(v);
+    placeThumb(p * twipsPerPixel);
+}
+
+void ctlScroller::Update() {
+    if (!sheet_ || sheet_->isNull())
+        return;
+    for (int i = 0; i <= 14; ++i)
+        copySprite(picture_, *sheet_, trackTileSprite, QPoint(0, 29 * i));
+    update();
+    if (!Dragging)
+        USlider();
+}
+
+void ctlScroller::USlider() {
+    if (sheet_)
+        s_->copyFrom(*sheet_, thumbNormalSprite);
+}
+
+void ctlScroller::DSlider() {
+    if (sheet_)
+        s_->copyFrom(*sheet_, thumbPressedSprite);
+}
+
+void ctlScroller::setValue(int32_t v) {
+    ScrollValue = v;
+    // With no entries there is no place for a value: the thumb stays where it is.
+    if (ScrollMax == 0)
+        return;
+    placeThumb(double(v) * twipsPerPixel / ScrollMax * thumbTravelPx);
+    USlider();
+}
+
+void ctlScroller::setMax(int32_t v) {
+    ScrollMax = v < 0 ? 0 : v;
+    if (ScrollMax == 0)
+        placeThumb(0);
+    Update();
+}
+
+void ctlScroller::placeThumb(double topTwips) {
+    thumbTop_ = topTwips;
+    s_->move(5, int(std::lround(topTwips / twipsPerPixel)));
+}
+
+void ctlScroller::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+// The thumb keeps the pointer while the left button is held (the toolkit's implicit grab), so
+// a drag goes on outside the thumb and outside the control.
+bool ctlScroller::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != s_)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            thumbPressed(mouse->position().y() * twipsPerPixel);
+        return true;
+    }
+    case QEvent::MouseMove:
+        thumbMoved(static_cast<QMouseEvent*>(event)->position().y() * twipsPerPixel);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            thumbReleased();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void ctlScroller::thumbPressed(double yTwips) {
+    Dragging = true;
+    GrabY = float(yTwips);
+    DSlider();
+}
+
+void ctlScroller::thumbMoved(double yTwips) {
+    if (!Dragging)
+        return;
+    // The event comes first: a handler reading Value gets the previous move's value.
+    if (ScrollMax != 0)
+        emit Scroll();
+    DSlider();
+    MSlide(int32_t(roundHalfEven(thumbTop_ + yTwips - GrabY)));
+}
+
+void ctlScroller::thumbReleased() {
+    if (!Dragging)
+        return;
+    Dragging = false;
+    USlider();
+}

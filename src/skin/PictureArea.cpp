@@ -1,0 +1,41 @@
+#include "skin/PictureArea.h"
+
+#include "skin/SpriteCopy.h"
+
+#include <QPainter>
+
+PictureArea::PictureArea(const QString& name, const QRect& geometry, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool PictureArea::copyFrom(const QImage& sheet, const QRect& source, QPoint dest) {
+    fitPicture();
+    if (!copySprite(picture_, sheet, source, dest))
+        return false;
+    update();
+    return true;
+}
+
+QImage PictureArea::picture() const {
+    fitPicture();
+    return picture_;
+}
+
+void PictureArea::paintEvent(QPaintEvent*) {
+    fitPicture();
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+void PictureArea::fitPicture() const {
+    if (picture_.size() == size())
+        return;
+    QImage resized(size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    resized.fill(blankColour);
+    if (!picture_.isNull() && !resized.isNull())
+        copySprite(resized, picture_, picture_.rect(), QPoint());
+    picture_ = resized;
+}

@@ -1,0 +1,30 @@
+// A picture area: a small child of a skinned window that keeps its own picture. Sprites are
+// copied into the picture and stay there until they are painted over; resizing keeps what was
+// painted at the top left.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class PictureArea : public QWidget {
+    Q_OBJECT
+public:
+    // The colour an area shows where nothing has been painted yet.
+    static constexpr QRgb blankColour = 0xff000000;
+
+    PictureArea(const QString& name, const QRect& geometry, QWidget* parent);
+
+    // Copies `source` of `sheet` to `dest` of the picture; false when the sheet is empty.
+    bool copyFrom(const QImage& sheet, const QRect& source, QPoint dest = QPoint());
+    // The picture as the area shows it, at the area's current size.
+    QImage picture() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Brings the picture to the area's size; a resize may not have been delivered yet.
+    void fitPicture() const;
+
+    mutable QImage picture_;
+};

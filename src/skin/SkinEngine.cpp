@@ -1,0 +1,275 @@
+#include "skin/SkinEngine.h"
+
+#include "app/PlayerApp.h"
+#include "playlist/Scroller.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinText.h"
+#include "windows/PlayerWindow.h"
+#include "windows/PlaylistWindow.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A companion object that was never created fails like a failing call.
+template <class T> T& need(const std::unique_ptr<T>& object) {
+    if (!object)
+        throw CompanionError(QStringLiteral("companion object missing"));
+    return *object;
+}
+
+// Runs one step; a failing companion call skips just that step.
+template <class Step> void skipOnFailure(Step step) {
+    try {
+        step();
+    } catch (const CompanionError&) {
+    }
+}
+
+// The stored skin index as a 16-bit number, halves rounding to even; nothing for text that is
+// no number or out of range.
+std::optional<int16_t> skinIndex(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value);
+    if (rounded < std::numeric_limits<int16_t>::min() ||
+        rounded > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    return int16_t(rounded);
+}
+
+} // namespace
+
+void SkinEngine::RestoreSkin() {
+    QString path;
+    skipOnFailure([&] { path = need(app_.companion.oIni).LoadIni("Sets", "SPath"); });
+    SetSkinsDirectory(path, false);
+    QString stored;
+    skipOnFailure([&] { stored = need(app_.companion.oIni).LoadIni("Sets", "Skin"); });
+    const std::optional<int16_t> n =
+        stored == QLatin1String("Error") ? int16_t(0) : skinIndex(stored);
+    if (!n || !SelectSkin(*n))
+        SelectSkin(0);
+    ApplySelectedSkin();
+}
+
+void SkinEngine::SetSkinsDirectory(const QString& path, bool selectFirst) {
+    if (path != QLatin1String("Error") && !path.isEmpty()) {
+        try {
+            clsIni& ini = need(app_.companion.oIni);
+            QString given = path;
+            // A folder that cannot be listed is as unusable as a path the companion rejects.
+            if (ListSkins(ini.GetLongPath(given), selectFirst)) {
+                given = path;
+                app_.options.OptSPath = ini.GetShortPath(given);
+                return;
+            }
+        } catch (const CompanionError&) {
+        }
+    }
+    QString folder = QDir(app_.appFolder()).filePath(QStringLiteral("Skins")) + u'/';
+    ListSkins(folder, selectFirst);
+    skipOnFailure([&] { app_.options.OptSPath = need(app_.companion.oIni).GetShortPath(folder); });
+}
+
+bool SkinEngine::ListSkins(const QString& folder, bool selectFirst) {
+    if (!catalogue_.list(folder))
+        return false;
+    SyncSkinFolder();
+    if (selectFirst)
+        SelectSkin(0);
+    return true;
+}
+
+bool SkinEngine::SelectSkin(int index) {
+    return catalogue_.select(index);
+}
+
+void SkinEngine::SyncSkinFolder() {
+    catalogue_.SyncSkinFolder();
+}
+
+void SkinEngine::ShowSkinInfo() {
+    catalogue_.ShowSkinInfo();
+}
+
+bool SkinEngine::ApplySkin() {
+    const int index = catalogue_.selected() >= 0 ? catalogue_.selected() : 0;
+    if (index >= catalogue_.count())
+        return false;
+    if (!LoadSkinBitmaps(catalogue_.entryPath(index)))
+        return false;
+    PaintSkin();
+    ctlScroller& scroller = *app_.frmPl().Scroller();
+    scroller.setSheet(&sheets_.Pledit);
+    scroller.Update();
+    refreshStreamInformation();
+    LoadPlaylistColours();
+    return true;
+}
+
+void SkinEngine::ApplySelectedSkin() {
+    SyncSkinFolder();
+    ShowSkinInfo();
+    ApplySkin();
+}
+
+bool SkinEngine::loadSheet(QImage& sheet, const QString& folder, const QString& name) {
+    std::optional<QImage> image = skinfiles::loadImage(skinfiles::find(folder, name));
+    if (!image)
+        return false;
+    sheet = std::move(*image);
+    return true;
+}
+
+bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
+    using skinfiles::exists;
+    PlayerWindow& main = app_.frmMn();
+    if (!loadSheet(sheets_.Background, folder, QStringLiteral("Main.bmp")))
+        return false;
+    main.setBackground(sheets_.Background);
+    const std::pair<QImage*, const char*> needed[] = {
+        {&sheets_.Monoster, "Monoster.bmp"}, {&sheets_.Cbuttons, "Cbuttons.bmp"},
+        {&sheets_.Shufrep, "Shufrep.bmp"},   {&sheets_.Text, "Text.bmp"},
+        {&sheets_.Pledit, "Pledit.bmp"},     {&sheets_.Posbar, "Posbar.bmp"},
+        {&sheets_.Titlebar, "Titlebar.bmp"}, {&sheets_.Volume, "Volume.bmp"},
+    };
+    for (const auto& [sheet, name] : needed) {
+        if (!loadSheet(*sheet, folder, QString::fromLatin1(name)))
+            return false;
+    }
+    // The extended digits are preferred; with neither file the load fails here.
+    const bool extended = exists(folder, QStringLiteral("Nums_Ex.bmp"));
+    const bool plain = exists(folder, QStringLiteral("Numbers.bmp"));
+    const QString digits = extended && plain ? QStringLiteral("Nums_ex.bmp")
+                           : plain           ? QStringLiteral("Numbers.bmp")
+                                             : QStringLiteral("Nums_Ex.bmp");
+    if (!loadSheet(sheets_.Numbers, folder, digits))
+        return false;
+    // Without a balance image the volume image serves.
+    const QString balance = exists(folder, QStringLiteral("Balance.bmp"))
+                                ? QStringLiteral("Balance.bmp")
+                                : QStringLiteral("Volume.bmp");
+    if (!loadSheet(sheets_.Balance, folder, balance))
+        return false;
+    main.picMSli()->resize(main.picMSli()->width(), sheets_.Posbar.height());
+    const int digitHeight = std::min(sheets_.Numbers.height(), skintext::digitHeight);
+    for (PictureArea* area : {main.A(), main.B(), main.C(), main.D()})
+        area->resize(area->width(), digitHeight);
+    return true;
+}
+
+void SkinEngine::applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback) {
+    QString text = need(app_.companion.oIni).loadcolor("Text", key, catalogue_.infoFolder());
+    QRgb colour = fallback;
+    if (text.size() == 6)
+        text.prepend(u'#');
+    if (text.size() == 7)
+        colour = need(app_.companion.oGraph).GetRGB(text);
+    else if (text != QLatin1String("Error"))
+        return;
+    QTreeWidget* list = app_.frmPl().l();
+    QPalette palette = list->palette();
+    palette.setColor(role, QColor(qRed(colour), qGreen(colour), qBlue(colour)));
+    list->setPalette(palette);
+}
+
+void SkinEngine::LoadPlaylistColours() {
+    // The first failure ends it; a colour already set stays.
+    skipOnFailure([&] {
+        applyListColour(QStringLiteral("Normal"), QPalette::Text, 0x00ff00);
+        applyListColour(QStringLiteral("mbBG"), QPalette::Base, 0x000000);
+    });
+}
+
+void SkinEngine::refreshStreamInformation() {
+    PlayerWindow& main = app_.frmMn();
+    try {
+        clsMP3info& info = need(app_.companion.oMP3Info);
+        info.setFileName(need(app_.companion.oMCI).FileName());
+        info.GetHeader();
+        if (!info.ValidHeader())
+            player().ShowNoChannel();
+        DrawSkinText(*main.Bit(), info.Bitrate());
+        DrawSkinText(*main.Hrz(), info.Frequency().left(2));
+        ShowChannelMode();
+    } catch (const CompanionError&) {
+        // No readable stream (nothing opened yet, as at start-up): both lamps off, so that no
+        // lamp of the previous skin stays.
+        player().ShowNoChannel();
+    }
+}
+
+void SkinEngine::ShowChannelMode() {
+    QString mode;
+    skipOnFailure([&] { mode = need(app_.companion.oMP3Info).mode(); });
+    if (mode == QLatin1String("Stereo") || mode == QLatin1String("Joint Stereo"))
+        player().ShowStereo();
+    else if (mode == QLatin1String("Dual Channel") || mode == QLatin1String("Mono"))
+        player().ShowMono();
+}
+
+void SkinEngine::PaintSkin() {
+    PlayerPainter main = player();
+    PlaylistPainter list = playlist();
+    list.PaintPlaylistFrame();
+    main.PaintTitlebar();
+    main.PaintOptionsNormal();
+    main.PaintMinimizeNormal();
+    main.PaintShadeNormal();
+    main.PaintCloseNormal();
+    main.PaintPosThumb();
+    main.PaintEqNormal();
+    main.PaintVolThumb();
+    main.PaintBalThumb();
+    main.PaintBalanceBar();
+    main.PaintVolumeBar();
+    main.PaintPosbarGroove();
+    main.PaintPlaylistButtonNormal();
+    main.PaintShuffleNormal();
+    main.PaintRepeatNormal();
+    main.PaintPrevNormal();
+    main.PaintPlayNormal();
+    main.PaintStopNormal();
+    main.PaintPauseNormal();
+    main.PaintNextNormal();
+    main.PaintOpenNormal();
+    list.PaintPlCloseNormal();
+    list.PaintPlShadeNormal();
+    list.PaintAddNormal();
+    list.PaintMisNormal();
+    list.PaintListNormal();
+    list.PaintSelNormal();
+    list.PaintRemNormal();
+}
+
+PlayerPainter SkinEngine::player() {
+    return PlayerPainter(sheets_, app_.frmMn());
+}
+
+PlaylistPainter SkinEngine::playlist() {
+    return PlaylistPainter(sheets_, app_.frmPl());
+}
+
+QString SkinEngine::DrawSkinText(PictureArea& target, const QString& text) {
+    return ::DrawSkinText(sheets_.Text, target, text);
+}
+
+void SkinEngine::DrawTimeDigits(int16_t a, int16_t b, int16_t c, int16_t d) {
+    PlayerWindow& main = app_.frmMn();
+    PictureArea* const areas[4] = {main.A(), main.B(), main.C(), main.D()};
+    ::DrawTimeDigits(sheets_.Numbers, areas, a, b, c, d);
+}
+
+QString SkinEngine::FormatTime(const QString& seconds, bool draw) {
+    PlayerWindow& main = app_.frmMn();
+    PictureArea* const areas[4] = {main.A(), main.B(), main.C(), main.D()};
+    return ::FormatTime(sheets_.Numbers, areas, seconds, draw);
+}

@@ -1,0 +1,75 @@
+// The skin engine: the catalogue of skins, the loaded sprite sheets and the procedures that
+// load a skin and paint both skinned windows from it. One instance lives in PlayerApp.
+#pragma once
+
+#include "skin/PlayerPainter.h"
+#include "skin/PlaylistPainter.h"
+#include "skin/SkinCatalogue.h"
+#include "skin/SkinSheets.h"
+
+#include <QPalette>
+#include <QString>
+
+#include <cstdint>
+
+class PictureArea;
+class PlayerApp;
+
+class SkinEngine {
+public:
+    explicit SkinEngine(PlayerApp& app) : app_(app) {}
+    SkinEngine(const SkinEngine&) = delete;
+    SkinEngine& operator=(const SkinEngine&) = delete;
+
+    const SkinCatalogue& catalogue() const { return catalogue_; }
+    const SkinSheets& sheets() const { return sheets_; }
+
+    // Re-reads the skins directory and the skin index from the settings file, rebuilds the
+    // catalogue and applies the saved skin. Each step runs even when an earlier one fails.
+    void RestoreSkin();
+    // Makes `path` (or, when it is "Error", empty or unusable, the Skins folder beside the
+    // executable) the skins directory, lists it and records OptSPath.
+    void SetSkinsDirectory(const QString& path, bool selectFirst);
+    // Rebuilds the entries from `folder`; a folder that cannot be opened changes nothing and
+    // gives false.
+    bool ListSkins(const QString& folder, bool selectFirst);
+    // Selects entry `index` by program (the browser's list follows); false when out of range.
+    bool SelectSkin(int index);
+    void SyncSkinFolder();
+    void ShowSkinInfo();
+    // Loads and shows the skin of the current selection; false when a step failed, which ends it.
+    bool ApplySkin();
+    void ApplySelectedSkin();
+    // Fills the sheets from a skin folder in their fixed order. A needed file that is missing
+    // or unreadable ends the load there: earlier sheets hold the new skin, later the old.
+    bool LoadSkinBitmaps(const QString& folder);
+    // The playlist's text and background colours from the skin's colour file.
+    void LoadPlaylistColours();
+
+    // The full repaint of both windows after a skin load and when the player window is first
+    // shown.
+    void PaintSkin();
+
+    // The painters, bound to the windows and the loaded sheets.
+    PlayerPainter player();
+    PlaylistPainter playlist();
+
+    // Bitmap font and time digits.
+    QString DrawSkinText(PictureArea& target, const QString& text);
+    void DrawTimeDigits(int16_t a, int16_t b, int16_t c, int16_t d);
+    QString FormatTime(const QString& seconds, bool draw);
+
+    // Lights the channel lamp that the playing file's header mode calls for.
+    void ShowChannelMode();
+
+private:
+    // Loads one needed sheet; false when the file is missing or unreadable.
+    bool loadSheet(QImage& sheet, const QString& folder, const QString& name);
+    // The stream information of the playing file: lamps, bitrate and frequency.
+    void refreshStreamInformation();
+    void applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback);
+
+    PlayerApp& app_;
+    SkinCatalogue catalogue_;
+    SkinSheets sheets_;
+};

@@ -1,0 +1,19 @@
+// The eleven sprite sheets of the loaded skin. Each is replaced on its own as a skin loads and
+// held until the next load; an empty image means no skin has filled it yet.
+#pragma once
+
+#include <QImage>
+
+struct SkinSheets {
+    QImage Background; // Main.bmp, the player window's own picture
+    QImage Monoster;
+    QImage Cbuttons;
+    QImage Shufrep;
+    QImage Text;
+    QImage Pledit;
+    QImage Posbar;
+    QImage Titlebar;
+    QImage Volume;
+    QImage Numbers;
+    QImage Balance;
+};

@@ -1,0 +1,37 @@
+// The skin's bitmap font and time digits: small texts in the 5 x 6 cells of Text.bmp and the
+// elapsed time in the 9 x 13 digits of Numbers.bmp (or Nums_Ex.bmp).
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+
+class PictureArea;
+
+namespace skintext {
+
+constexpr int glyphWidth = 5;
+constexpr int glyphHeight = 6;
+constexpr int maxTextWidth = 154;
+constexpr int digitWidth = 9;
+constexpr int digitHeight = 13;
+
+// The top-left corner of a character's cell on the Text sheet.
+QPoint glyphCell(QChar c);
+
+} // namespace skintext
+
+// Draws `text` into `target` in the skin's font, setting the target's width to 5 pixels a
+// character (at most 154); returns `text`.
+QString DrawSkinText(const QImage& textSheet, PictureArea& target, const QString& text);
+
+// Draws the digits a, b, c, d into the four time areas; the first failing copy ends it.
+void DrawTimeDigits(const QImage& numbersSheet, PictureArea* const (&areas)[4], int16_t a,
+                    int16_t b, int16_t c, int16_t d);
+
+// Minutes and seconds ("mm:ss") of a number of seconds given as text; empty when the text is no
+// number. With `draw` set the four time digits are drawn too.
+QString FormatTime(const QImage& numbersSheet, PictureArea* const (&areas)[4],
+                   const QString& seconds, bool draw);
