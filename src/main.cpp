@@ -1,6 +1,10 @@
+#include "app/InstanceGuard.h"
 #include "app/PlayerApp.h"
+#include "app/SplashWindow.h"
+#include "app/Startup.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     // The skinned windows place themselves, which only X11 allows.
@@ -8,6 +12,20 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    application.setWindowIcon(QIcon(QStringLiteral(":/zunovo.png")));
+
     PlayerApp app(QCoreApplication::applicationDirPath());
-    return 0;
+    // The splash window is created first; binding runs as it initialises.
+    app.frmSp();
+    if (!BindCompanion(app))
+        return 1;
+
+    InstanceGuard guard;
+    QString argument = QCoreApplication::arguments().value(1);
+    if (!LoadSplash(app, guard, argument))
+        return 0;
+    QObject::connect(&guard, &InstanceGuard::argumentReceived, &app,
+                     [&app](QString text) { HandleCommandLine(app, text); });
+    QObject::connect(&app.frmSp(), &SplashWindow::ticked, &app, [&app] { SplashTick(app); });
+    return application.exec();
 }

@@ -1,8 +1,207 @@
 #include "settings/OptionsDialog.h"
 
 #include "app/PlayerApp.h"
+#include "app/Startup.h"
+#include "settings/OptionsActions.h"
 
-OptionsDialog::OptionsDialog(PlayerApp& app) : app_(app) {
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTabBar>
+
+namespace {
+template <class W> W* place(W* widget, const char* name, QRect geometry, const QString& tip = {}) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    if (!tip.isEmpty())
+        widget->setToolTip(tip);
+    return widget;
+}
+
+QCheckBox* check(QWidget* page, const char* name, QRect geometry, const QString& text) {
+    return place(new QCheckBox(text, page), name, geometry);
+}
+
+QPushButton* button(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                    const QString& tip = {}) {
+    return place(new QPushButton(text, parent), name, geometry, tip);
+}
+
+QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+    return place(new QLabel(text, parent), name, geometry);
+}
+
+// Twips, as the menu places are stated, to dialog pixels.
+QPoint fromTwips(int x, int y) {
+    return {qRound(x / 15.0), qRound(y / 15.0)};
+}
+} // namespace
+
+OptionsDialog::OptionsDialog(PlayerApp& app)
+    : QDialog(nullptr,
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      app_(app) {
     setObjectName(QStringLiteral("frmSet"));
     setWindowTitle(QStringLiteral("Options and preferences..."));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(434, 191);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Tab = place(new QTabBar(this), "Tab", {8, 8, 417, 153});
+    for (const char* caption : {"&General", "&Playlist", "Gr&aphics", "&Registry", "P&lugins"})
+        Tab->addTab(QString::fromLatin1(caption));
+    const char* captions[] = {"General", "Playlist", "Graphics", "Registry", "Plugins"};
+    const char* tips[] = {"General setings", "Playlist", "Graphics", "Registry", "Plugins"};
+    for (int i = 0; i < 5; ++i) {
+        fraGen[i] = place(new QGroupBox(QString::fromLatin1(captions[i]), this), "fraGen",
+                          {16, 32, 401, 121}, QString::fromLatin1(tips[i]));
+        fraGen[i]->setProperty("index", i);
+        fraGen[i]->setVisible(i == 0);
+    }
+    cmdCancel = button(this, "cmdCancel", {8, 168, 65, 17}, QStringLiteral("&Cancel"),
+                       QStringLiteral("Close the settings dialog without saving options"));
+    cmdSave = button(this, "cmdSave", {184, 168, 65, 17}, QStringLiteral("Sa&ve"),
+                     QStringLiteral("Close the settings dialog and save options"));
+    cmdApply = button(this, "cmdApply", {360, 168, 65, 17}, QStringLiteral("A&pply"),
+                      QStringLiteral("Just save options"));
+    buildPages();
+    connectEvents();
+}
+
+void OptionsDialog::buildPages() {
+    QWidget* general = fraGen[0];
+    chkStart = check(general, "chkStart", {8, 16, 105, 13}, QStringLiteral("Start on StartUp"));
+    chkSplash = check(general, "chkSplash", {8, 56, 121, 13}, QStringLiteral("Show splash screen"));
+    chkMin = check(general, "chkMin", {8, 96, 97, 13}, QStringLiteral("Start minimized"));
+    chkMute = check(general, "chkMute", {152, 16, 49, 13}, QStringLiteral("Mute"));
+    chkInst =
+        check(general, "chkInst", {152, 56, 129, 13}, QStringLiteral("Allow double instances"));
+    sliI = place(new QSlider(Qt::Vertical, general), "sliI", {296, 16, 17, 97});
+    sliI->setRange(1, 10);
+    sliI->setTickInterval(1);
+    sliI->setTickPosition(QSlider::TicksRight);
+    lblTray = label(general, "lblTray", {328, 24, 57, 17}, QStringLiteral("Tray icon:"));
+    TrayI = label(general, "TrayI", {336, 48, 33, 33}, {});
+
+    QWidget* playlist = fraGen[1];
+    chkLoop = check(playlist, "chkLoop", {8, 16, 105, 13}, QStringLiteral("Loop the playlist"));
+    chkRand = check(playlist, "chkRand", {8, 56, 89, 13}, QStringLiteral("Random play"));
+    chkSingl =
+        check(playlist, "chkSingl", {8, 96, 121, 13}, QStringLiteral("Single click on playlist"));
+    chkDubs =
+        check(playlist, "chkDubs", {224, 16, 137, 13}, QStringLiteral("Remove double entries"));
+    chkSort =
+        check(playlist, "chkSort", {224, 56, 129, 13}, QStringLiteral("Sort playlist on load"));
+
+    QWidget* graphics = fraGen[2];
+    lblLev = label(graphics, "lblLev", {8, 16, 73, 17}, QStringLiteral("Transparency :"));
+    sliT = place(new QSlider(Qt::Horizontal, graphics), "sliT", {104, 16, 105, 17});
+    sliT->setRange(0, 250);
+    sliT->setTickInterval(25);
+    sliT->setTickPosition(QSlider::TicksBelow);
+    lblTInfo =
+        label(graphics, "lblTInfo", {240, 16, 120, 17}, QStringLiteral("(For Win2K/WinXP only.)"));
+    chkScroll = check(graphics, "chkScroll", {8, 56, 105, 13}, QStringLiteral("Scroll track name"));
+    chkGraph =
+        check(graphics, "chkGraph", {208, 56, 121, 13}, QStringLiteral("Graph effect on exit"));
+    chkTop = check(graphics, "chkTop", {8, 96, 89, 13}, QStringLiteral("Always on top"));
+    chkSnap = check(graphics, "chkSnap", {208, 96, 169, 13},
+                    QStringLiteral("Snap windows to screen edges"));
+
+    QWidget* registry = fraGen[3];
+    lstTypes = place(new QListWidget(registry), "lstTypes", {8, 16, 89, 69});
+    lstTypes->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstTypes->addItems({QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("wma"),
+                        QStringLiteral("mid"), QStringLiteral("midi"), QStringLiteral("m3u"),
+                        QStringLiteral("pls")});
+    chkAss = check(registry, "chkAss", {104, 16, 145, 13},
+                   QStringLiteral("Associate all files on start"));
+    lblAdv = label(registry, "lblAdv", {104, 72, 280, 17},
+                   QStringLiteral("Note: Associate the selected file types with Zunovo."));
+    cmdNone = button(registry, "cmdNone", {8, 96, 41, 17}, QStringLiteral("&None"));
+    cmdAll = button(registry, "cmdAll", {56, 96, 41, 17}, QStringLiteral("&All"),
+                    QStringLiteral("Select all items"));
+    cmdReg = button(registry, "cmdReg", {328, 96, 65, 17}, QStringLiteral("A&ssociate"),
+                    QStringLiteral("Click to associate the selected types with Zunovo"));
+
+    QWidget* plugins = fraGen[4];
+    lstPlugs = place(new QListWidget(plugins), "lstPlugs", {8, 16, 129, 69});
+    cmdRegPlugin = button(plugins, "cmdRegPlug", {152, 16, 73, 17}, QStringLiteral("&Reg plugin"),
+                          QStringLiteral("Click to register the Olvex_v1.dll"));
+    cmdUnregPlugin =
+        button(plugins, "cmdUnregPlug", {304, 16, 73, 17}, QStringLiteral("&Unreg plugin"),
+               QStringLiteral("Click to unregister the Olvex_v1.dll"));
+    cmdAbout = button(plugins, "cmdAbout", {152, 64, 73, 17}, QStringLiteral("&About"));
+    lblNote = label(plugins, "lblNote", {8, 88, 385, 28},
+                    QStringLiteral("Note: If you unregister the plugin, the program will register "
+                                   "it on startup, if find it. Else the program will terminate."));
+    lblNote->setWordWrap(true);
+    mnuReg = new QMenu(QStringLiteral("Registry"), this);
+    mnuReg->setObjectName(QStringLiteral("mnuReg"));
+    mnuReg->addAction(QStringLiteral("Register existing"))
+        ->setObjectName(QStringLiteral("mnuRegE"));
+    mnuReg->addSeparator();
+    mnuReg->addAction(QStringLiteral("Register &new"))->setObjectName(QStringLiteral("mnuRegN"));
+    mnuUnreg = new QMenu(QStringLiteral("Registry"), this);
+    mnuUnreg->setObjectName(QStringLiteral("mnuUnreg"));
+    mnuUnreg->addAction(QStringLiteral("Unregister &existing"))
+        ->setObjectName(QStringLiteral("mnuUnregE"));
+    mnuUnreg->addSeparator();
+    mnuUnreg->addAction(QStringLiteral("Unregister &new"))
+        ->setObjectName(QStringLiteral("mnuUnregN"));
+}
+
+void OptionsDialog::connectEvents() {
+    connect(Tab, &QTabBar::currentChanged, this, [this](int i) { ShowOptionsPage(i + 1); });
+    // A click only normalises a box; nothing takes effect until Apply or Save.
+    connect(cmdApply, &QPushButton::clicked, this, [this] { ApplyOptions(app_); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] {
+        ApplyOptions(app_);
+        close();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(sliI, &QSlider::valueChanged, this, [this](int value) {
+        app_.options.OptIcon = static_cast<int16_t>(value);
+        SetTrayIcon(app_);
+    });
+    connect(sliI, &QSlider::sliderReleased, this, [this] { ApplyOptions(app_); });
+    connect(sliT, &QSlider::sliderReleased, this, [this] { ApplyOptions(app_); });
+    connect(cmdAll, &QPushButton::clicked, this, [this] { SelectAllTypes(*this, true); });
+    connect(cmdNone, &QPushButton::clicked, this, [this] { SelectAllTypes(*this, false); });
+    connect(cmdReg, &QPushButton::clicked, this, [this] { AssociateSelectedTypes(app_); });
+    connect(cmdRegPlugin, &QPushButton::clicked, this, [this] {
+        const QPoint at = cmdRegPlugin->pos() + fromTwips(2080, 1470);
+        mnuReg->popup(mapToGlobal(at));
+    });
+    connect(cmdUnregPlugin, &QPushButton::clicked, this, [this] {
+        const QPoint at = cmdUnregPlugin->pos() + fromTwips(2230, 1470);
+        mnuUnreg->popup(mapToGlobal(at));
+    });
+    connect(mnuReg->actions().constFirst(), &QAction::triggered, this,
+            [this] { RegisterCompanion(app_); });
+    connect(mnuUnreg->actions().constFirst(), &QAction::triggered, this,
+            [this] { UnregisterCompanion(app_); });
+    connect(cmdAbout, &QPushButton::clicked, this, [this] { ShowPluginAbout(app_); });
+}
+
+void OptionsDialog::ShowOptionsPage(int index) {
+    for (int i = 0; i < 5; ++i)
+        fraGen[i]->setVisible(i == index - 1);
+}
+
+// Every way of closing enables the player windows again.
+void OptionsDialog::closeEvent(QCloseEvent* event) {
+    app_.EnablePlayerWindows(true);
+    QDialog::closeEvent(event);
 }

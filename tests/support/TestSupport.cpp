@@ -29,3 +29,44 @@ QString executablePath() {
 }
 
 } // namespace testsupport
+
+#include "app/PlayerApp.h"
+#include "app/Startup.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace testsupport {
+
+std::unique_ptr<PlayerApp> boundPlayer(const QTemporaryDir& root) {
+    useTemporaryXdg(root);
+    auto app = std::make_unique<PlayerApp>(buildDir());
+    if (!BindCompanion(*app))
+        return nullptr;
+    return app;
+}
+
+namespace {
+bool writable(const QString& folder) {
+    QFile probe(QDir(folder).filePath(QStringLiteral(".probe")));
+    const bool ok = probe.open(QIODevice::WriteOnly);
+    if (ok)
+        probe.remove();
+    return ok;
+}
+} // namespace
+
+bool makeUnwritable(const QString& folder) {
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (!writable(folder))
+        return true;
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder});
+    return !writable(folder);
+}
+
+void makeWritable(const QString& folder) {
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace testsupport

@@ -15,3 +15,20 @@ QString pluginPath();
 QString executablePath();
 
 } // namespace testsupport
+
+#include <memory>
+
+class PlayerApp;
+
+namespace testsupport {
+
+// A player bound to the built plugin through the class registry, as the program binds it,
+// with XDG folders inside `root`. Null when binding failed.
+std::unique_ptr<PlayerApp> boundPlayer(const QTemporaryDir& root);
+
+// Makes `folder` unwritable, also for root where the file system allows it. Returns false
+// when that cannot be done here.
+bool makeUnwritable(const QString& folder);
+void makeWritable(const QString& folder);
+
+} // namespace testsupport

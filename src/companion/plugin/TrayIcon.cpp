@@ -15,6 +15,8 @@ void TrayIcon::AddTrayIcon(const QIcon& icon, QWidget* window, const QString& ti
     if (!window)
         throw CompanionError(QStringLiteral("AddTrayIcon: no window"));
     window_ = window;
+    // Moves without a button reach only widgets that track the mouse.
+    window->setMouseTracking(true);
     icon_ = std::make_unique<QSystemTrayIcon>(icon);
     icon_->setToolTip(tip);
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated,

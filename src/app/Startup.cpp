@@ -1,0 +1,168 @@
+#include "app/Startup.h"
+
+#include "app/CompanionFactory.h"
+#include "app/FailurePolicy.h"
+#include "app/InstanceGuard.h"
+#include "app/PlayerApp.h"
+#include "app/RegistrationFlag.h"
+#include "app/SplashWindow.h"
+#include "settings/SettingsStore.h"
+#include "windows/PlayerWindow.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <dlfcn.h>
+
+namespace {
+template <class T>
+void create(CompanionFactory& factory, std::unique_ptr<T>& object, const char* cls) {
+    object = factory.create<T>(QStringLiteral("Olvex_v1.") + QLatin1String(cls));
+}
+
+void createObjects(Companion& c) {
+    CompanionFactory factory;
+    create(factory, c.oIni, "clsIni");
+    create(factory, c.oList, "clsList");
+    create(factory, c.oTray, "clsTray");
+    create(factory, c.oMCI, "clsMCI");
+    create(factory, c.oVol, "clsVol");
+    create(factory, c.oFiles, "clsFiles");
+    create(factory, c.oCDex, "clsCDex");
+    create(factory, c.oID3, "clsID3");
+    create(factory, c.oGraph, "clsGraph");
+    create(factory, c.oMP3Info, "clsMP3info");
+    create(factory, c.oReg, "clsReg");
+}
+
+void showRuntimeError(const PlayerApp& app) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Runtime Error 1"),
+                    QStringLiteral("Failed to load:  \n") + app.companionLibraryPath(),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("RuntimeError"));
+    box.exec();
+}
+} // namespace
+
+bool BindCompanion(PlayerApp& app) {
+    const bool bound = stopOnFailure([&] {
+        if (RegistrationFlag().Loaded().isEmpty())
+            RegisterCompanion(app);
+        createObjects(app.companion);
+    });
+    if (bound)
+        return true;
+    UnregisterCompanion(app);
+    showRuntimeError(app);
+    return false;
+}
+
+void RegisterCompanion(PlayerApp& app) {
+    skipOnFailure([] { RegistrationFlag().setLoaded(QStringLiteral("True")); });
+    skipOnFailure([&] { CallRegServer(&app.frmMn(), app.companionLibraryPath(), true); });
+}
+
+void UnregisterCompanion(PlayerApp& app) {
+    skipOnFailure([&] { CallRegServer(&app.frmMn(), app.companionLibraryPath(), false); });
+    skipOnFailure([] {
+        RegistrationFlag flag;
+        if (!flag.Loaded().isEmpty())
+            flag.removeLoaded();
+    });
+}
+
+void CallRegServer(QWidget*, const QString& libraryPath, bool registerIt) {
+    void* library = dlopen(libraryPath.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    void* registerEntry = library ? dlsym(library, "DllRegisterServer") : nullptr;
+    void* unregisterEntry = library ? dlsym(library, "DllUnregisterServer") : nullptr;
+    void* entry = registerIt ? registerEntry : unregisterEntry;
+    if (entry)
+        reinterpret_cast<OlvexRegServerFn>(entry)(); // its result is not examined
+    if (library)
+        dlclose(library);
+}
+
+bool LoadSplash(PlayerApp& app, InstanceGuard& guard, QString& argument) {
+    if (!ReadStartupSettings(app, guard, argument))
+        return false;
+    stopOnFailure([&] {
+        SplashWindow& splash = app.frmSp();
+        app.companion.oGraph->LoadElliptic(&splash);
+        app.companion.oGraph->Ontop(&splash, true);
+        HandleCommandLine(app, argument);
+    });
+    return true;
+}
+
+bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QString& argument) {
+    clsIni& ini = *app.companion.oIni;
+    Options& o = app.options;
+    skipOnFailure([&] {
+        if (const auto splash =
+                readBoolSetting(ini, QStringLiteral("Sets"), QStringLiteral("Splash")))
+            o.OptSplash = *splash;
+        if (const auto inst = readBoolSetting(ini, QStringLiteral("Sets"), QStringLiteral("Inst")))
+            o.OptInst = *inst;
+    });
+    if (!guard.listen() && !o.OptInst) {
+        // Opening a file while the player runs must reach the running player.
+        if (!argument.isEmpty())
+            guard.handOver(argument);
+        return false;
+    }
+    skipOnFailure([&] {
+        if (const auto dubs = readBoolSetting(ini, QStringLiteral("List"), QStringLiteral("Dubs")))
+            o.OptDubs = *dubs;
+        if (const auto sort = readBoolSetting(ini, QStringLiteral("List"), QStringLiteral("Sort")))
+            o.OptSort = *sort;
+    });
+    skipOnFailure([&] {
+        SplashWindow& splash = app.frmSp();
+        if (o.OptSplash) {
+            splash.lblDate()->setText(
+                QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+            splash.show();
+        } else {
+            splash.hide();
+        }
+    });
+    return true;
+}
+
+void HandleCommandLine(PlayerApp& app, QString& text) {
+    if (text.isEmpty())
+        return;
+    text = app.companion.oIni->GetLongPath(text);
+}
+
+void SplashTick(PlayerApp& app) {
+    const bool ticked = stopOnFailure([&] {
+        SplashWindow& splash = app.frmSp();
+        ++splash.SplashTicks;
+        if (splash.SplashTicks == 3) {
+            StartMainWindow(app);
+            app.unloadSplash();
+        }
+    });
+    if (!ticked) {
+        StartMainWindow(app);
+        app.unloadSplash();
+    }
+}
+
+void StartMainWindow(PlayerApp& app) {
+    stopOnFailure([&] {
+        PlayerWindow& player = app.frmMn();
+        LoadSettings(app, true, &player);
+        if (app.options.OptAssoc) {
+            for (int16_t type = 1; type <= 8; ++type)
+                app.companion.oReg->PublicReg(type, app.appFolder(), app.exeName());
+        }
+        app.companion.oTray->AddTrayIcon(player.windowIcon(), &player,
+                                         QStringLiteral("Zunovo by Ostrevin"));
+        // A player started minimised stays in the notification area: it has no taskbar button.
+        if (!player.windowState().testFlag(Qt::WindowMinimized))
+            player.show();
+    });
+}

@@ -1,0 +1,24 @@
+// Reading the settings file into the live settings (and the options dialog's controls), and
+// writing them back.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class clsIni;
+class PlayerApp;
+class QWidget;
+
+// Reads everything; with `apply` also restores window places, volume and visibility.
+void LoadSettings(PlayerApp& app, bool apply, QWidget* owner);
+// Writes every setting; the skin index only when `withSkin`. Stops at the first failure.
+void SaveSettings(PlayerApp& app, bool withSkin);
+
+// "true" and "false" exactly; anything else, a missing key included, is neither.
+std::optional<bool> readBoolSetting(clsIni& ini, const QString& section, const QString& key);
+// A number, as a stored single-precision number or decimal text; nothing otherwise.
+std::optional<float> readNumberSetting(clsIni& ini, const QString& section, const QString& key);
+// The opacity a stored Trans gives: 0, above 255 and not a number give 255; a negative value
+// gives nothing (the opacity keeps its value).
+std::optional<uint8_t> opacityFromSetting(const QString& text);
