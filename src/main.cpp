@@ -1,7 +1,9 @@
+#include "app/ExitProgram.h"
 #include "app/InstanceGuard.h"
 #include "app/PlayerApp.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
+#include "app/TerminationSignal.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,6 +28,9 @@ int main(int argc, char* argv[]) {
         return 0;
     QObject::connect(&guard, &InstanceGuard::argumentReceived, &app,
                      [&app](QString text) { HandleCommandLine(app, text); });
+    TerminationSignal termination;
+    QObject::connect(&termination, &TerminationSignal::requested, &app,
+                     [&app] { ExitProgram(app); });
     QObject::connect(&app.frmSp(), &SplashWindow::ticked, &app, [&app] { SplashTick(app); });
     return application.exec();
 }

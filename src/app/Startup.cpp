@@ -50,6 +50,7 @@ bool BindCompanion(PlayerApp& app) {
         if (RegistrationFlag().Loaded().isEmpty())
             RegisterCompanion(app);
         createObjects(app.companion);
+        app.skin.RestoreSkin();
     });
     if (bound)
         return true;
@@ -127,6 +128,7 @@ bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QString& ar
             splash.hide();
         }
     });
+    skipOnFailure([&] { app.skin.player().ShowNoChannel(); });
     return true;
 }
 
@@ -161,6 +163,7 @@ void StartMainWindow(PlayerApp& app) {
         }
         app.companion.oTray->AddTrayIcon(player.windowIcon(), &player,
                                          QStringLiteral("Zunovo by Ostrevin"));
+        app.skin.PaintSkin();
         // A player started minimised stays in the notification area: it has no taskbar button.
         if (!player.windowState().testFlag(Qt::WindowMinimized))
             player.show();

@@ -38,8 +38,19 @@ QString executablePath() {
 
 namespace testsupport {
 
-std::unique_ptr<PlayerApp> boundPlayer(const QTemporaryDir& root) {
+QString settingsFile() {
+    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+        .filePath(QStringLiteral("zunovo/zunovo.ini"));
+}
+
+std::unique_ptr<PlayerApp> boundPlayer(const QTemporaryDir& root, const QByteArray& settings) {
     useTemporaryXdg(root);
+    if (!settings.isEmpty()) {
+        QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
+        QFile file(settingsFile());
+        if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
+            return nullptr;
+    }
     auto app = std::make_unique<PlayerApp>(buildDir());
     if (!BindCompanion(*app))
         return nullptr;

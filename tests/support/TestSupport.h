@@ -24,7 +24,10 @@ namespace testsupport {
 
 // A player bound to the built plugin through the class registry, as the program binds it,
 // with XDG folders inside `root`. Null when binding failed.
-std::unique_ptr<PlayerApp> boundPlayer(const QTemporaryDir& root);
+std::unique_ptr<PlayerApp> boundPlayer(const QTemporaryDir& root, const QByteArray& settings = {});
+
+// The settings file the player reads, with XDG_CONFIG_HOME as set now.
+QString settingsFile();
 
 // Makes `folder` unwritable, also for root where the file system allows it. Returns false
 // when that cannot be done here.
