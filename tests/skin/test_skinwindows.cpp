@@ -1,0 +1,190 @@
+// Both skinned windows, rendered offscreen after a skin is applied, against a composition made
+// here from the sheet files and the sprite tables.
+#include "SkinWorld.h"
+
+#include <QtTest>
+
+using namespace fixture;
+
+class TestSkinWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowsShowEverySprite_data();
+    void windowsShowEverySprite();
+    void generatedSkinsShowEverySprite();
+    void namedAreasHaveTheirPlacesAndTips_data();
+    void namedAreasHaveTheirPlacesAndTips();
+    void playlistWindowHoldsItsHiddenAreas();
+
+private:
+    void compareWindows(World& world, const QString& folder);
+};
+
+void TestSkinWindows::compareWindows(World& world, const QString& folder)
+{
+    const SheetFiles sheets = readSheetFiles(folder);
+    QVERIFY2(complete(sheets), qPrintable(folder));
+    const QImage player = grabbed(world.main());
+    const QImage expectedMain = expectedPlayer(sheets);
+    if (player != expectedMain) {
+        player.save("/tmp/h3b-actual-main.png");
+        expectedMain.save("/tmp/h3b-expected-main.png");
+    }
+    QVERIFY2(player == expectedMain, qPrintable(firstDifference(player, expectedMain)));
+    const QColor background = world.list().l()->palette().color(QPalette::Base);
+    const QImage list = grabbed(world.list());
+    const QImage expectedList = expectedPlaylist(sheets, background);
+    QVERIFY2(list == expectedList, qPrintable(firstDifference(list, expectedList)));
+}
+
+void TestSkinWindows::windowsShowEverySprite_data()
+{
+    QTest::addColumn<QString>("tag");
+    for (const char* tag : {"Standard", "Monoster56", "Monoster60", "Posbar12", "Digits12",
+                            "Digits20", "VolumeNoThumb", "NoBalance", "NumbersOnly",
+                            "UpperCaseNames", "LowerCaseNames", "IndexedSheets"})
+        QTest::newRow(tag) << QString::fromLatin1(tag);
+}
+
+void TestSkinWindows::windowsShowEverySprite()
+{
+    QFETCH(QString, tag);
+    World world;
+    QVERIFY(writeSkin(world.skinFolder(tag), variant(tag, 5)));
+    world.skin().RestoreSkin();
+    QCOMPARE(world.skin().catalogue().selected(), 0);
+    compareWindows(world, world.skinFolder(tag));
+    // The list colours come from the skin's colour file.
+    QCOMPARE(world.list().l()->palette().color(QPalette::Base), QColor("#445566"));
+    QCOMPARE(world.list().l()->palette().color(QPalette::Text), QColor("#112233"));
+}
+
+// The project's own skins and the generator's test skins, when the build has made them.
+void TestSkinWindows::generatedSkinsShowEverySprite()
+{
+    QStringList folders;
+    for (const char* parent : {"Skins", "TestSkins"}) {
+        const QDir dir(QDir(testsupport::buildDir()).filePath(parent));
+        for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            folders << dir.filePath(name);
+    }
+    int compared = 0;
+    for (const QString& folder : folders) {
+        if (!complete(readSheetFiles(folder)))
+            continue; // skins that lack a needed sheet are the loading tests' business
+        World world;
+        QVERIFY(QFile::link(folder, world.skinFolder("Generated")));
+        world.skin().RestoreSkin();
+        compareWindows(world, world.skinFolder("Generated"));
+        QFile::remove(world.skinFolder("Generated"));
+        ++compared;
+    }
+    if (compared == 0)
+        QSKIP("the skin generator has not written any skin into this build");
+}
+
+void TestSkinWindows::namedAreasHaveTheirPlacesAndTips_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("tip");
+    struct Row {
+        const char* window;
+        const char* name;
+        QRect geometry;
+        const char* tip;
+    };
+    const Row rows[] = {
+        {"frmMn", "picOpt", {6, 3, 9, 9}, "Options"},
+        {"frmMn", "picMin", {244, 3, 9, 9}, "Minimize"},
+        {"frmMn", "picCl", {254, 3, 9, 9}, "Expand\\Collapse"},
+        {"frmMn", "picEx", {264, 3, 9, 9}, "Exit"},
+        {"frmMn", "A", {48, 26, 9, 13}, ""},
+        {"frmMn", "B", {60, 26, 9, 13}, ""},
+        {"frmMn", "C", {78, 26, 9, 13}, ""},
+        {"frmMn", "D", {90, 26, 9, 13}, ""},
+        {"frmMn", "pSc", {111, 27, 154, 6}, ""},
+        {"frmMn", "Bit", {111, 43, 15, 6}, ""},
+        {"frmMn", "Hrz", {156, 43, 15, 6}, ""},
+        {"frmMn", "picM", {212, 41, 27, 12}, ""},
+        {"frmMn", "picS", {239, 41, 28, 12}, ""},
+        {"frmMn", "picVol", {107, 57, 68, 13}, ""},
+        {"frmMn", "picMVol", {152, 58, 14, 11}, ""},
+        {"frmMn", "picBal", {177, 57, 38, 13}, ""},
+        {"frmMn", "picMBal", {189, 58, 14, 11}, ""},
+        {"frmMn", "imgEq", {219, 58, 23, 12}, "Equalizer"},
+        {"frmMn", "imgPlaylist", {242, 58, 23, 12}, "Playlist"},
+        {"frmMn", "picMSli", {16, 72, 29, 10}, ""},
+        {"frmMn", "picRv", {16, 88, 23, 18}, "Previus"},
+        {"frmMn", "picPl", {39, 88, 23, 18}, "Play\\Resume"},
+        {"frmMn", "picPa", {62, 88, 23, 18}, "Pause\\Resume"},
+        {"frmMn", "picSt", {85, 88, 23, 18}, "Stop"},
+        {"frmMn", "picNe", {108, 88, 22, 18}, "Next"},
+        {"frmMn", "picOp", {136, 89, 22, 16}, "Open"},
+        {"frmMn", "picSh", {165, 89, 45, 15}, "Shuffle On\\Off"},
+        {"frmMn", "picRe", {210, 89, 28, 15}, "Repeat On\\Off"},
+        {"frmMn", "imgCP", {243, 89, 20, 15}, "About Zunovo"},
+        {"frmPl", "l", {12, 20, 243, 406}, ""},
+        {"frmPl", "Scroller", {255, 20, 20, 406}, ""},
+        {"frmPl", "picExp", {264, 3, 9, 9}, "Close"},
+        {"frmPl", "picCl", {255, 3, 9, 9}, "Expand\\Collapse"},
+        {"frmPl", "picFile", {14, 434, 22, 18}, ""},
+        {"frmPl", "picRem", {43, 434, 22, 18}, ""},
+        {"frmPl", "picTrack", {72, 434, 22, 18}, ""},
+        {"frmPl", "picOpt", {101, 434, 22, 18}, ""},
+        {"frmPl", "picList", {231, 434, 22, 18}, ""},
+        {"frmPl", "Cn", {132, 436, 15, 6}, ""},
+        {"frmPl", "imgPr", {128, 449, 9, 9}, ""},
+        {"frmPl", "imgOp", {178, 449, 9, 9}, ""},
+    };
+    for (const Row& row : rows)
+        QTest::addRow("%s.%s", row.window, row.name)
+            << row.window << row.name << row.geometry << QString::fromLatin1(row.tip);
+}
+
+void TestSkinWindows::namedAreasHaveTheirPlacesAndTips()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, tip);
+    World world;
+    QWidget& top = window == "frmMn" ? static_cast<QWidget&>(world.main())
+                                     : static_cast<QWidget&>(world.list());
+    QCOMPARE(top.objectName(), window);
+    auto* area = top.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(area);
+    QCOMPARE(area->geometry(), geometry);
+    QCOMPARE(area->toolTip(), tip);
+}
+
+void TestSkinWindows::playlistWindowHoldsItsHiddenAreas()
+{
+    World world;
+    QCOMPARE(world.main().size(), QSize(275, 116));
+    QCOMPARE(world.main().windowTitle(), QString("Zunovo.Main.Window"));
+    QVERIFY(world.main().windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(world.list().size(), QSize(275, 464));
+    QCOMPARE(world.list().l()->columnCount(), 2);
+    const QMap<QString, QRect> hidden = {
+        {"picAddUrl", {14, 402, 22, 18}},  {"picAddDir", {14, 420, 22, 18}},
+        {"AddBar", {11, 402, 3, 54}},      {"picRemMisc", {43, 384, 22, 18}},
+        {"picRemAll", {43, 402, 22, 18}},  {"picCrop", {43, 420, 22, 18}},
+        {"RemBar", {40, 384, 3, 72}},      {"picInv", {72, 402, 22, 18}},
+        {"picSelZero", {72, 420, 22, 18}}, {"SelBar", {69, 402, 3, 54}},
+        {"picSort", {101, 402, 22, 18}},   {"picInfo", {101, 420, 22, 18}},
+        {"MisBar", {98, 402, 3, 54}},      {"picNew", {231, 402, 22, 18}},
+        {"picLoad", {231, 420, 22, 18}},   {"ListBar", {228, 402, 3, 54}},
+    };
+    for (auto it = hidden.begin(); it != hidden.end(); ++it) {
+        auto* area = world.list().findChild<QWidget*>(it.key(), Qt::FindDirectChildrenOnly);
+        QVERIFY2(area, qPrintable(it.key()));
+        QCOMPARE(area->geometry(), it.value());
+        QVERIFY(area->isHidden());
+    }
+}
+
+QTEST_MAIN(TestSkinWindows)
+#include "test_skinwindows.moc"
