@@ -1,0 +1,40 @@
+// The companion's audio engine (Olvex_v1.clsMCI): plays one file at a time through the
+// shared audio output. Every member returns at once except Play, which opens the file.
+#pragma once
+
+#include "Playback.h"
+#include "companion/Companion.h"
+
+#include <memory>
+
+class AudioEngine : public clsMCI {
+public:
+    AudioEngine() = default;
+    ~AudioEngine() override;
+
+    QString FileName() const override { return fileName_; }
+    void setFileName(const QString& path) override { fileName_ = path; }
+    void Play() override;
+    void Pause() override;
+    void StopT() override;
+    int Playstate() const override;
+    long duration() const override;
+    long CurrentPosition() const override;
+    void setCurrentPosition(long seconds) override;
+    bool EndOfStream() const override;
+    int16_t Volume() const override { return volume_; }
+    void setVolume(int16_t volume) override;
+    void setBalance(long balance) override;
+    void setMute(bool mute) override;
+
+private:
+    void applyGains();
+
+    QString fileName_;
+    QString playingName_; // the file the current playback opened
+    int16_t volume_ = 100;
+    long balance_ = 0;
+    bool mute_ = false;
+    std::shared_ptr<AudioOutput> output_;
+    std::unique_ptr<Playback> playback_;
+};

@@ -1,0 +1,108 @@
+#include "Playback.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+// The decoder runs this far ahead of what is heard. Pause, volume and seeks act after the
+// buffer, so its length only guards against stutter.
+constexpr double bufferSeconds = 0.5;
+constexpr std::size_t chunkFrames = 1024;
+// How often a full buffer is looked at again; the output never wakes the decoder itself.
+constexpr auto refillInterval = std::chrono::milliseconds(10);
+
+} // namespace
+
+Playback::Playback(std::unique_ptr<SampleSource> source, std::shared_ptr<AudioOutput> output)
+    : source_(std::move(source)), duration_(source_->durationSeconds()), output_(std::move(output)),
+      voice_(std::make_shared<OutputVoice>(output_->sampleRate(), bufferSeconds)),
+      decoder_([this](const std::stop_token& stop) { decode(stop); }) {
+    output_->attach(voice_);
+}
+
+Playback::~Playback() {
+    output_->detach(voice_.get());
+    decoder_.request_stop();
+    decoder_.join();
+}
+
+double Playback::positionSeconds() const {
+    if (startedSegment_.load(std::memory_order_acquire) !=
+        requestedSegment_.load(std::memory_order_acquire))
+        return requestedSeconds_.load(); // the seek is on its way
+    std::uint64_t firstFrame = 0;
+    double seconds = 0.0;
+    {
+        const std::lock_guard lock(segmentMutex_);
+        firstFrame = segmentFirstFrame_;
+        seconds = segmentSeconds_;
+    }
+    const std::uint64_t heard = voice_->ring().readFrames();
+    if (heard > firstFrame)
+        seconds += static_cast<double>(heard - firstFrame) / voice_->sampleRate();
+    return std::clamp(seconds, 0.0, duration_);
+}
+
+void Playback::seek(double seconds) {
+    requestedSeconds_.store(std::clamp(seconds, 0.0, duration_));
+    requestedSegment_.fetch_add(1, std::memory_order_acq_rel);
+    voice_->ring().discardWritten(); // stop hearing the old place at once
+    const std::lock_guard lock(wakeMutex_);
+    wake_.notify_all();
+}
+
+bool Playback::ended() const {
+    return voice_->heardEnd() == requestedSegment_.load(std::memory_order_acquire);
+}
+
+void Playback::startSegment(std::uint64_t segment, double seconds) {
+    SampleRing& ring = voice_->ring();
+    ring.discardWritten();
+    const double landed = source_->seek(seconds);
+    {
+        const std::lock_guard lock(segmentMutex_);
+        segmentFirstFrame_ = ring.writtenFrames();
+        segmentSeconds_ = landed;
+    }
+    startedSegment_.store(segment, std::memory_order_release);
+}
+
+void Playback::decode(const std::stop_token& stop) {
+    std::vector<float> chunk(chunkFrames * 2);
+    std::uint64_t segment = 1;
+    bool inputDone = false;
+    SampleRing& ring = voice_->ring();
+    const auto seekAsked = [this, &segment] {
+        return requestedSegment_.load(std::memory_order_acquire) != segment;
+    };
+    while (!stop.stop_requested()) {
+        if (seekAsked()) {
+            segment = requestedSegment_.load(std::memory_order_acquire);
+            startSegment(segment, requestedSeconds_.load());
+            inputDone = false;
+            continue;
+        }
+        if (inputDone || ring.freeFrames() < chunkFrames) {
+            std::unique_lock lock(wakeMutex_);
+            if (inputDone)
+                wake_.wait(lock, stop, seekAsked);
+            else
+                wake_.wait_for(lock, stop, refillInterval, seekAsked);
+            continue;
+        }
+        std::size_t frames = 0;
+        try {
+            frames = source_->read(chunk);
+        } catch (...) {
+            frames = 0; // a decoder that gives up ends the file here
+        }
+        if (frames == 0) {
+            voice_->markInputEnd(segment);
+            inputDone = true;
+            continue;
+        }
+        ring.write(chunk.data(), frames);
+    }
+}

@@ -1,0 +1,174 @@
+// Audio test helpers: media generated at test time, and what SDL's "disk" driver wrote,
+// read back as what a listener would have heard.
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace audiotest {
+
+// The engine opens a driver that states no rate of its own (dummy, disk) at 48 kHz,
+// float, stereo.
+constexpr int rate = 48000;
+
+// Runs the ffmpeg command on a lavfi source; returns the output path (empty on failure).
+inline QString generate(const QString& folder, const QString& name, const QString& source,
+                        const QStringList& outputArguments) {
+    const QString path = QDir(folder).filePath(name);
+    QStringList arguments{"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source};
+    arguments += outputArguments;
+    arguments << path;
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return {};
+    return path;
+}
+
+// A 1 kHz tone at half of full scale.
+inline QString toneSource(double seconds) {
+    return QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*1000*t):s=44100:c=stereo:d=%1").arg(seconds);
+}
+
+// Two silent seconds, then seconds 2 to 5 each at its own pitch: 300 + 100 × second Hz.
+// The silent start makes a bit-rate guess of the length of a VBR MP3 far off.
+inline QString stepsSource() {
+    return QStringLiteral("aevalsrc=exprs=if(lt(t\\,2)\\,0\\,0.5*sin(2*PI*(300+100*floor(t))*t))"
+                          ":s=44100:c=stereo:d=6");
+}
+inline double stepFrequency(int second) {
+    return 300.0 + 100.0 * second;
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A Standard MIDI File (format 0, 480 ticks a quarter): an organ note in second 0 and in
+// second 3, silence between; the tempo halves at second 2, so the file lasts 4 seconds
+// (a reader that ignores the tempo change would say 3).
+inline QByteArray stepsMidi() {
+    QByteArray track;
+    const auto delta = [&track](std::uint32_t ticks) {
+        QByteArray bytes(1, static_cast<char>(ticks & 0x7F));
+        while ((ticks >>= 7) != 0)
+            bytes.prepend(static_cast<char>(0x80 | (ticks & 0x7F)));
+        track += bytes;
+    };
+    const auto event = [&](std::uint32_t ticks, std::initializer_list<int> bytes) {
+        delta(ticks);
+        for (const int b : bytes)
+            track += static_cast<char>(b);
+    };
+    event(0, {0xFF, 0x51, 3, 0x07, 0xA1, 0x20}); // 500000 µs a quarter
+    event(0, {0xC0, 16});                        // drawbar organ: an even level
+    event(0, {0x90, 72, 110});
+    event(960, {0x80, 72, 0});                     // 1 s
+    event(960, {0xFF, 0x51, 3, 0x0F, 0x42, 0x40}); // 2 s: 1000000 µs a quarter
+    event(480, {0x90, 72, 110});                   // 3 s
+    event(480, {0x80, 72, 0});                     // 4 s
+    event(0, {0xFF, 0x2F, 0});
+
+    QByteArray file("MThd");
+    const auto be = [&file](std::uint32_t value, int size) {
+        for (int i = size - 1; i >= 0; --i)
+            file += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    be(6, 4);
+    be(0, 2);
+    be(1, 2);
+    be(480, 2);
+    file += "MTrk";
+    be(static_cast<std::uint32_t>(track.size()), 4);
+    return file + track;
+}
+
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+struct Listening {
+    double left = 0.0; // RMS level of each channel
+    double right = 0.0;
+    double frequency = 0.0; // of the louder channel, by its zero crossings
+};
+
+// The raw float stereo stream that SDL's disk driver writes, as it grows.
+class HeardAudio {
+public:
+    explicit HeardAudio(QString path) : path_(std::move(path)) {}
+
+    qint64 frames() const { return QFileInfo(path_).size() / frameBytes; }
+
+    // Waits until `count` frames more than `from` have been written.
+    bool waitPast(qint64 from, qint64 count, int timeoutMs = 5000) const {
+        return waitUntil([&] { return frames() >= from + count; }, timeoutMs);
+    }
+
+    // Listens to the `seconds` that follow `from` + `skip` seconds, once written.
+    Listening listen(qint64 from, double skip, double seconds) const {
+        const auto start = from + static_cast<qint64>(skip * rate);
+        const auto count = static_cast<qint64>(seconds * rate);
+        if (!waitPast(start, count))
+            return {};
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(start * frameBytes))
+            return {};
+        const QByteArray bytes = file.read(count * frameBytes);
+        std::vector<float> samples(static_cast<std::size_t>(bytes.size()) / sizeof(float));
+        std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
+        return analyse(samples);
+    }
+
+    // Listens from now on.
+    Listening listenNow(double skip, double seconds) const {
+        return listen(frames(), skip, seconds);
+    }
+
+private:
+    static Listening analyse(const std::vector<float>& samples) {
+        Listening heard;
+        const std::size_t frames = samples.size() / 2;
+        if (frames == 0)
+            return heard;
+        for (std::size_t i = 0; i < frames; ++i) {
+            heard.left += samples[2 * i] * samples[2 * i];
+            heard.right += samples[2 * i + 1] * samples[2 * i + 1];
+        }
+        heard.left = std::sqrt(heard.left / frames);
+        heard.right = std::sqrt(heard.right / frames);
+        const int channel = heard.left >= heard.right ? 0 : 1;
+        int crossings = 0;
+        for (std::size_t i = 1; i < frames; ++i) {
+            if (samples[2 * (i - 1) + channel] < 0.0F && samples[2 * i + channel] >= 0.0F)
+                ++crossings;
+        }
+        heard.frequency = crossings * static_cast<double>(rate) / frames;
+        return heard;
+    }
+
+    static constexpr qint64 frameBytes = 2 * sizeof(float);
+    QString path_;
+};
+
+} // namespace audiotest

@@ -1,0 +1,199 @@
+// The skin catalogue: which directory is listed and stored, which skin the saved index
+// selects, the info text, and the playlist colours from the skin's colour file.
+#include "SkinWorld.h"
+
+#include <QtTest>
+
+using namespace fixture;
+
+class TestSkinCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void skinsDirectoryFallsBackToDefault_data();
+    void skinsDirectoryFallsBackToDefault();
+    void chosenDirectoryIsListedAndStored();
+    void savedIndexSelects_data();
+    void savedIndexSelects();
+    void entriesSortedWithCaseIgnored();
+    void emptyOrMissingDirectoryLoadsNothing_data();
+    void emptyOrMissingDirectoryLoadsNothing();
+    void selectFirstSelectsEntryZero();
+    void infoTextIsFirstTextFile();
+    void playlistColours_data();
+    void playlistColours();
+};
+
+void TestSkinCatalogue::skinsDirectoryFallsBackToDefault_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("missing") << QVariant();
+    QTest::newRow("empty") << QVariant(QString());
+    QTest::newRow("Error") << QVariant(QStringLiteral("Error"));
+    QTest::newRow("folder that does not exist") << QVariant(QStringLiteral("/nonexistent/skins"));
+}
+
+void TestSkinCatalogue::skinsDirectoryFallsBackToDefault()
+{
+    QFETCH(QVariant, stored);
+    World world;
+    if (stored.isValid())
+        world.store("SPath", stored);
+    QVERIFY(writeSkin(world.skinFolder("Only"), standardSkin(1)));
+    world.skin().RestoreSkin();
+    const QString expected = QDir(world.appFolder()).filePath("Skins") + "/";
+    QCOMPARE(world.player->options.OptSPath, expected);
+    QCOMPARE(world.skin().catalogue().entries(), QStringList{"Only"});
+    QCOMPARE(world.skin().sheets().Background, standardSkin(1).sheets["Main.bmp"]);
+}
+
+void TestSkinCatalogue::chosenDirectoryIsListedAndStored()
+{
+    World world;
+    const QString other = world.path("other skins");
+    QVERIFY(writeSkin(QDir(other).filePath("Elsewhere"), standardSkin(2)));
+    QVERIFY(writeSkin(world.skinFolder("Default"), standardSkin(1)));
+    world.store("SPath", "\"" + other + "\"");
+    world.skin().RestoreSkin();
+    QCOMPARE(world.skin().catalogue().entries(), QStringList{"Elsewhere"});
+    QCOMPARE(world.player->options.OptSPath, "\"" + other + "\"");
+    QCOMPARE(world.skin().sheets().Background, standardSkin(2).sheets["Main.bmp"]);
+}
+
+void TestSkinCatalogue::savedIndexSelects_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("missing") << QVariant() << 0;
+    QTest::newRow("in range") << QVariant(2) << 2;
+    QTest::newRow("equal to the count") << QVariant(3) << 0;
+    QTest::newRow("negative") << QVariant(-1) << 0;
+    QTest::newRow("not a number") << QVariant("blue") << 0;
+    QTest::newRow("too large for 16 bits") << QVariant(70000) << 0;
+    QTest::newRow("a half rounds to even") << QVariant("1.5") << 2;
+}
+
+void TestSkinCatalogue::savedIndexSelects()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, selected);
+    World world;
+    for (quint32 i = 0; i < 3; ++i)
+        QVERIFY(writeSkin(world.skinFolder(QString("Skin%1").arg(i)), standardSkin(i + 1)));
+    if (stored.isValid())
+        world.store("Skin", stored);
+    world.skin().RestoreSkin();
+    QCOMPARE(int(world.skin().catalogue().selected()), selected);
+    QCOMPARE(world.skin().sheets().Background, standardSkin(selected + 1).sheets["Main.bmp"]);
+    QCOMPARE(world.skin().catalogue().currentFolder(), world.skinFolder(QString("Skin%1").arg(selected)));
+}
+
+void TestSkinCatalogue::entriesSortedWithCaseIgnored()
+{
+    World world;
+    for (const char* name : {"gamma", "Beta", "alpha", ".hidden"})
+        QVERIFY(QDir().mkpath(world.skinFolder(name)));
+    QVERIFY(QFile(world.skinFolder("a file")).open(QIODevice::WriteOnly));
+    world.skin().RestoreSkin();
+    QCOMPARE(world.skin().catalogue().entries(), (QStringList{"alpha", "Beta", "gamma"}));
+    QCOMPARE(world.skin().catalogue().caption(), QString("Available skins...3"));
+}
+
+void TestSkinCatalogue::emptyOrMissingDirectoryLoadsNothing_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("no sub-folders") << true;
+    QTest::newRow("no skins directory") << false;
+}
+
+void TestSkinCatalogue::emptyOrMissingDirectoryLoadsNothing()
+{
+    QFETCH(bool, exists);
+    World world;
+    if (!exists)
+        QVERIFY(QDir(world.skinsFolder()).removeRecursively());
+    const QImage before = grabbed(world.main());
+    world.skin().RestoreSkin();
+    QCOMPARE(world.skin().catalogue().count(), 0);
+    QCOMPARE(int(world.skin().catalogue().selected()), -1);
+    QCOMPARE(world.skin().catalogue().caption(),
+             exists ? QString("Available skins...0") : QString());
+    QVERIFY(world.skin().sheets().Background.isNull());
+    QCOMPARE(grabbed(world.main()), before);
+    QCOMPARE(world.player->options.OptSPath, QDir(world.appFolder()).filePath("Skins") + "/");
+}
+
+void TestSkinCatalogue::selectFirstSelectsEntryZero()
+{
+    World world;
+    const QString other = world.path("more");
+    QVERIFY(QDir().mkpath(QDir(other).filePath("b")));
+    QVERIFY(QDir().mkpath(QDir(other).filePath("a")));
+    world.skin().SetSkinsDirectory(other, true);
+    QCOMPARE(int(world.skin().catalogue().selected()), 0);
+    QCOMPARE(world.player->options.OptSPath, other);
+    // Listed anew without asking for a selection, nothing is selected.
+    world.skin().SetSkinsDirectory(other, false);
+    QCOMPARE(int(world.skin().catalogue().selected()), -1);
+    QCOMPARE(world.skin().catalogue().currentFolder(), QDir::cleanPath(other));
+}
+
+void TestSkinCatalogue::infoTextIsFirstTextFile()
+{
+    World world;
+    Skin skin = standardSkin(1);
+    skin.extraFiles.insert("b readme.TXT", "second\r\n");
+    skin.extraFiles.insert("A info.txt", "Zunovo skin\r\nby us\r\nlast line");
+    QVERIFY(writeSkin(world.skinFolder("WithInfo"), skin));
+    Skin bare = standardSkin(2);
+    bare.pleditText.clear(); // the colour file is a text file too
+    QVERIFY(writeSkin(world.skinFolder("WithoutInfo"), bare));
+    world.skin().RestoreSkin();
+    QCOMPARE(world.skin().catalogue().infoText(),
+             QString("Zunovo skin\r\nby us\r\nlast line\r\n"));
+    QVERIFY(world.skin().SelectSkin(1));
+    world.skin().ApplySelectedSkin();
+    QCOMPARE(world.skin().catalogue().infoText(), QString());
+}
+
+void TestSkinCatalogue::playlistColours_data()
+{
+    QTest::addColumn<QString>("pledit");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    const QColor before("#010203"), beforeBackground("#040506");
+    QTest::newRow("with #") << "[Text]\r\nNormal=#A0B0C0\r\nMbBG=#102030\r\n" << QColor("#a0b0c0")
+                            << QColor("#102030");
+    QTest::newRow("without #") << "[text]\r\nnormal=A0B0C0\r\nmbbg=102030\r\n"
+                               << QColor("#a0b0c0") << QColor("#102030");
+    QTest::newRow("8 characters change nothing")
+        << "[Text]\r\nNormal=#A0B0C0FF\r\nMbBG=#102030\r\n" << before << QColor("#102030");
+    QTest::newRow("keys missing") << "[Text]\r\nCurrent=#FFFFFF\r\n" << QColor(0, 255, 0)
+                                  << QColor(0, 0, 0);
+    QTest::newRow("no colour file") << "" << QColor(0, 255, 0) << QColor(0, 0, 0);
+    QTest::newRow("not a colour stops the rest") << "[Text]\r\nNormal=#GGHHII\r\nMbBG=#102030\r\n"
+                                                 << before << beforeBackground;
+}
+
+void TestSkinCatalogue::playlistColours()
+{
+    QFETCH(QString, pledit);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    World world;
+    Skin first = standardSkin(1);
+    first.pleditText = "[Text]\r\nNormal=#010203\r\nMbBG=#040506\r\n";
+    Skin second = standardSkin(2);
+    second.pleditText = pledit;
+    QVERIFY(writeSkin(world.skinFolder("a"), first));
+    QVERIFY(writeSkin(world.skinFolder("b"), second));
+    world.skin().RestoreSkin();
+    QVERIFY(world.skin().SelectSkin(1));
+    world.skin().ApplySelectedSkin();
+    const QPalette palette = world.list().l()->palette();
+    QCOMPARE(palette.color(QPalette::Text), text);
+    QCOMPARE(palette.color(QPalette::Base), background);
+}
+
+QTEST_MAIN(TestSkinCatalogue)
+#include "test_skincatalogue.moc"
