@@ -5,9 +5,6 @@
 std::unique_ptr<clsList> makeList() {
     return nullptr;
 }
-std::unique_ptr<clsMCI> makeMCI() {
-    return nullptr;
-}
 std::unique_ptr<clsID3> makeID3() {
     return nullptr;
 }
