@@ -1,0 +1,218 @@
+// The options dialog: its controls where they belong, and what Apply, Save, Cancel and the
+// sliders do.
+#include "TestSupport.h"
+#include "app/PlayerApp.h"
+#include "settings/OptionsActions.h"
+#include "settings/OptionsDialog.h"
+#include "windows/PlayerWindow.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+QByteArray settingsBytes() {
+    QFile file(testsupport::settingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString textOf(const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    return {};
+}
+} // namespace
+
+class OptionsDialogTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir root;
+    std::unique_ptr<PlayerApp> app;
+
+private slots:
+    void init() {
+        app = testsupport::boundPlayer(root);
+        QVERIFY(app);
+        QFile::remove(testsupport::settingsFile());
+    }
+    void cleanup() { app.reset(); }
+
+    void controlsStandWhereTheyBelong_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("page"); // -1: on the dialog itself
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tip");
+        const auto row = [](const char* name, int page, QRect rect, const char* text,
+                            const char* tip = "") {
+            QTest::newRow(name) << QString::fromLatin1(name) << page << rect
+                                << QString::fromLatin1(text) << QString::fromLatin1(tip);
+        };
+        row("cmdCancel", -1, {8, 168, 65, 17}, "&Cancel",
+            "Close the settings dialog without saving options");
+        row("cmdSave", -1, {184, 168, 65, 17}, "Sa&ve",
+            "Close the settings dialog and save options");
+        row("cmdApply", -1, {360, 168, 65, 17}, "A&pply", "Just save options");
+        row("chkStart", 0, {8, 16, 105, 13}, "Start on StartUp");
+        row("chkSplash", 0, {8, 56, 121, 13}, "Show splash screen");
+        row("chkMin", 0, {8, 96, 97, 13}, "Start minimized");
+        row("chkMute", 0, {152, 16, 49, 13}, "Mute");
+        row("chkInst", 0, {152, 56, 129, 13}, "Allow double instances");
+        row("sliI", 0, {296, 16, 17, 97}, "");
+        row("lblTray", 0, {328, 24, 57, 17}, "Tray icon:");
+        row("TrayI", 0, {336, 48, 33, 33}, "");
+        row("chkLoop", 1, {8, 16, 105, 13}, "Loop the playlist");
+        row("chkRand", 1, {8, 56, 89, 13}, "Random play");
+        row("chkSingl", 1, {8, 96, 121, 13}, "Single click on playlist");
+        row("chkDubs", 1, {224, 16, 137, 13}, "Remove double entries");
+        row("chkSort", 1, {224, 56, 129, 13}, "Sort playlist on load");
+        row("lblLev", 2, {8, 16, 73, 17}, "Transparency :");
+        row("sliT", 2, {104, 16, 105, 17}, "");
+        row("lblTInfo", 2, {240, 16, 120, 17}, "(For Win2K/WinXP only.)");
+        row("chkScroll", 2, {8, 56, 105, 13}, "Scroll track name");
+        row("chkGraph", 2, {208, 56, 121, 13}, "Graph effect on exit");
+        row("chkTop", 2, {8, 96, 89, 13}, "Always on top");
+        row("chkSnap", 2, {208, 96, 169, 13}, "Snap windows to screen edges");
+        row("lstTypes", 3, {8, 16, 89, 69}, "");
+        row("chkAss", 3, {104, 16, 145, 13}, "Associate all files on start");
+        row("lblAdv", 3, {104, 72, 280, 17},
+            "Note: Associate the selected file types with Zunovo.");
+        row("cmdNone", 3, {8, 96, 41, 17}, "&None");
+        row("cmdAll", 3, {56, 96, 41, 17}, "&All", "Select all items");
+        row("cmdReg", 3, {328, 96, 65, 17}, "A&ssociate",
+            "Click to associate the selected types with Zunovo");
+        row("lstPlugs", 4, {8, 16, 129, 69}, "");
+        row("cmdRegPlug", 4, {152, 16, 73, 17}, "&Reg plugin",
+            "Click to register the Olvex_v1.dll");
+        row("cmdUnregPlug", 4, {304, 16, 73, 17}, "&Unreg plugin",
+            "Click to unregister the Olvex_v1.dll");
+        row("cmdAbout", 4, {152, 64, 73, 17}, "&About");
+    }
+    void controlsStandWhereTheyBelong() {
+        QFETCH(QString, name);
+        QFETCH(int, page);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(QString, tip);
+        OptionsDialog& dialog = app->frmSet();
+        const auto* widget = dialog.findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QWidget* expectedParent = page < 0 ? static_cast<QWidget*>(&dialog) : dialog.fraGen[page];
+        QCOMPARE(widget->parentWidget(), expectedParent);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(textOf(widget), text);
+        QCOMPARE(widget->toolTip(), tip);
+    }
+
+    void theDialogAndItsPages() {
+        OptionsDialog& dialog = app->frmSet();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Options and preferences..."));
+        QCOMPARE(dialog.size(), QSize(434, 191));
+        QCOMPARE(dialog.Tab->count(), 5);
+        QCOMPARE(dialog.Tab->tabText(4), QStringLiteral("P&lugins"));
+        QCOMPARE(dialog.fraGen[0]->toolTip(), QStringLiteral("General setings"));
+        QCOMPARE(dialog.lstTypes->count(), 7);
+        QCOMPARE(dialog.lstTypes->item(4)->text(), QStringLiteral("midi"));
+        QCOMPARE(dialog.sliT->maximum(), 250);
+        QCOMPARE(dialog.sliI->minimum(), 1);
+        dialog.Tab->setCurrentIndex(3);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(dialog.fraGen[i]->isVisibleTo(&dialog), i == 3);
+    }
+
+    void openingFillsThePluginLineAndDisablesThePlayer() {
+        OpenOptions(*app);
+        OptionsDialog& dialog = app->frmSet();
+        QCOMPARE(dialog.lstPlugs->count(), 1);
+        QCOMPARE(dialog.lstPlugs->item(0)->text(), QStringLiteral("1. Olvex_v1 version 1.0"));
+        QVERIFY(!app->frmMn().isEnabled());
+        QVERIFY(dialog.isVisible());
+        dialog.cmdCancel->click();
+        QVERIFY(app->frmMn().isEnabled());
+        QVERIFY(settingsBytes().isEmpty()); // Cancel saves nothing
+    }
+
+    void applyTakesTheBoxesAndSaves() {
+        OpenOptions(*app);
+        OptionsDialog& dialog = app->frmSet();
+        dialog.chkLoop->setChecked(true);
+        dialog.chkStart->setChecked(true);
+        dialog.chkTop->setChecked(true);
+        QVERIFY(!app->options.OptLoop); // a click alone changes nothing
+        dialog.cmdApply->click();
+        QVERIFY(app->options.OptLoop);
+        QVERIFY(app->options.OptTop);
+        QVERIFY(app->frmMn().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(settingsBytes().contains("Loop=true"));
+        QVERIFY(QFile::exists(QDir(root.path()).filePath("config/autostart/zunovo.desktop")));
+        QVERIFY(dialog.isVisible());
+
+        dialog.chkStart->setChecked(false);
+        dialog.cmdSave->click();
+        QVERIFY(!QFile::exists(QDir(root.path()).filePath("config/autostart/zunovo.desktop")));
+        QVERIFY(app->frmMn().isEnabled());
+        QVERIFY(!app->hasOptionsDialog() || !app->frmSet().isVisible());
+    }
+
+    void transparencySliderReleaseApplies_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("opacity");
+        QTest::newRow("left end") << 0 << 5;
+        QTest::newRow("right end") << 250 << 255;
+        QTest::newRow("middle") << 120 << 125;
+    }
+    void transparencySliderReleaseApplies() {
+        QFETCH(int, slider);
+        QFETCH(int, opacity);
+        OpenOptions(*app);
+        QSlider* sliT = app->frmSet().sliT;
+        sliT->setSliderDown(true);
+        sliT->setValue(slider);
+        sliT->setSliderDown(false); // the release
+        QCOMPARE(int(app->options.OptTrans), opacity);
+        QCOMPARE(app->frmMn().windowOpacity(), opacity / 255.0);
+        QVERIFY(settingsBytes().contains("Trans=" + QByteArray::number(opacity)));
+    }
+
+    void iconSliderChangesAtOnceAndSavesOnRelease() {
+        OpenOptions(*app);
+        QSlider* sliI = app->frmSet().sliI;
+        const qint64 before = app->frmMn().windowIcon().cacheKey();
+        sliI->setValue(6); // the keyboard: changes, saves nothing
+        QCOMPARE(app->options.OptIcon, int16_t{6});
+        QVERIFY(app->frmMn().windowIcon().cacheKey() != before);
+        QVERIFY(settingsBytes().isEmpty());
+        sliI->setSliderDown(true);
+        sliI->setValue(8);
+        sliI->setSliderDown(false);
+        app->frmSet().cmdCancel->click();
+        QVERIFY(settingsBytes().contains("Icon=8"));
+    }
+
+    void typeSelection() {
+        OptionsDialog& dialog = app->frmSet();
+        dialog.cmdAll->click();
+        QCOMPARE(dialog.lstTypes->selectedItems().size(), 7);
+        dialog.cmdNone->click();
+        QCOMPARE(dialog.lstTypes->selectedItems().size(), 0);
+        QCOMPARE(dialog.lstTypes->currentRow(), -1);
+        dialog.cmdReg->click();
+        QVERIFY(!QFile::exists(QDir(root.path()).filePath("data/applications/zunovo.desktop")));
+        dialog.lstTypes->item(5)->setSelected(true);
+        dialog.cmdReg->click();
+        QFile entry(QDir(root.path()).filePath("data/applications/zunovo.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains("MimeType=audio/x-mpegurl;audio/mpegurl;"));
+    }
+};
+
+QTEST_MAIN(OptionsDialogTest)
+#include "test_options_dialog.moc"
