@@ -14,8 +14,7 @@ struct SheetFiles {
         monoster;
 };
 
-inline QString findIgnoringCase(const QString& folder, const QString& name)
-{
+inline QString findIgnoringCase(const QString& folder, const QString& name) {
     for (const QString& file : QDir(folder).entryList(QDir::Files)) {
         if (file.compare(name, Qt::CaseInsensitive) == 0)
             return QDir(folder).filePath(file);
@@ -23,14 +22,12 @@ inline QString findIgnoringCase(const QString& folder, const QString& name)
     return QString();
 }
 
-inline QImage sheetFile(const QString& folder, const QString& name)
-{
+inline QImage sheetFile(const QString& folder, const QString& name) {
     const QString path = findIgnoringCase(folder, name);
     return path.isEmpty() ? QImage() : readSheet(path);
 }
 
-inline SheetFiles readSheetFiles(const QString& folder)
-{
+inline SheetFiles readSheetFiles(const QString& folder) {
     SheetFiles s;
     s.main = sheetFile(folder, "Main.bmp");
     s.titlebar = sheetFile(folder, "Titlebar.bmp");
@@ -50,8 +47,7 @@ inline SheetFiles readSheetFiles(const QString& folder)
     return s;
 }
 
-inline bool complete(const SheetFiles& s)
-{
+inline bool complete(const SheetFiles& s) {
     for (const QImage* image : {&s.main, &s.titlebar, &s.cbuttons, &s.shufrep, &s.text, &s.pledit,
                                 &s.posbar, &s.volume, &s.numbers, &s.balance, &s.monoster})
         if (image->isNull())
@@ -60,8 +56,7 @@ inline bool complete(const SheetFiles& s)
 }
 
 // A volume or balance thumb: the rows below 422 when the sheet has them, else the fixed piece.
-inline void volumeThumb(QImage& w, const QImage& sheet, QPoint at, int fixedX)
-{
+inline void volumeThumb(QImage& w, const QImage& sheet, QPoint at, int fixedX) {
     if (sheet.height() > 422)
         sprite(w, sheet, QPoint(15, 422), QRect(at, QSize(14, sheet.height() - 422)));
     else
@@ -70,8 +65,7 @@ inline void volumeThumb(QImage& w, const QImage& sheet, QPoint at, int fixedX)
 
 // The player window right after the skin is applied with nothing playing: lamps unlit, no
 // digits or texts drawn yet, the position thumb hidden.
-inline QImage expectedPlayer(const SheetFiles& s)
-{
+inline QImage expectedPlayer(const SheetFiles& s) {
     QImage w(275, 116, QImage::Format_RGB32);
     w.fill(Qt::black);
     blit(w, s.main, s.main.rect(), QPoint(0, 0));
@@ -115,8 +109,7 @@ inline QImage expectedPlayer(const SheetFiles& s)
 
 // The playlist window right after the skin is applied: empty list in the skin's background
 // colour, scroller thumb at the top.
-inline QImage expectedPlaylist(const SheetFiles& s, QColor listBackground)
-{
+inline QImage expectedPlaylist(const SheetFiles& s, QColor listBackground) {
     QImage w(275, 464, QImage::Format_RGB32);
     w.fill(Qt::black);
     for (int i = 0; i <= 14; ++i)
@@ -148,8 +141,7 @@ inline QImage expectedPlaylist(const SheetFiles& s, QColor listBackground)
 }
 
 // Where two pictures differ, for a failure message.
-inline QString firstDifference(const QImage& actual, const QImage& expected)
-{
+inline QString firstDifference(const QImage& actual, const QImage& expected) {
     if (actual.size() != expected.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
             .arg(actual.width())

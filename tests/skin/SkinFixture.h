@@ -17,8 +17,7 @@
 namespace fixture {
 
 // Noise that differs from sheet to sheet.
-inline QImage noiseSheet(int w, int h, quint32 seed)
-{
+inline QImage noiseSheet(int w, int h, quint32 seed) {
     QImage image(w, h, QImage::Format_RGB32);
     QRandomGenerator random(seed);
     for (int y = 0; y < h; ++y) {
@@ -35,13 +34,12 @@ struct SheetSpec {
 };
 
 // The standard sheets of a skin, keyed by the file name they are written under.
-inline QList<SheetSpec> standardSheets()
-{
+inline QList<SheetSpec> standardSheets() {
     return {
-        {"Main.bmp", {275, 116}},     {"Titlebar.bmp", {344, 87}}, {"Cbuttons.bmp", {136, 36}},
-        {"Shufrep.bmp", {92, 85}},    {"Posbar.bmp", {307, 10}},   {"Volume.bmp", {68, 433}},
-        {"Balance.bmp", {68, 433}},   {"Monoster.bmp", {58, 24}},  {"Numbers.bmp", {99, 13}},
-        {"Nums_Ex.bmp", {108, 13}},   {"Text.bmp", {155, 18}},     {"Pledit.bmp", {280, 186}},
+        {"Main.bmp", {275, 116}},   {"Titlebar.bmp", {344, 87}}, {"Cbuttons.bmp", {136, 36}},
+        {"Shufrep.bmp", {92, 85}},  {"Posbar.bmp", {307, 10}},   {"Volume.bmp", {68, 433}},
+        {"Balance.bmp", {68, 433}}, {"Monoster.bmp", {58, 24}},  {"Numbers.bmp", {99, 13}},
+        {"Nums_Ex.bmp", {108, 13}}, {"Text.bmp", {155, 18}},     {"Pledit.bmp", {280, 186}},
     };
 }
 
@@ -52,21 +50,19 @@ struct Skin {
     QMap<QString, QByteArray> extraFiles;
 };
 
-inline Skin standardSkin(quint32 seed)
-{
+inline Skin standardSkin(quint32 seed) {
     Skin skin;
     quint32 n = 0;
     for (const SheetSpec& spec : standardSheets())
-        skin.sheets.insert(spec.name, noiseSheet(spec.size.width(), spec.size.height(),
-                                                 seed * 100 + ++n));
+        skin.sheets.insert(spec.name,
+                           noiseSheet(spec.size.width(), spec.size.height(), seed * 100 + ++n));
     skin.pleditText = QStringLiteral("[Text]\r\nNormal=#112233\r\nCurrent=#FFFFFF\r\n"
                                      "NormalBG=#000000\r\nSelectedBG=#0000FF\r\n"
                                      "MbBG=#445566\r\nMbFG=#00FF00\r\nFont=Arial\r\n");
     return skin;
 }
 
-inline bool writeSkin(const QString& folder, const Skin& skin)
-{
+inline bool writeSkin(const QString& folder, const Skin& skin) {
     QDir().mkpath(folder);
     const QDir dir(folder);
     for (auto it = skin.sheets.begin(); it != skin.sheets.end(); ++it) {
@@ -89,8 +85,7 @@ inline bool writeSkin(const QString& folder, const Skin& skin)
 }
 
 // Reads a sheet back as the engine must see it.
-inline QImage readSheet(const QString& path)
-{
+inline QImage readSheet(const QString& path) {
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -98,33 +93,30 @@ inline QImage readSheet(const QString& path)
 
 enum class Bmp { Bits1, Bits4, Bits8, Bits24, Bits32, Rle4, Rle8 };
 
-inline void put16(QByteArray& out, quint16 v)
-{
+inline void put16(QByteArray& out, quint16 v) {
     v = qToLittleEndian(v);
     out.append(reinterpret_cast<const char*>(&v), 2);
 }
 
-inline void put32(QByteArray& out, quint32 v)
-{
+inline void put32(QByteArray& out, quint32 v) {
     v = qToLittleEndian(v);
     out.append(reinterpret_cast<const char*>(&v), 4);
 }
 
 // `image` must use no more colours than the depth holds; the palette is its colour table.
-inline QByteArray encodeBmp(const QImage& source, Bmp kind)
-{
+inline QByteArray encodeBmp(const QImage& source, Bmp kind) {
     const bool indexed = kind != Bmp::Bits24 && kind != Bmp::Bits32;
-    const int bits = kind == Bmp::Bits1                          ? 1
-                     : kind == Bmp::Bits4 || kind == Bmp::Rle4   ? 4
-                     : kind == Bmp::Bits8 || kind == Bmp::Rle8   ? 8
-                     : kind == Bmp::Bits24                       ? 24
-                                                                 : 32;
+    const int bits = kind == Bmp::Bits1                        ? 1
+                     : kind == Bmp::Bits4 || kind == Bmp::Rle4 ? 4
+                     : kind == Bmp::Bits8 || kind == Bmp::Rle8 ? 8
+                     : kind == Bmp::Bits24                     ? 24
+                                                               : 32;
     const int colours = indexed ? 1 << bits : 0;
-    const QImage image = indexed ? source.convertToFormat(QImage::Format_Indexed8,
-                                                          source.colorTable().isEmpty()
-                                                              ? QList<QRgb>{}
-                                                              : source.colorTable())
-                                 : source.convertToFormat(QImage::Format_RGB32);
+    const QImage image =
+        indexed ? source.convertToFormat(QImage::Format_Indexed8, source.colorTable().isEmpty()
+                                                                      ? QList<QRgb>{}
+                                                                      : source.colorTable())
+                : source.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
     QByteArray pixels;
     if (kind == Bmp::Rle8 || kind == Bmp::Rle4) {
@@ -187,8 +179,7 @@ inline QByteArray encodeBmp(const QImage& source, Bmp kind)
 }
 
 // A picture of `colourCount` colours (runs and noise mixed), for the indexed depths.
-inline QImage indexedPicture(int w, int h, int colourCount, quint32 seed)
-{
+inline QImage indexedPicture(int w, int h, int colourCount, quint32 seed) {
     QImage image(w, h, QImage::Format_Indexed8);
     QList<QRgb> table;
     QRandomGenerator random(seed);
@@ -197,8 +188,8 @@ inline QImage indexedPicture(int w, int h, int colourCount, quint32 seed)
     image.setColorTable(table);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, (x / 7 + y) % 3 == 0 ? (x / 5) % colourCount
-                                                      : random.bounded(colourCount));
+            image.setPixel(
+                x, y, (x / 7 + y) % 3 == 0 ? (x / 5) % colourCount : random.bounded(colourCount));
     }
     return image;
 }
@@ -207,8 +198,7 @@ inline QImage indexedPicture(int w, int h, int colourCount, quint32 seed)
 
 // Copies like a bit-block transfer: 1:1, clipped to the source sheet and to the target.
 inline void blit(QImage& target, const QImage& sheet, QRect source, QPoint dest,
-                 QRect clip = QRect())
-{
+                 QRect clip = QRect()) {
     const QRect inside = source.intersected(sheet.rect());
     const QPoint shifted = dest + (inside.topLeft() - source.topLeft());
     QPainter painter(&target);
@@ -220,14 +210,11 @@ inline void blit(QImage& target, const QImage& sheet, QRect source, QPoint dest,
 
 // Paints the sprite at `source` (sized as the area) into the area at `area` of the window.
 inline void sprite(QImage& window, const QImage& sheet, QPoint source, QRect area,
-                   QSize size = QSize())
-{
-    blit(window, sheet, QRect(source, size.isValid() ? size : area.size()), area.topLeft(),
-         area);
+                   QSize size = QSize()) {
+    blit(window, sheet, QRect(source, size.isValid() ? size : area.size()), area.topLeft(), area);
 }
 
-inline void blank(QImage& window, QRect area)
-{
+inline void blank(QImage& window, QRect area) {
     QPainter painter(&window);
     painter.fillRect(area, QColor(0, 0, 0));
 }

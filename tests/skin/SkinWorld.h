@@ -19,8 +19,7 @@ namespace fixture {
 
 class World {
 public:
-    World()
-    {
+    World() {
         testsupport::useTemporaryXdg(root_);
         QDir().mkpath(skinsFolder());
         player = std::make_unique<PlayerApp>(appFolder());
@@ -33,8 +32,7 @@ public:
     QString skinFolder(const QString& name) const { return QDir(skinsFolder()).filePath(name); }
     QString path(const QString& relative) const { return QDir(root_.path()).filePath(relative); }
 
-    void store(const QString& key, const QVariant& value)
-    {
+    void store(const QString& key, const QVariant& value) {
         player->companion.oIni->saveini("Sets", key, value);
         player->companion.oIni->flush();
     }
@@ -49,23 +47,20 @@ private:
     QTemporaryDir root_;
 };
 
-inline QImage grabbed(QWidget& window)
-{
+inline QImage grabbed(QWidget& window) {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-inline void replaceWithEncoded(Skin& skin, const QString& name, Bmp kind, int colours, quint32 seed)
-{
+inline void replaceWithEncoded(Skin& skin, const QString& name, Bmp kind, int colours,
+                               quint32 seed) {
     const QSize size = skin.sheets.value(name).size();
     skin.sheets.remove(name);
-    skin.extraFiles.insert(name, encodeBmp(indexedPicture(size.width(), size.height(), colours,
-                                                          seed),
-                                           kind));
+    skin.extraFiles.insert(
+        name, encodeBmp(indexedPicture(size.width(), size.height(), colours, seed), kind));
 }
 
 // The odd skins, by name.
-inline Skin variant(const QString& tag, quint32 seed)
-{
+inline Skin variant(const QString& tag, quint32 seed) {
     Skin s = standardSkin(seed);
     auto resize = [&](const char* name, int w, int h) {
         s.sheets[name] = noiseSheet(w, h, seed * 31 + quint32(w * 1000 + h));

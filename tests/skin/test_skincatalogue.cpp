@@ -24,8 +24,7 @@ private slots:
     void playlistColours();
 };
 
-void TestSkinCatalogue::skinsDirectoryFallsBackToDefault_data()
-{
+void TestSkinCatalogue::skinsDirectoryFallsBackToDefault_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::newRow("missing") << QVariant();
     QTest::newRow("empty") << QVariant(QString());
@@ -33,8 +32,7 @@ void TestSkinCatalogue::skinsDirectoryFallsBackToDefault_data()
     QTest::newRow("folder that does not exist") << QVariant(QStringLiteral("/nonexistent/skins"));
 }
 
-void TestSkinCatalogue::skinsDirectoryFallsBackToDefault()
-{
+void TestSkinCatalogue::skinsDirectoryFallsBackToDefault() {
     QFETCH(QVariant, stored);
     World world;
     if (stored.isValid())
@@ -47,8 +45,7 @@ void TestSkinCatalogue::skinsDirectoryFallsBackToDefault()
     QCOMPARE(world.skin().sheets().Background, standardSkin(1).sheets["Main.bmp"]);
 }
 
-void TestSkinCatalogue::chosenDirectoryIsListedAndStored()
-{
+void TestSkinCatalogue::chosenDirectoryIsListedAndStored() {
     World world;
     const QString other = world.path("other skins");
     QVERIFY(writeSkin(QDir(other).filePath("Elsewhere"), standardSkin(2)));
@@ -60,8 +57,7 @@ void TestSkinCatalogue::chosenDirectoryIsListedAndStored()
     QCOMPARE(world.skin().sheets().Background, standardSkin(2).sheets["Main.bmp"]);
 }
 
-void TestSkinCatalogue::savedIndexSelects_data()
-{
+void TestSkinCatalogue::savedIndexSelects_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("selected");
     QTest::newRow("missing") << QVariant() << 0;
@@ -73,8 +69,7 @@ void TestSkinCatalogue::savedIndexSelects_data()
     QTest::newRow("a half rounds to even") << QVariant("1.5") << 2;
 }
 
-void TestSkinCatalogue::savedIndexSelects()
-{
+void TestSkinCatalogue::savedIndexSelects() {
     QFETCH(QVariant, stored);
     QFETCH(int, selected);
     World world;
@@ -85,11 +80,11 @@ void TestSkinCatalogue::savedIndexSelects()
     world.skin().RestoreSkin();
     QCOMPARE(int(world.skin().catalogue().selected()), selected);
     QCOMPARE(world.skin().sheets().Background, standardSkin(selected + 1).sheets["Main.bmp"]);
-    QCOMPARE(world.skin().catalogue().currentFolder(), world.skinFolder(QString("Skin%1").arg(selected)));
+    QCOMPARE(world.skin().catalogue().currentFolder(),
+             world.skinFolder(QString("Skin%1").arg(selected)));
 }
 
-void TestSkinCatalogue::entriesSortedWithCaseIgnored()
-{
+void TestSkinCatalogue::entriesSortedWithCaseIgnored() {
     World world;
     for (const char* name : {"gamma", "Beta", "alpha", ".hidden"})
         QVERIFY(QDir().mkpath(world.skinFolder(name)));
@@ -99,15 +94,13 @@ void TestSkinCatalogue::entriesSortedWithCaseIgnored()
     QCOMPARE(world.skin().catalogue().caption(), QString("Available skins...3"));
 }
 
-void TestSkinCatalogue::emptyOrMissingDirectoryLoadsNothing_data()
-{
+void TestSkinCatalogue::emptyOrMissingDirectoryLoadsNothing_data() {
     QTest::addColumn<bool>("exists");
     QTest::newRow("no sub-folders") << true;
     QTest::newRow("no skins directory") << false;
 }
 
-void TestSkinCatalogue::emptyOrMissingDirectoryLoadsNothing()
-{
+void TestSkinCatalogue::emptyOrMissingDirectoryLoadsNothing() {
     QFETCH(bool, exists);
     World world;
     if (!exists)
@@ -123,8 +116,7 @@ void TestSkinCatalogue::emptyOrMissingDirectoryLoadsNothing()
     QCOMPARE(world.player->options.OptSPath, QDir(world.appFolder()).filePath("Skins") + "/");
 }
 
-void TestSkinCatalogue::selectFirstSelectsEntryZero()
-{
+void TestSkinCatalogue::selectFirstSelectsEntryZero() {
     World world;
     const QString other = world.path("more");
     QVERIFY(QDir().mkpath(QDir(other).filePath("b")));
@@ -138,8 +130,7 @@ void TestSkinCatalogue::selectFirstSelectsEntryZero()
     QCOMPARE(world.skin().catalogue().currentFolder(), QDir::cleanPath(other));
 }
 
-void TestSkinCatalogue::infoTextIsFirstTextFile()
-{
+void TestSkinCatalogue::infoTextIsFirstTextFile() {
     World world;
     Skin skin = standardSkin(1);
     skin.extraFiles.insert("b readme.TXT", "second\r\n");
@@ -149,34 +140,31 @@ void TestSkinCatalogue::infoTextIsFirstTextFile()
     bare.pleditText.clear(); // the colour file is a text file too
     QVERIFY(writeSkin(world.skinFolder("WithoutInfo"), bare));
     world.skin().RestoreSkin();
-    QCOMPARE(world.skin().catalogue().infoText(),
-             QString("Zunovo skin\r\nby us\r\nlast line\r\n"));
+    QCOMPARE(world.skin().catalogue().infoText(), QString("Zunovo skin\r\nby us\r\nlast line\r\n"));
     QVERIFY(world.skin().SelectSkin(1));
     world.skin().ApplySelectedSkin();
     QCOMPARE(world.skin().catalogue().infoText(), QString());
 }
 
-void TestSkinCatalogue::playlistColours_data()
-{
+void TestSkinCatalogue::playlistColours_data() {
     QTest::addColumn<QString>("pledit");
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("background");
     const QColor before("#010203"), beforeBackground("#040506");
-    QTest::newRow("with #") << "[Text]\r\nNormal=#A0B0C0\r\nMbBG=#102030\r\n" << QColor("#a0b0c0")
-                            << QColor("#102030");
+    QTest::newRow("with #") << "[Text]\r\nNormal=#A0B0C0\r\nMbBG=#102030\r\n"
+                            << QColor("#a0b0c0") << QColor("#102030");
     QTest::newRow("without #") << "[text]\r\nnormal=A0B0C0\r\nmbbg=102030\r\n"
                                << QColor("#a0b0c0") << QColor("#102030");
-    QTest::newRow("8 characters change nothing")
-        << "[Text]\r\nNormal=#A0B0C0FF\r\nMbBG=#102030\r\n" << before << QColor("#102030");
-    QTest::newRow("keys missing") << "[Text]\r\nCurrent=#FFFFFF\r\n" << QColor(0, 255, 0)
-                                  << QColor(0, 0, 0);
+    QTest::newRow("8 characters change nothing") << "[Text]\r\nNormal=#A0B0C0FF\r\nMbBG=#102030\r\n"
+                                                 << before << QColor("#102030");
+    QTest::newRow("keys missing") << "[Text]\r\nCurrent=#FFFFFF\r\n"
+                                  << QColor(0, 255, 0) << QColor(0, 0, 0);
     QTest::newRow("no colour file") << "" << QColor(0, 255, 0) << QColor(0, 0, 0);
     QTest::newRow("not a colour stops the rest") << "[Text]\r\nNormal=#GGHHII\r\nMbBG=#102030\r\n"
                                                  << before << beforeBackground;
 }
 
-void TestSkinCatalogue::playlistColours()
-{
+void TestSkinCatalogue::playlistColours() {
     QFETCH(QString, pledit);
     QFETCH(QColor, text);
     QFETCH(QColor, background);

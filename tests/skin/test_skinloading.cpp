@@ -31,17 +31,18 @@ private slots:
     void sliderThumbs();
 };
 
-void TestSkinLoading::digitsFileChoice_data()
-{
+void TestSkinLoading::digitsFileChoice_data() {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("expectedFile");
-    QTest::newRow("both files: the extended one") << "Standard" << "Nums_Ex.bmp";
-    QTest::newRow("only Nums_Ex") << "NumsExOnly" << "Nums_Ex.bmp";
-    QTest::newRow("only Numbers") << "NumbersOnly" << "Numbers.bmp";
+    QTest::newRow("both files: the extended one") << "Standard"
+                                                  << "Nums_Ex.bmp";
+    QTest::newRow("only Nums_Ex") << "NumsExOnly"
+                                  << "Nums_Ex.bmp";
+    QTest::newRow("only Numbers") << "NumbersOnly"
+                                  << "Numbers.bmp";
 }
 
-void TestSkinLoading::digitsFileChoice()
-{
+void TestSkinLoading::digitsFileChoice() {
     QFETCH(QString, tag);
     QFETCH(QString, expectedFile);
     World world;
@@ -51,8 +52,7 @@ void TestSkinLoading::digitsFileChoice()
              readSheet(QDir(world.skinFolder(tag)).filePath(expectedFile)));
 }
 
-void TestSkinLoading::noDigitsFileStopsBeforeBalance()
-{
+void TestSkinLoading::noDigitsFileStopsBeforeBalance() {
     World world;
     Skin first = variant("Standard", 1);
     Skin second = variant("Posbar12", 2);
@@ -70,22 +70,18 @@ void TestSkinLoading::noDigitsFileStopsBeforeBalance()
     QCOMPARE(world.main().picMSli()->height(), 10);
 }
 
-void TestSkinLoading::missingNeededFileLeavesMixOfSkins_data()
-{
+void TestSkinLoading::missingNeededFileLeavesMixOfSkins_data() {
     QTest::addColumn<int>("missing");
-    const char* names[] = {"Main.bmp",   "Monoster.bmp", "Cbuttons.bmp", "Shufrep.bmp",
-                           "Text.bmp",   "Pledit.bmp",   "Posbar.bmp",   "Titlebar.bmp",
-                           "Volume.bmp"};
+    const char* names[] = {"Main.bmp",   "Monoster.bmp", "Cbuttons.bmp", "Shufrep.bmp", "Text.bmp",
+                           "Pledit.bmp", "Posbar.bmp",   "Titlebar.bmp", "Volume.bmp"};
     for (int i = 0; i < 9; ++i)
         QTest::newRow(names[i]) << i;
 }
 
-void TestSkinLoading::missingNeededFileLeavesMixOfSkins()
-{
+void TestSkinLoading::missingNeededFileLeavesMixOfSkins() {
     QFETCH(int, missing);
-    const char* names[] = {"Main.bmp",   "Monoster.bmp", "Cbuttons.bmp", "Shufrep.bmp",
-                           "Text.bmp",   "Pledit.bmp",   "Posbar.bmp",   "Titlebar.bmp",
-                           "Volume.bmp"};
+    const char* names[] = {"Main.bmp",   "Monoster.bmp", "Cbuttons.bmp", "Shufrep.bmp", "Text.bmp",
+                           "Pledit.bmp", "Posbar.bmp",   "Titlebar.bmp", "Volume.bmp"};
     World world;
     const Skin first = variant("Standard", 1);
     Skin second = variant("Standard", 2);
@@ -125,8 +121,7 @@ void TestSkinLoading::missingNeededFileLeavesMixOfSkins()
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
 }
 
-void TestSkinLoading::brokenBitmapsLoadSafely_data()
-{
+void TestSkinLoading::brokenBitmapsLoadSafely_data() {
     QTest::addColumn<QByteArray>("bytes");
     QByteArray good;
     {
@@ -158,8 +153,7 @@ void TestSkinLoading::brokenBitmapsLoadSafely_data()
 
 // Whatever a broken file holds, loading neither crashes nor takes a picture of another size
 // than the file states; a file that cannot be read fails the load at that sheet.
-void TestSkinLoading::brokenBitmapsLoadSafely()
-{
+void TestSkinLoading::brokenBitmapsLoadSafely() {
     QFETCH(QByteArray, bytes);
     World world;
     Skin skin = variant("Standard", 6);
@@ -176,8 +170,7 @@ void TestSkinLoading::brokenBitmapsLoadSafely()
         QVERIFY(image->width() <= 275 && image->height() <= 116);
 }
 
-void TestSkinLoading::everyBitmapDepthLoads_data()
-{
+void TestSkinLoading::everyBitmapDepthLoads_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("colours");
     QTest::newRow("1 bit") << int(Bmp::Bits1) << 2;
@@ -189,8 +182,7 @@ void TestSkinLoading::everyBitmapDepthLoads_data()
     QTest::newRow("RLE8") << int(Bmp::Rle8) << 256;
 }
 
-void TestSkinLoading::everyBitmapDepthLoads()
-{
+void TestSkinLoading::everyBitmapDepthLoads() {
     QFETCH(int, kind);
     QFETCH(int, colours);
     World world;
@@ -203,8 +195,7 @@ void TestSkinLoading::everyBitmapDepthLoads()
     QCOMPARE(world.skin().sheets().Background, picture.convertToFormat(QImage::Format_RGB32));
 }
 
-void TestSkinLoading::heightsFollowTheSheets_data()
-{
+void TestSkinLoading::heightsFollowTheSheets_data() {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<int>("thumbHeight");
     QTest::addColumn<int>("digitHeight");
@@ -214,8 +205,7 @@ void TestSkinLoading::heightsFollowTheSheets_data()
     QTest::newRow("12-pixel digits") << "Digits12" << 10 << 12;
 }
 
-void TestSkinLoading::heightsFollowTheSheets()
-{
+void TestSkinLoading::heightsFollowTheSheets() {
     QFETCH(QString, tag);
     QFETCH(int, thumbHeight);
     QFETCH(int, digitHeight);
@@ -223,8 +213,8 @@ void TestSkinLoading::heightsFollowTheSheets()
     QVERIFY(writeSkin(world.skinFolder(tag), variant(tag, 4)));
     world.skin().RestoreSkin();
     QCOMPARE(world.main().picMSli()->size(), QSize(29, thumbHeight));
-    for (PictureArea* digit : {world.main().A(), world.main().B(), world.main().C(),
-                               world.main().D()})
+    for (PictureArea* digit :
+         {world.main().A(), world.main().B(), world.main().C(), world.main().D()})
         QCOMPARE(digit->size(), QSize(9, digitHeight));
     // The thumb shows the full height of the bar image.
     world.skin().player().PaintPosThumbDown();
@@ -234,8 +224,7 @@ void TestSkinLoading::heightsFollowTheSheets()
 
 // 58 pixels: a 27-pixel lamp at 212; narrower: 25 pixels at 213; wider: the lamp is left as
 // it was, while the stereo lamp is still painted.
-void TestSkinLoading::lampWidthFollowsMonosterWidth()
-{
+void TestSkinLoading::lampWidthFollowsMonosterWidth() {
     World world;
     for (const char* tag : {"Monoster56", "Standard", "Monoster60"})
         QVERIFY(writeSkin(world.skinFolder(tag), variant(tag, 11)));
@@ -261,8 +250,7 @@ void TestSkinLoading::lampWidthFollowsMonosterWidth()
     QCOMPARE(stereo.picture(), world.skin().sheets().Monoster.copy(0, 0, 28, 12));
 }
 
-void TestSkinLoading::buttonPainters_data()
-{
+void TestSkinLoading::buttonPainters_data() {
     QTest::addColumn<QString>("painter");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("area");
@@ -301,12 +289,11 @@ void TestSkinLoading::buttonPainters_data()
         {"PlShadePressedShaded", "frmPl", "picCl", "Pledit.bmp", {150, 42, 9, 9}},
     };
     for (const Row& row : rows)
-        QTest::newRow(row.painter) << row.painter << row.window << row.area << row.sheet
-                                   << row.source;
+        QTest::newRow(row.painter)
+            << row.painter << row.window << row.area << row.sheet << row.source;
 }
 
-void TestSkinLoading::buttonPainters()
-{
+void TestSkinLoading::buttonPainters() {
     QFETCH(QString, painter);
     QFETCH(QString, window);
     QFETCH(QString, area);
@@ -356,8 +343,7 @@ void TestSkinLoading::buttonPainters()
     QCOMPARE(target->picture(), normal);
 }
 
-void TestSkinLoading::sliderThumbs_data()
-{
+void TestSkinLoading::sliderThumbs_data() {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QRect>("volumeNormal");
     QTest::addColumn<QRect>("volumePressed");
@@ -365,13 +351,12 @@ void TestSkinLoading::sliderThumbs_data()
     QTest::addColumn<QRect>("balancePressed");
     QTest::newRow("thumb rows") << "Standard" << QRect(15, 422, 14, 11) << QRect(0, 422, 14, 11)
                                 << QRect(15, 422, 14, 11) << QRect(0, 422, 14, 11);
-    QTest::newRow("no thumb rows") << "VolumeNoThumb" << QRect(54, 406, 14, 11)
-                                   << QRect(54, 406, 14, 11) << QRect(9, 406, 14, 11)
-                                   << QRect(9, 406, 14, 11);
+    QTest::newRow("no thumb rows")
+        << "VolumeNoThumb" << QRect(54, 406, 14, 11) << QRect(54, 406, 14, 11)
+        << QRect(9, 406, 14, 11) << QRect(9, 406, 14, 11);
 }
 
-void TestSkinLoading::sliderThumbs()
-{
+void TestSkinLoading::sliderThumbs() {
     QFETCH(QString, tag);
     QFETCH(QRect, volumeNormal);
     QFETCH(QRect, volumePressed);

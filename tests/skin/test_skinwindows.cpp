@@ -21,8 +21,7 @@ private:
     void compareWindows(World& world, const QString& folder);
 };
 
-void TestSkinWindows::compareWindows(World& world, const QString& folder)
-{
+void TestSkinWindows::compareWindows(World& world, const QString& folder) {
     const SheetFiles sheets = readSheetFiles(folder);
     QVERIFY2(complete(sheets), qPrintable(folder));
     const QImage player = grabbed(world.main());
@@ -38,8 +37,7 @@ void TestSkinWindows::compareWindows(World& world, const QString& folder)
     QVERIFY2(list == expectedList, qPrintable(firstDifference(list, expectedList)));
 }
 
-void TestSkinWindows::windowsShowEverySprite_data()
-{
+void TestSkinWindows::windowsShowEverySprite_data() {
     QTest::addColumn<QString>("tag");
     for (const char* tag : {"Standard", "Monoster56", "Monoster60", "Posbar12", "Digits12",
                             "Digits20", "VolumeNoThumb", "NoBalance", "NumbersOnly",
@@ -47,8 +45,7 @@ void TestSkinWindows::windowsShowEverySprite_data()
         QTest::newRow(tag) << QString::fromLatin1(tag);
 }
 
-void TestSkinWindows::windowsShowEverySprite()
-{
+void TestSkinWindows::windowsShowEverySprite() {
     QFETCH(QString, tag);
     World world;
     QVERIFY(writeSkin(world.skinFolder(tag), variant(tag, 5)));
@@ -61,8 +58,7 @@ void TestSkinWindows::windowsShowEverySprite()
 }
 
 // The project's own skins and the generator's test skins, when the build has made them.
-void TestSkinWindows::generatedSkinsShowEverySprite()
-{
+void TestSkinWindows::generatedSkinsShowEverySprite() {
     QStringList folders;
     for (const char* parent : {"Skins", "TestSkins"}) {
         const QDir dir(QDir(testsupport::buildDir()).filePath(parent));
@@ -84,8 +80,7 @@ void TestSkinWindows::generatedSkinsShowEverySprite()
         QSKIP("the skin generator has not written any skin into this build");
 }
 
-void TestSkinWindows::namedAreasHaveTheirPlacesAndTips_data()
-{
+void TestSkinWindows::namedAreasHaveTheirPlacesAndTips_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
@@ -144,8 +139,7 @@ void TestSkinWindows::namedAreasHaveTheirPlacesAndTips_data()
             << row.window << row.name << row.geometry << QString::fromLatin1(row.tip);
 }
 
-void TestSkinWindows::namedAreasHaveTheirPlacesAndTips()
-{
+void TestSkinWindows::namedAreasHaveTheirPlacesAndTips() {
     QFETCH(QString, window);
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
@@ -160,8 +154,7 @@ void TestSkinWindows::namedAreasHaveTheirPlacesAndTips()
     QCOMPARE(area->toolTip(), tip);
 }
 
-void TestSkinWindows::playlistWindowHoldsItsHiddenAreas()
-{
+void TestSkinWindows::playlistWindowHoldsItsHiddenAreas() {
     World world;
     QCOMPARE(world.main().size(), QSize(275, 116));
     QCOMPARE(world.main().windowTitle(), QString("Zunovo.Main.Window"));

@@ -1,0 +1,165 @@
+// The bitmap font and the time digits: glyph cells, target widths, FormatTime's text and the
+// digits it draws.
+#include "SkinFixture.h"
+
+#include "skin/PictureArea.h"
+#include "skin/SkinText.h"
+
+#include <QtTest>
+
+using namespace fixture;
+
+class TestSkinText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void glyphCells_data();
+    void glyphCells();
+    void textWidthAndGlyphs_data();
+    void textWidthAndGlyphs();
+    void formatTime_data();
+    void formatTime();
+    void missingSheetStillSetsWidth();
+
+private:
+    QImage expectedText(const QString& text, int width) const;
+
+    const QImage font_ = noiseSheet(155, 18, 21);
+    const QImage digits_ = noiseSheet(108, 13, 22);
+};
+
+void TestSkinText::glyphCells_data() {
+    QTest::addColumn<QChar>("c");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("A") << QChar('A') << QPoint(0, 0);
+    QTest::newRow("small z") << QChar('z') << QPoint(125, 0);
+    QTest::newRow("double quote") << QChar('"') << QPoint(130, 0);
+    QTest::newRow("@") << QChar('@') << QPoint(135, 0);
+    QTest::newRow("0") << QChar('0') << QPoint(0, 6);
+    QTest::newRow("9") << QChar('9') << QPoint(45, 6);
+    QTest::newRow(".") << QChar('.') << QPoint(55, 6);
+    QTest::newRow("apostrophe") << QChar('\'') << QPoint(80, 6);
+    QTest::newRow("backslash") << QChar('\\') << QPoint(100, 6);
+    QTest::newRow("/") << QChar('/') << QPoint(105, 6);
+    QTest::newRow("%") << QChar('%') << QPoint(130, 6);
+    QTest::newRow("#") << QChar('#') << QPoint(150, 6);
+    QTest::newRow("?") << QChar('?') << QPoint(15, 12);
+    QTest::newRow("*") << QChar('*') << QPoint(20, 12);
+    QTest::newRow("space") << QChar(' ') << QPoint(143, 0);
+    QTest::newRow("accented") << QChar(0xe9) << QPoint(143, 0);
+    QTest::newRow("brace") << QChar('{') << QPoint(143, 0);
+    QTest::newRow("tilde") << QChar('~') << QPoint(143, 0);
+}
+
+void TestSkinText::glyphCells() {
+    QFETCH(QChar, c);
+    QFETCH(QPoint, cell);
+    QCOMPARE(skintext::glyphCell(c), cell);
+}
+
+QImage TestSkinText::expectedText(const QString& text, int width) const {
+    // The table again, for the few characters these texts use.
+    auto cell = [](QChar c) {
+        const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        if (letters.contains(c.toUpper()))
+            return QPoint(5 * int(letters.indexOf(c.toUpper())), 0);
+        if (c.isDigit())
+            return QPoint(5 * c.digitValue(), 6);
+        if (c == ':')
+            return QPoint(60, 6);
+        if (c == '%')
+            return QPoint(130, 6);
+        return QPoint(143, 0);
+    };
+    QImage image(width, 6, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (int i = 0; i < text.size(); ++i)
+        blit(image, font_, QRect(cell(text[i]), QSize(5, 6)), QPoint(5 * i, 0));
+    return image;
+}
+
+void TestSkinText::textWidthAndGlyphs_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("mixed case") << "aBc" << 15;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("30 characters fill 150") << QString(30, 'x') << 150;
+    QTest::newRow("40 characters stop at 154") << "Volume: 100% MUTE 12:34 ABCDEFGHIJKLMNOP" << 154;
+}
+
+void TestSkinText::textWidthAndGlyphs() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QWidget window;
+    PictureArea target("pSc", QRect(0, 0, 154, 6), &window);
+    QCOMPARE(DrawSkinText(font_, target, text), text);
+    QCOMPARE(target.width(), width);
+    QCOMPARE(target.picture(), expectedText(text, width));
+}
+
+void TestSkinText::formatTime_data() {
+    QTest::addColumn<QString>("seconds");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("drawn"); // the four digits drawn, or empty for none
+    QTest::newRow("75") << "75"
+                        << "01:15"
+                        << "0115";
+    QTest::newRow("0") << "0"
+                       << "00:00"
+                       << "0000";
+    QTest::newRow("fraction taken down") << "3599.9"
+                                         << "59:59"
+                                         << "5959";
+    QTest::newRow("three-digit minutes") << "6000"
+                                         << "100:00"
+                                         << "1000";
+    QTest::newRow("negative seconds") << "-30"
+                                      << "00:00"
+                                      << "0000";
+    QTest::newRow("negative minute") << "-60"
+                                     << "-01:00"
+                                     << "";
+    QTest::newRow("negative fraction") << "-0.5"
+                                       << "00:00"
+                                       << "0000";
+    QTest::newRow("not a number") << "abc"
+                                  << ""
+                                  << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("beyond 32 bits") << "3000000000"
+                                    << ""
+                                    << "";
+}
+
+void TestSkinText::formatTime() {
+    QFETCH(QString, seconds);
+    QFETCH(QString, result);
+    QFETCH(QString, drawn);
+    QWidget window;
+    PictureArea a("A", {48, 26, 9, 13}, &window), b("B", {60, 26, 9, 13}, &window),
+        c("C", {78, 26, 9, 13}, &window), d("D", {90, 26, 9, 13}, &window);
+    PictureArea* const areas[4] = {&a, &b, &c, &d};
+    const QImage blankDigit = a.picture();
+    QCOMPARE(FormatTime(digits_, areas, seconds, false), result);
+    QCOMPARE(a.picture(), blankDigit); // not drawn unless asked
+    QCOMPARE(FormatTime(digits_, areas, seconds, true), result);
+    for (int i = 0; i < 4; ++i) {
+        const QImage expected =
+            drawn.isEmpty() ? blankDigit : digits_.copy(9 * drawn[i].digitValue(), 0, 9, 13);
+        QCOMPARE(areas[i]->picture(), expected);
+    }
+}
+
+void TestSkinText::missingSheetStillSetsWidth() {
+    QWidget window;
+    PictureArea target("Bit", QRect(0, 0, 15, 6), &window);
+    const QImage before = target.picture();
+    DrawSkinText(QImage(), target, "128");
+    QCOMPARE(target.width(), 15);
+    QCOMPARE(target.picture(), before);
+}
+
+QTEST_MAIN(TestSkinText)
+#include "test_skintext.moc"
