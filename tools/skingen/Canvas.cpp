@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace skingen {
 
@@ -71,6 +72,21 @@ QColor mix(QColor a, QColor b, double t) {
     const auto channel = [t](int from, int to) { return int(from + (to - from) * t + 0.5); };
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
                   channel(a.blue(), b.blue()));
+}
+
+QColor mixHue(QColor a, QColor b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    double ha = a.hsvHueF(), hb = b.hsvHueF();
+    if (hb - ha > 0.5)
+        hb -= 1.0;
+    else if (ha - hb > 0.5)
+        hb += 1.0;
+    double hue = ha + (hb - ha) * t;
+    hue -= std::floor(hue);
+    const auto lerp = [t](double from, double to) { return from + (to - from) * t; };
+    return QColor::fromHsvF(float(hue), float(lerp(a.hsvSaturationF(), b.hsvSaturationF())),
+                            float(lerp(a.valueF(), b.valueF())))
+        .toRgb();
 }
 
 } // namespace skingen

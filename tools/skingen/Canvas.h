@@ -40,5 +40,8 @@ private:
 
 // Mixes a and b: t = 0 gives a, t = 1 gives b.
 QColor mix(QColor a, QColor b, double t);
+// Mixes a and b around the colour wheel the shorter way, so that a meter from teal to red passes
+// through green and yellow rather than grey.
+QColor mixHue(QColor a, QColor b, double t);
 
 } // namespace skingen

@@ -70,10 +70,8 @@ void drawDisplayPanel(Canvas& canvas, const QRect& rect, const SkinLook& look) {
 
 void drawThumb(Canvas& canvas, const QRect& rect, const SkinLook& look, Press press) {
     const bool up = press == Press::Up;
-    canvas.fill(rect, look.groove);
-    const QRect body = rect.adjusted(0, 0, 0, 0);
-    canvas.frame(body, look.buttonBorder);
-    const QRect inner = body.adjusted(1, 1, -1, -1);
+    canvas.frame(rect, look.buttonBorder);
+    const QRect inner = rect.adjusted(1, 1, -1, -1);
     canvas.gradient(inner, up ? look.thumbTop : look.thumbPressedTop,
                     up ? look.thumbBottom : look.thumbPressedBottom);
     canvas.fill(QRect(inner.left(), inner.top(), inner.width(), 1),

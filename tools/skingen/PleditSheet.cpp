@@ -81,10 +81,6 @@ void drawSideTiles(Canvas& canvas, const SkinLook& look) {
     canvas.fill(QRect(right.left() + 13, right.top(), 1, right.height()), look.grooveLight);
 }
 
-void drawScrollerThumb(Canvas& canvas, const QRect& rect, const SkinLook& look, Press press) {
-    drawThumb(canvas, rect, look, press);
-}
-
 void drawBottomPieces(Canvas& canvas, const SkinLook& look) {
     for (const QRect& piece : {pleditBottomLeft, pleditBottomRight}) {
         canvas.gradient(piece, look.bodyTop, look.bodyBottom);
@@ -150,8 +146,8 @@ void drawPressedCells(Canvas& canvas, const SkinLook& look) {
     drawSmallButton(canvas, pleditShadedNormal, look, Press::Up, icons::expand());
     canvas.fill(QRect(pleditShadedNormal.x() + 9, pleditShadedNormal.y(), 1, 9), look.buttonBorder);
 
-    drawScrollerThumb(canvas, pleditThumb, look, Press::Up);
-    drawScrollerThumb(canvas, pleditThumbPressed, look, Press::Down);
+    drawThumb(canvas, pleditThumb, look, Press::Up);
+    drawThumb(canvas, pleditThumbPressed, look, Press::Down);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ public:
         const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\"@");
         const QString row1 = QStringLiteral("0123456789");
         const QString punctuation = QStringLiteral(".:()-'!_+\\/[]^&%,=$#");
-        for (int i = 0; i < text.size(); ++i) {
+        for (int i = 0; i < text.size() && 5 * i < 154; ++i) {
             const QChar c = text[i].toUpper();
             QPoint cell(143, 0);
             if (letters.contains(c))
@@ -77,8 +77,7 @@ void composePlayer(Composer& c, bool pressed) {
     c.blit(stereoLamp, "Monoster.bmp", QRect(0, pressed ? 12 : 0, 28, 12));
 }
 
-void composePlaylist(Composer& c, QPainter& painter, QPoint origin, const DrawnSkin& skin,
-                     bool pressed) {
+void composePlaylist(Composer& c, QPainter& painter, QPoint origin, const DrawnSkin& skin) {
     const QString sheet = QStringLiteral("Pledit.bmp");
     for (int i = 0; i < 15; ++i)
         c.blit({0, 29 * i}, sheet, pleditLeftTile);
@@ -92,11 +91,8 @@ void composePlaylist(Composer& c, QPainter& painter, QPoint origin, const DrawnS
     for (int i = 0; i < 15 && 29 * i < 406; ++i)
         c.blit({255, 20 + 29 * i}, sheet,
                pleditRightTile.adjusted(0, 0, 0, std::min(0, 406 - 29 * (i + 1))));
-    c.blit({260, 20 + 60}, sheet, pressed ? pleditThumbPressed : pleditThumb);
-    if (pressed) {
-        c.blit({14, 434}, sheet, QRect(pleditAddPressedX, pleditPressedY, 22, 18));
-        c.blit({264, 3}, sheet, QRect(pleditClosePressed, QSize(9, 9)));
-    }
+    c.blit({260, 20 + 60}, sheet, pleditThumb);
+    c.blit({43, 434}, sheet, QRect(pleditRemPressedX, pleditPressedY, 22, 18)); // one pressed
 
     // The list itself, in the colours of pledit.txt.
     const auto colour = [&](const QString& key) {
@@ -114,23 +110,16 @@ void composePlaylist(Composer& c, QPainter& painter, QPoint origin, const DrawnS
 } // namespace
 
 QImage composePreview(const DrawnSkin& skin) {
-    QImage preview(2 * 275 + 6, 116 * 2 + 6 + 464 - 116 * 2 > 464 ? 470 : 470,
-                   QImage::Format_RGB32);
-    preview = QImage(275 * 2 + 4, 464, QImage::Format_RGB32);
+    QImage preview(275 + 4 + 275, 464, QImage::Format_RGB32);
     preview.fill(QColor(0x808080));
     QPainter painter(&preview);
     for (const bool pressed : {false, true}) {
-        const QPoint origin(0, pressed ? 120 : 0);
-        Composer player(painter, skin, origin);
+        Composer player(painter, skin, QPoint(0, pressed ? 120 : 0));
         composePlayer(player, pressed);
     }
-    for (const bool pressed : {false}) {
-        const QPoint origin(279, 0);
-        Composer playlist(painter, skin, origin);
-        composePlaylist(playlist, painter, origin, skin, pressed);
-    }
-    Composer pressedPlaylist(painter, skin, QPoint(0, 240));
-    (void)pressedPlaylist;
+    const QPoint playlistOrigin(279, 0);
+    Composer playlist(painter, skin, playlistOrigin);
+    composePlaylist(playlist, painter, playlistOrigin, skin);
     painter.end();
     return preview;
 }

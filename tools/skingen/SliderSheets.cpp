@@ -24,7 +24,7 @@ void drawSliderThumbs(Canvas& canvas, const SkinLook& look) {
 void drawVolumeRow(Canvas& canvas, int y, double level, const SkinLook& look) {
     const QRect track(0, y, 68, layout::sliderRowHeight);
     drawGroove(canvas, track, look);
-    const QColor lit = mix(look.quiet, look.loud, level);
+    const QColor lit = mixHue(look.quiet, look.loud, level);
     const QColor unlit = mix(look.groove, look.grooveLight, 0.9);
     constexpr int bars = 21;
     for (int i = 0; i < bars; ++i) {
@@ -40,7 +40,7 @@ void drawBalanceRow(Canvas& canvas, int y, double away, const SkinLook& look) {
     canvas.fill(QRect(0, y, 68, layout::sliderRowHeight), look.groove);
     const QRect track(layout::balanceCellX, y, 38, layout::sliderRowHeight);
     drawGroove(canvas, track, look);
-    const QColor lit = mix(look.quiet, look.loud, away);
+    const QColor lit = mixHue(look.quiet, look.loud, away);
     const QColor unlit = mix(look.groove, look.grooveLight, 0.9);
     const int centre = track.left() + 19;
     canvas.fill(QRect(centre - 1, y + 2, 2, 9), lit);
