@@ -27,7 +27,7 @@ void drawTopBand(Canvas& canvas, const QRect& piece, const SkinLook& look) {
 void drawStripes(Canvas& canvas, int from, int to, int top, const SkinLook& look) {
     for (const int y : {top + 5, top + 8}) {
         canvas.fill(QRect(from, y, to - from, 1), look.titleStripe);
-        canvas.fill(QRect(from + 1, y + 1, to - from, 1), look.edge);
+        canvas.fill(QRect(from, y + 1, to - from, 1), look.edge); // unshifted: tiles join
     }
 }
 
