@@ -12,3 +12,11 @@ if [ "${ZUNOVO_SKIP_SANITIZERS:-0}" != 1 ]; then
     CC=clang CXX=clang++ "$here/scripts/setup.sh" "$here/build-asan" -DZUNOVO_SANITIZE=ON
     (cd "$here/build-asan" && ctest --output-on-failure -j "$jobs" -L unit)
 fi
+
+# The audio engine's threads again under ThreadSanitizer.
+if [ "${ZUNOVO_SKIP_SANITIZERS:-0}" != 1 ]; then
+    CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-tsan" -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUNOVO_TSAN=ON >/dev/null
+    cmake --build "$here/build-tsan" --target companion_test_audio_engine companion_test_audio_engine_fallback
+    (cd "$here/build-tsan" && ctest --output-on-failure -R '^companion/test_audio_engine')
+fi

@@ -10,8 +10,10 @@ namespace {
 // buffer, so its length only guards against stutter.
 constexpr double bufferSeconds = 0.5;
 constexpr std::size_t chunkFrames = 1024;
-// How often a full buffer is looked at again; the output never wakes the decoder itself.
-constexpr auto refillInterval = std::chrono::milliseconds(10);
+// A full buffer is looked at again this often (the output never wakes the decoder itself)
+// and topped up once a quarter of it has been played, so the decoder wakes seldom.
+constexpr auto refillInterval = std::chrono::milliseconds(25);
+constexpr double refillShare = 0.25;
 
 } // namespace
 
@@ -73,7 +75,10 @@ void Playback::decode(const std::stop_token& stop) {
     std::vector<float> chunk(chunkFrames * 2);
     std::uint64_t segment = 1;
     bool inputDone = false;
+    bool filling = true;
     SampleRing& ring = voice_->ring();
+    const auto refillAt = std::max(
+        chunkFrames, static_cast<std::size_t>(bufferSeconds * refillShare * voice_->sampleRate()));
     const auto seekAsked = [this, &segment] {
         return requestedSegment_.load(std::memory_order_acquire) != segment;
     };
@@ -82,9 +87,12 @@ void Playback::decode(const std::stop_token& stop) {
             segment = requestedSegment_.load(std::memory_order_acquire);
             startSegment(segment, requestedSeconds_.load());
             inputDone = false;
+            filling = true;
             continue;
         }
-        if (inputDone || ring.freeFrames() < chunkFrames) {
+        const std::size_t room = ring.freeFrames();
+        filling = room >= (filling ? chunkFrames : refillAt);
+        if (inputDone || !filling) {
             std::unique_lock lock(wakeMutex_);
             if (inputDone)
                 wake_.wait(lock, stop, seekAsked);

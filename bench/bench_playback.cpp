@@ -1,0 +1,92 @@
+// Playback cost: the engine's CPU time per second of audio, beside mpg123 decoding the same
+// file (-t: decode only, no output) in the same run. Prints ratios; asserts nothing.
+//
+// Usage: bench_playback [seconds of real-time playback, default 10]
+#include "FfmpegDecoder.h"
+#include "PluginObjects.h"
+
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int fileSeconds = 60;
+
+double cpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+bool run(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int playSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("music.mp3").toStdString();
+    // Something with the spread of music rather than a bare tone: chords over pink noise.
+    const std::string source = "aevalsrc=exprs=0.2*sin(2*PI*220*t)+0.15*sin(2*PI*277*t)+0.1*sin(2*"
+                               "PI*330*t*(1+0.01*sin(t)))"
+                               ":s=44100:c=stereo:d=" +
+                               std::to_string(fileSeconds);
+    if (!run("ffmpeg -hide_banner -loglevel error -y -f lavfi -i '" + source +
+             "' -f lavfi -i anoisesrc=c=pink:a=0.05:d=" + std::to_string(fileSeconds) +
+             " -filter_complex amix=inputs=2 -ac 2 -c:a libmp3lame -b:a 192k '" + file + "'")) {
+        std::fprintf(stderr, "cannot generate the test file with ffmpeg\n");
+        return 1;
+    }
+
+    // Yardstick: mpg123 decoding the whole file, nothing played.
+    const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
+    if (!run("mpg123 -q -t '" + file + "'")) {
+        std::fprintf(stderr, "mpg123 failed\n");
+        return 1;
+    }
+    const double mpg123 = (cpuSeconds(RUSAGE_CHILDREN) - childrenBefore) / fileSeconds;
+
+    // The engine's decoder alone, as fast as it goes, to the output's format.
+    double decodeOnly = 0.0;
+    {
+        const double before = cpuSeconds(RUSAGE_THREAD);
+        FfmpegDecoder decoder(file, 48000);
+        std::vector<float> chunk(2 * 4096);
+        while (decoder.read(chunk) > 0) {
+        }
+        decodeOnly = (cpuSeconds(RUSAGE_THREAD) - before) / fileSeconds;
+    }
+
+    // The engine playing in real time: decoding thread, mixing and output together.
+    const std::unique_ptr<clsMCI> mci = makeMCI();
+    mci->setFileName(QString::fromStdString(file));
+    mci->Play(); // opens the output once, outside the measured part
+    mci->StopT();
+    const double before = cpuSeconds(RUSAGE_SELF);
+    mci->Play();
+    while (mci->CurrentPosition() < playSeconds && !mci->EndOfStream())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const double playback = (cpuSeconds(RUSAGE_SELF) - before) / playSeconds;
+    mci->StopT();
+
+    std::printf("CPU seconds per second of audio (192 kbit/s MP3, %d s file):\n", fileSeconds);
+    std::printf("  mpg123 -t (decode only)          %.5f\n", mpg123);
+    std::printf("  engine decoder (decode only)     %.5f  ratio to mpg123 %.2f\n", decodeOnly,
+                decodeOnly / mpg123);
+    std::printf("  engine playback (%2d s, real time) %.5f  ratio to mpg123 %.2f\n", playSeconds,
+                playback, playback / mpg123);
+    return 0;
+}
