@@ -1,0 +1,138 @@
+// The real executable on a real X display: start-up, a second instance, the missing-plugin
+// error and the exit.
+#include "TestSupport.h"
+#include "XSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+const QString MainWindow = QStringLiteral("Zunovo.Main.Window");
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class StartupEndToEnd : public QObject {
+    Q_OBJECT
+    std::unique_ptr<XSession> x;
+    QTemporaryDir root;
+    QString install; // the executable and its Plugins folder, as installed
+
+    std::unique_ptr<QProcess> start(const QStringList& arguments = {}) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), x->display());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QDir(install).filePath(QStringLiteral("zunovo")), arguments);
+        process->waitForStarted();
+        return process;
+    }
+
+    static bool ends(QProcess& process, int exitCode) {
+        return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == exitCode;
+    }
+
+    QString registryText() const {
+        return QString::fromUtf8(
+            fileBytes(root.filePath(QStringLiteral("config/zunovo/registry.ini"))));
+    }
+
+    void stop(QProcess& process) {
+        process.terminate(); // SIGTERM exits through the program's exit path
+        QVERIFY(ends(process, 0));
+    }
+
+private slots:
+    void initTestCase() {
+        x = std::make_unique<XSession>();
+        QVERIFY2(x->ok(), "Xvfb and openbox must start");
+        install = root.filePath(QStringLiteral("install"));
+        QVERIFY(QDir().mkpath(QDir(install).filePath(QStringLiteral("Plugins"))));
+        QVERIFY(QFile::copy(testsupport::executablePath(), QDir(install).filePath("zunovo")));
+        QVERIFY(QFile::copy(testsupport::pluginPath(),
+                            QDir(install).filePath(QStringLiteral("Plugins/Olvex_v1.so"))));
+        // The shipped skins go beside the executable, as installed.
+        const QDir skins(QDir(testsupport::buildDir()).filePath(QStringLiteral("Skins")));
+        for (const QString& skin : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QDir from(skins.filePath(skin));
+            const QDir to(QDir(install).filePath(QStringLiteral("Skins/") + skin));
+            QVERIFY(to.mkpath(QStringLiteral(".")));
+            for (const QString& file : from.entryList(QDir::Files))
+                QVERIFY(QFile::copy(from.filePath(file), to.filePath(file)));
+        }
+        QFile::setPermissions(QDir(install).filePath("zunovo"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void cleanupTestCase() { x.reset(); }
+
+    void startsShowsThePlayerWindowAndExits() {
+        auto player = start();
+        QVERIFY(x->waitForWindows(MainWindow, 1, 15000));
+        QVERIFY(registryText().contains(QStringLiteral("Loaded=True")));
+        x->screenshot(QDir(testsupport::buildDir()).filePath(QStringLiteral("e2e-startup.png")));
+
+        // A second start ends silently while the first runs.
+        auto second = start({root.filePath(QStringLiteral("song.mp3"))});
+        QVERIFY(ends(*second, 0));
+        QCOMPARE(x->windows(MainWindow).size(), 1);
+        QCOMPARE(player->state(), QProcess::Running);
+
+        stop(*player);
+        const QByteArray settings =
+            fileBytes(root.filePath(QStringLiteral("config/zunovo/zunovo.ini")));
+        QVERIFY(settings.contains("Inst=false"));
+        QVERIFY(settings.contains("X="));
+    }
+
+    void doubleInstancesBothRunWhenAllowed() {
+        QSettings(root.filePath(QStringLiteral("config/zunovo/zunovo.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("Sets/Inst"), QStringLiteral("true"));
+        auto first = start();
+        QVERIFY(x->waitForWindows(MainWindow, 1, 15000));
+        auto second = start();
+        QVERIFY(x->waitForWindows(MainWindow, 2, 15000));
+        stop(*second);
+        stop(*first);
+    }
+
+    void aMissingPluginEndsWithTheErrorAndIsRegisteredAgainWhenBack() {
+        const QString plugin = QDir(install).filePath(QStringLiteral("Plugins/Olvex_v1.so"));
+        const QString away = root.filePath(QStringLiteral("Olvex_v1.so"));
+        const QString settingsFile = root.filePath(QStringLiteral("config/zunovo/zunovo.ini"));
+        QFile::remove(settingsFile);
+        QVERIFY(QFile::rename(plugin, away));
+
+        auto player = start();
+        QVERIFY(x->waitForWindows(QStringLiteral("Runtime Error 1"), 1, 15000));
+        x->screenshot(
+            QDir(testsupport::buildDir()).filePath(QStringLiteral("e2e-runtime-error.png")));
+        const QString box = x->windows(QStringLiteral("Runtime Error 1")).constFirst();
+        x->run(QStringLiteral("xdotool"),
+               {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+        QVERIFY(ends(*player, 1));
+        QVERIFY(!registryText().contains(QStringLiteral("Loaded")));
+        QVERIFY(!QFile::exists(settingsFile));
+        QVERIFY(x->windows(MainWindow).isEmpty());
+
+        QVERIFY(QFile::rename(away, plugin));
+        auto again = start();
+        QVERIFY(x->waitForWindows(MainWindow, 1, 15000));
+        QVERIFY(registryText().contains(QStringLiteral("Loaded=True")));
+        stop(*again);
+    }
+};
+
+QTEST_MAIN(StartupEndToEnd)
+#include "test_startup_e2e.moc"

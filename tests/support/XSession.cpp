@@ -1,0 +1,79 @@
+#include "XSession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+XSession::XSession() {
+    // Xvfb picks a free display itself and tells us its number.
+    xvfb_ = std::make_unique<QProcess>();
+    xvfb_->setProcessChannelMode(QProcess::SeparateChannels);
+    xvfb_->start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp")});
+    if (!xvfb_->waitForStarted(5000))
+        return;
+    QByteArray number;
+    const QDeadlineTimer deadline(10000);
+    while (!number.contains('\n') && !deadline.hasExpired()) {
+        xvfb_->waitForReadyRead(200);
+        number += xvfb_->readAllStandardOutput();
+    }
+    if (!number.contains('\n'))
+        return;
+    display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    windowManager_ = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    windowManager_->setProcessEnvironment(env);
+    windowManager_->start(QStringLiteral("openbox"), {});
+    ok_ = windowManager_->waitForStarted(5000);
+}
+
+XSession::~XSession() {
+    for (auto* process : {windowManager_.get(), xvfb_.get()}) {
+        if (process && process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(3000))
+                process->kill();
+            process->waitForFinished(1000);
+        }
+    }
+}
+
+QString XSession::run(const QString& program, const QStringList& arguments) const {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList XSession::windows(const QString& name) const {
+    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$');
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                pattern})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool XSession::waitForWindows(const QString& name, int count, int milliseconds) const {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        if (windows(name).size() >= count)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+bool XSession::screenshot(const QString& path) const {
+    QFile::remove(path);
+    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    return QFile::exists(path);
+}
