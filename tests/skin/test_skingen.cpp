@@ -66,7 +66,7 @@ private slots:
             {"Balance.bmp", {68, 433}}, {"Monoster.bmp", {58, 24}},  {"Numbers.bmp", {99, 13}},
             {"Nums_Ex.bmp", {108, 13}}, {"Text.bmp", {155, 18}},     {"Pledit.bmp", {280, 186}},
         };
-        for (const QString skin : {"Zunovo", "Pocket"}) {
+        for (const QString skin : {"Zunovo", "Zunovo Pocket"}) {
             for (const auto& [sheet, size] : sizes)
                 QTest::addRow("%s/%s", qPrintable(skin), qPrintable(sheet))
                     << skin << sheet << size;
@@ -86,7 +86,7 @@ private slots:
     void textFilesAreReadableWithCrLf_data() {
         QTest::addColumn<QString>("skin");
         QTest::newRow("Zunovo") << "Zunovo";
-        QTest::newRow("Pocket") << "Pocket";
+        QTest::newRow("Pocket") << "Zunovo Pocket";
     }
 
     void textFilesAreReadableWithCrLf() {
@@ -126,8 +126,8 @@ private slots:
         QTest::newRow("RLE8") << "TestSkins/Bmp8Rle"
                               << "Skins/Zunovo" << 8 << 1u;
         QTest::newRow("4-bit") << "TestSkins/Bmp4"
-                               << "Skins/Pocket" << 4 << 0u;
-        QTest::newRow("shipped 8-bit") << "Skins/Pocket"
+                               << "Skins/Zunovo Pocket" << 4 << 0u;
+        QTest::newRow("shipped 8-bit") << "Skins/Zunovo Pocket"
                                        << "TestSkins/Bmp4" << 8 << 0u;
         QTest::newRow("shipped 24-bit") << "Skins/Zunovo"
                                         << "TestSkins/Bmp8" << 24 << 0u;
@@ -153,7 +153,7 @@ private slots:
         for (const QString& sheet : sheetNames) {
             QCOMPARE(readHeader(skinFile("TestSkins/Bmp1", sheet)).bits, 1);
             const QImage mono = loadSheet("TestSkins/Bmp1", sheet);
-            const QImage original = loadSheet("Skins/Pocket", sheet);
+            const QImage original = loadSheet("Skins/Zunovo Pocket", sheet);
             QCOMPARE(mono.size(), original.size());
             const QRgb dark = 0xff2c3a1e, light = 0xffabbb8b;
             for (int y = 0; y < mono.height(); ++y) {

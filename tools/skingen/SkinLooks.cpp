@@ -60,7 +60,7 @@ SkinLook pocketLook() {
         green(0x6f923a);
 
     SkinLook look;
-    look.name = QStringLiteral("Pocket");
+    look.name = QStringLiteral("Zunovo Pocket");
     look.title = QStringLiteral("ZUNOVO POCKET");
     look.description = QStringLiteral(
         "A cream pocket player with an olive liquid-crystal display, drawn in 16 colours.");
