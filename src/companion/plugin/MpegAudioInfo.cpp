@@ -1,0 +1,185 @@
+#include "MpegAudioInfo.h"
+
+#include "companion/Companion.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <mpg123.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Junk before the first frame that is skipped at most (an ID3 version 2 tag does not count).
+constexpr long resyncLimit = 1 << 20;
+
+struct Mpg123Deleter {
+    void operator()(mpg123_handle* handle) const {
+        mpg123_close(handle);
+        mpg123_delete(handle);
+    }
+};
+using Mpg123Handle = std::unique_ptr<mpg123_handle, Mpg123Deleter>;
+
+Mpg123Handle openDecoder(int fd) {
+    int error = MPG123_OK;
+    Mpg123Handle handle(mpg123_new(nullptr, &error));
+    if (!handle)
+        throw CompanionError(QStringLiteral("The MPEG decoder could not be created."));
+    // The information frame is parsed here, so the library hands it over as a plain frame;
+    // nothing is decoded, so no output format matters.
+    mpg123_param(handle.get(), MPG123_ADD_FLAGS,
+                 MPG123_QUIET | MPG123_IGNORE_INFOFRAME | MPG123_SKIP_ID3V2, 0);
+    mpg123_param(handle.get(), MPG123_RESYNC_LIMIT, resyncLimit, 0);
+    if (mpg123_open_fd(handle.get(), fd) != MPG123_OK)
+        return {};
+    return handle;
+}
+
+bool nextFrame(mpg123_handle* handle) {
+    const int result = mpg123_framebyframe_next(handle);
+    return result == MPG123_OK || result == MPG123_NEW_FORMAT;
+}
+
+uint32_t bigEndian32(const unsigned char* bytes) {
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 |
+           uint32_t(bytes[3]);
+}
+
+struct FrameCountHeader {
+    MpegAudioInfo::LengthSource source;
+    int64_t frames;
+};
+
+// A Xing or Info header sits after the side information; a VBRI header 32 bytes after the
+// frame header. `body` is the frame less its 4-byte header.
+std::optional<FrameCountHeader> frameCountHeader(const mpg123_frameinfo2& frame,
+                                                 const unsigned char* body, size_t size) {
+    const bool mono = frame.mode == MPG123_M_MONO;
+    const size_t sideInfo = frame.version == MPG123_1_0 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    for (const size_t offset : {sideInfo, sideInfo + 2}) { // some encoders count a CRC
+        if (frame.layer != 3 || offset + 12 > size)
+            continue;
+        const unsigned char* tag = body + offset;
+        const bool xing = std::memcmp(tag, "Xing", 4) == 0;
+        if (!xing && std::memcmp(tag, "Info", 4) != 0)
+            continue;
+        if ((bigEndian32(tag + 4) & 1) == 0) // no frame count in this header
+            return std::nullopt;
+        using Source = MpegAudioInfo::LengthSource;
+        return FrameCountHeader{xing ? Source::XingHeader : Source::InfoHeader,
+                                bigEndian32(tag + 8)};
+    }
+    constexpr size_t vbriOffset = 32;
+    if (size >= vbriOffset + 18 && std::memcmp(body + vbriOffset, "VBRI", 4) == 0)
+        return FrameCountHeader{MpegAudioInfo::LengthSource::VbriHeader,
+                                bigEndian32(body + vbriOffset + 14)};
+    return std::nullopt;
+}
+
+MpegAudioInfo::Version versionOf(int version) {
+    switch (version) {
+    case MPG123_2_0:
+        return MpegAudioInfo::Version::Mpeg2;
+    case MPG123_2_5:
+        return MpegAudioInfo::Version::Mpeg25;
+    default:
+        return MpegAudioInfo::Version::Mpeg1;
+    }
+}
+
+MpegAudioInfo::Mode modeOf(int mode) {
+    switch (mode) {
+    case MPG123_M_JOINT:
+        return MpegAudioInfo::Mode::JointStereo;
+    case MPG123_M_DUAL:
+        return MpegAudioInfo::Mode::DualChannel;
+    case MPG123_M_MONO:
+        return MpegAudioInfo::Mode::Mono;
+    default:
+        return MpegAudioInfo::Mode::Stereo;
+    }
+}
+
+// The header facts of the frame the decoder parsed last.
+void takeHeaderFacts(mpg123_handle* handle, MpegAudioInfo& info) {
+    mpg123_frameinfo2 frame{};
+    mpg123_info2(handle, &frame);
+    unsigned long header = 0;
+    mpg123_framedata(handle, &header, nullptr, nullptr);
+    info.version = versionOf(frame.version);
+    info.layer = frame.layer;
+    info.bitrate = frame.bitrate;
+    info.frequency = frame.rate;
+    info.mode = modeOf(frame.mode);
+    info.modeExtension = frame.mode_ext;
+    info.padded = (header >> 9) & 1;
+    info.privateBit = frame.flags & MPG123_PRIVATE;
+    info.copyrighted = frame.flags & MPG123_COPYRIGHT;
+    info.original = frame.flags & MPG123_ORIGINAL;
+    info.emphasis = frame.emphasis;
+    info.protectedByCrc = frame.flags & MPG123_CRC;
+    info.firstFrameOffset = mpg123_framepos(handle);
+}
+
+// True when the next `frames` frames all have the bit rate of the one parsed last, as in a
+// file of constant bit rate; the decoder is left further on.
+bool constantBitrateAhead(mpg123_handle* handle, int frames) {
+    mpg123_frameinfo2 frame{};
+    mpg123_info2(handle, &frame);
+    const int bitrate = frame.bitrate;
+    for (int i = 0; i < frames && nextFrame(handle); ++i) {
+        mpg123_info2(handle, &frame);
+        if (frame.bitrate != bitrate)
+            return false;
+    }
+    return true;
+}
+
+// Frames of constant bit rate that make a file count as such for an estimate.
+constexpr int framesForEstimate = 64;
+
+} // namespace
+
+std::optional<MpegAudioInfo> readMpegAudioInfo(const QString& path, MpegLengthBy lengthBy) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw CompanionError(QStringLiteral("Cannot open \"%1\".").arg(path));
+    const Mpg123Handle handle = openDecoder(file.handle());
+    if (!handle || !nextFrame(handle.get()))
+        return std::nullopt;
+
+    MpegAudioInfo info;
+    info.fileSize = file.size();
+    takeHeaderFacts(handle.get(), info);
+    mpg123_frameinfo2 first{};
+    mpg123_info2(handle.get(), &first);
+    unsigned char* body = nullptr;
+    size_t bodySize = 0;
+    mpg123_framedata(handle.get(), nullptr, &body, &bodySize);
+    const int samplesPerFrame = mpg123_spf(handle.get());
+
+    if (const auto counted = frameCountHeader(first, body, bodySize)) {
+        info.lengthSource = counted->source;
+        info.frames = counted->frames;
+        // The information frame carries no audio: show the first frame that does.
+        if (nextFrame(handle.get()))
+            takeHeaderFacts(handle.get(), info);
+    } else if (lengthBy == MpegLengthBy::Estimate &&
+               constantBitrateAhead(handle.get(), framesForEstimate) &&
+               mpg123_framelength(handle.get()) > 0) {
+        // The library reckons the frames from the file size less its tags.
+        info.lengthSource = MpegAudioInfo::LengthSource::Estimate;
+        info.frames = mpg123_framelength(handle.get());
+    } else {
+        if (mpg123_scan(handle.get()) != MPG123_OK)
+            return std::nullopt;
+        info.lengthSource = MpegAudioInfo::LengthSource::FrameCount;
+        info.frames = std::max<int64_t>(mpg123_framelength(handle.get()), 0);
+    }
+    if (info.frequency > 0 && samplesPerFrame > 0)
+        info.seconds = double(info.frames) * samplesPerFrame / double(info.frequency);
+    return info;
+}
