@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdint>
@@ -25,15 +27,26 @@ namespace audiotest {
 constexpr int rate = 48000;
 
 // Runs the ffmpeg command on a lavfi source; returns the output path (empty on failure).
+// Spawned without QProcess, whose clone() ThreadSanitizer cannot follow.
 inline QString generate(const QString& folder, const QString& name, const QString& source,
                         const QStringList& outputArguments) {
     const QString path = QDir(folder).filePath(name);
-    QStringList arguments{"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source};
+    QStringList arguments{"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin",
+                          "-y",     "-f",           "lavfi",     "-i",    source};
     arguments += outputArguments;
     arguments << path;
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+    std::vector<QByteArray> texts;
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0)
+        return {};
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {};
     return path;
 }

@@ -12,6 +12,15 @@
 
 using namespace audiotest;
 
+// For ThreadSanitizer runs: libraries that are not instrumented synchronise in ways it
+// cannot see. FluidSynth loads SoundFont samples on OpenMP threads; QtTest runs a watchdog
+// thread. The engine's own threads call into neither.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libgomp.so.1\n"
+           "called_from_lib:libQt6Core.so.6\n"
+           "called_from_lib:libQt6Test.so.6\n";
+}
+
 namespace {
 
 int countEntries(const char* folder) {

@@ -12,6 +12,13 @@
 
 using namespace audiotest;
 
+// For ThreadSanitizer runs: QtTest's watchdog thread synchronises inside Qt, which is not
+// instrumented. The engine's own threads never call Qt.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libQt6Core.so.6\n"
+           "called_from_lib:libQt6Test.so.6\n";
+}
+
 namespace {
 
 // Sends standard error to a file for as long as it lives.

@@ -39,7 +39,9 @@ std::shared_ptr<AudioOutput> AudioOutput::shared() {
 
 AudioOutput::AudioOutput() {
     // Initialising the audio subsystem is reference-counted by SDL, so this neither
-    // disturbs nor depends on anybody else in the process using SDL.
+    // disturbs nor depends on anybody else in the process using SDL. SDL must not take
+    // SIGINT and SIGTERM from the program, which has its own exit path.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystemUp_ && open())
         return;

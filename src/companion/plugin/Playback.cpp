@@ -30,6 +30,11 @@ Playback::~Playback() {
     decoder_.join();
 }
 
+double Playback::withinFile(double seconds) const {
+    // A file of unknown length (0) is not limited.
+    return duration_ > 0.0 ? std::clamp(seconds, 0.0, duration_) : std::max(seconds, 0.0);
+}
+
 double Playback::positionSeconds() const {
     if (startedSegment_.load(std::memory_order_acquire) !=
         requestedSegment_.load(std::memory_order_acquire))
@@ -44,11 +49,11 @@ double Playback::positionSeconds() const {
     const std::uint64_t heard = voice_->ring().readFrames();
     if (heard > firstFrame)
         seconds += static_cast<double>(heard - firstFrame) / voice_->sampleRate();
-    return std::clamp(seconds, 0.0, duration_);
+    return withinFile(seconds);
 }
 
 void Playback::seek(double seconds) {
-    requestedSeconds_.store(std::clamp(seconds, 0.0, duration_));
+    requestedSeconds_.store(withinFile(seconds));
     requestedSegment_.fetch_add(1, std::memory_order_acq_rel);
     voice_->ring().discardWritten(); // stop hearing the old place at once
     const std::lock_guard lock(wakeMutex_);

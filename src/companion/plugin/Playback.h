@@ -31,6 +31,7 @@ public:
     void setGains(float left, float right) { voice_->setGains(left, right); }
 
 private:
+    double withinFile(double seconds) const;
     void decode(const std::stop_token& stop);
     void startSegment(std::uint64_t segment, double seconds);
 
