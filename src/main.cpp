@@ -3,6 +3,7 @@
 #include "app/PlayerApp.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
+#include "app/SubstituteFonts.h"
 #include "app/TerminationSignal.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(QIcon(QStringLiteral(":/zunovo.png")));
+    registerSubstituteFonts();
 
     PlayerApp app(QCoreApplication::applicationDirPath());
     // The splash window is created first; binding runs as it initialises.
