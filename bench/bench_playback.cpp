@@ -5,9 +5,12 @@
 #include "FfmpegDecoder.h"
 #include "PluginObjects.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +28,22 @@ double cpuSeconds(int who) {
     getrusage(who, &usage);
     const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// CPU seconds each thread of this process has used, by thread name.
+void printThreadTimes() {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile statFile(tasks.filePath(task + "/stat"));
+        if (!statFile.open(QIODevice::ReadOnly))
+            continue;
+        const QString stat = QString::fromLatin1(statFile.readAll());
+        const int close = stat.lastIndexOf(')');
+        const QString name = stat.mid(stat.indexOf('(') + 1, close - stat.indexOf('(') - 1);
+        const QStringList fields = stat.mid(close + 2).split(' ');
+        const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
+        std::printf("    thread %-16s %.3f s\n", qPrintable(name), ticks / sysconf(_SC_CLK_TCK));
+    }
 }
 
 bool run(const std::string& command) {
@@ -75,11 +94,15 @@ int main(int argc, char** argv) {
     mci->setFileName(QString::fromStdString(file));
     mci->Play(); // opens the output once, outside the measured part
     mci->StopT();
-    const double before = cpuSeconds(RUSAGE_SELF);
+    // The engine's own threads: the whole process less this (polling) thread.
+    const double before = cpuSeconds(RUSAGE_SELF) - cpuSeconds(RUSAGE_THREAD);
     mci->Play();
     while (mci->CurrentPosition() < playSeconds && !mci->EndOfStream())
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const double playback = (cpuSeconds(RUSAGE_SELF) - before) / playSeconds;
+    const double playback =
+        (cpuSeconds(RUSAGE_SELF) - cpuSeconds(RUSAGE_THREAD) - before) / playSeconds;
+    std::printf("CPU by thread after playing (the decoding thread is the one started last):\n");
+    printThreadTimes();
     mci->StopT();
 
     std::printf("CPU seconds per second of audio (192 kbit/s MP3, %d s file):\n", fileSeconds);
