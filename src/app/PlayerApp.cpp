@@ -1,6 +1,9 @@
 #include "app/PlayerApp.h"
 
 #include "app/SplashWindow.h"
+#include "playback/PlayerControls.h"
+#include "playlist/PlaylistEvents.h"
+#include "playlist/TextSearchDialog.h"
 #include "settings/OptionsDialog.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
@@ -14,6 +17,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
 // The player window going away by any path: take the icon down and stop the sound.
 PlayerApp::~PlayerApp() {
     delete frmSet_.data();
+    delete frmTxt.data();
     delete frmSp_.data();
     if (companion.oTray) {
         try {
@@ -39,15 +43,23 @@ QString PlayerApp::dataFolder() const {
 }
 
 PlayerWindow& PlayerApp::frmMn() {
-    if (!frmMn_)
+    if (!frmMn_) {
         frmMn_ = std::make_unique<PlayerWindow>();
+        AttachPlayerControls(*this, *frmMn_);
+    }
     return *frmMn_;
 }
 
 PlaylistWindow& PlayerApp::frmPl() {
-    if (!frmPl_)
+    if (!frmPl_) {
         frmPl_ = std::make_unique<PlaylistWindow>();
+        ConnectPlaylistEvents(*this, *frmPl_);
+    }
     return *frmPl_;
+}
+
+PlaylistModel& PlayerApp::playlist() {
+    return frmPl().model();
 }
 
 OptionsDialog& PlayerApp::frmSet() {

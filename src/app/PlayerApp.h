@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Companion.h"
+#include "playback/PlaybackState.h"
 #include "settings/Options.h"
 #include "skin/SkinEngine.h"
 
@@ -14,8 +15,10 @@
 
 class OptionsDialog;
 class PlayerWindow;
+class PlaylistModel;
 class PlaylistWindow;
 class SplashWindow;
+class TextSearchDialog;
 
 class PlayerApp : public QObject {
     Q_OBJECT
@@ -40,10 +43,16 @@ public:
     QString CurrentTitle;
     long CurrentTrack = 0;
     bool ButtonDown = false;
+    // Slider drags, thumb places, the title rotation and the Pause item.
+    PlaybackState playback;
 
     // Windows are created on first use, hidden.
     PlayerWindow& frmMn();
     PlaylistWindow& frmPl();
+    // The playlist: the entries the playlist window's list view shows.
+    PlaylistModel& playlist();
+    // The "Text search" dialog while it is open.
+    QPointer<TextSearchDialog> frmTxt;
     OptionsDialog& frmSet();
     bool hasOptionsDialog() const { return !frmSet_.isNull(); }
     // Destroys the options dialog (it is made anew each time it opens).

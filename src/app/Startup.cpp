@@ -6,6 +6,8 @@
 #include "app/PlayerApp.h"
 #include "app/RegistrationFlag.h"
 #include "app/SplashWindow.h"
+#include "playlist/PlaylistCursor.h"
+#include "playlist/PlaylistFiles.h"
 #include "settings/SettingsStore.h"
 #include "windows/PlayerWindow.h"
 
@@ -133,9 +135,18 @@ bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QString& ar
 }
 
 void HandleCommandLine(PlayerApp& app, QString& text) {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        ReadM3U(app, automaticPlaylistPath(app));
+        SortAndPlay(app, app.options.OptSort);
         return;
+    }
     text = app.companion.oIni->GetLongPath(text);
+    QString file = text;
+    if (isPlaylistExtension(app.companion.oList->getext(file))) {
+        LoadPlaylist(app, text, true);
+        return;
+    }
+    AddFile(app, text, text.mid(text.lastIndexOf(QLatin1Char('/')) + 1), true, true);
 }
 
 void SplashTick(PlayerApp& app) {

@@ -175,7 +175,7 @@ void SkinEngine::applyListColour(const QString& key, QPalette::ColorRole role, Q
         colour = need(app_.companion.oGraph).GetRGB(text);
     else if (text != QLatin1String("Error"))
         return;
-    QTreeWidget* list = app_.frmPl().l();
+    QTreeView* list = app_.frmPl().l();
     QPalette palette = list->palette();
     palette.setColor(role, QColor(qRed(colour), qGreen(colour), qBlue(colour)));
     list->setPalette(palette);

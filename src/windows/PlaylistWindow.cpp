@@ -1,20 +1,17 @@
 #include "windows/PlaylistWindow.h"
 
+#include "playlist/PlaylistModel.h"
 #include "playlist/Scroller.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 
-QTreeWidget* makeListView(QWidget* parent) {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QStringLiteral("l"));
+PlaylistListView* makeListView(PlaylistModel& model, QWidget* parent) {
+    auto* list = new PlaylistListView(model, parent);
     list->setGeometry(12, 20, 243, 406);
-    list->setColumnCount(2);
-    list->setHeaderHidden(true);
-    list->setRootIsDecorated(false);
     list->setFrameShape(QFrame::NoFrame);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->header()->setStretchLastSection(false);
@@ -31,8 +28,8 @@ QTreeWidget* makeListView(QWidget* parent) {
 PlaylistWindow::PlaylistWindow(QWidget* parent)
     : SkinWindow(QStringLiteral("frmPl"), QStringLiteral("Zunovo.Playlist.Window"), QSize(275, 464),
                  parent),
-      l_(makeListView(this)), Scroller_(new ctlScroller(this)),
-      picExp_(area("picExp", 264, 3, 9, 9, "Close")),
+      model_(new PlaylistModel(this)), l_(makeListView(*model_, this)),
+      Scroller_(new ctlScroller(this)), picExp_(area("picExp", 264, 3, 9, 9, "Close")),
       picCl_(area("picCl", 255, 3, 9, 9, "Expand\\Collapse")),
       picFile_(area("picFile", 14, 434, 22, 18)), picRem_(area("picRem", 43, 434, 22, 18)),
       picTrack_(area("picTrack", 72, 434, 22, 18)), picOpt_(area("picOpt", 101, 434, 22, 18)),
@@ -56,6 +53,12 @@ QWidget* PlaylistWindow::hotSpot(const char* name, int x, int y) {
     spot->setObjectName(QString::fromLatin1(name));
     spot->setGeometry(x, y, 9, 9);
     return spot;
+}
+
+void PlaylistWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat())
+        emit keyUp(event->key());
+    SkinWindow::keyReleaseEvent(event);
 }
 
 void PlaylistWindow::addHiddenAreas() {

@@ -6,17 +6,19 @@
 #include "skin/PictureArea.h"
 #include "skin/SkinWindow.h"
 
-#include <QTreeWidget>
+#include "playlist/PlaylistListView.h"
 
 class ctlScroller;
+class PlaylistModel;
 
 class PlaylistWindow : public SkinWindow {
     Q_OBJECT
 public:
     explicit PlaylistWindow(QWidget* parent = nullptr);
 
-    // The playlist itself: title column and length column.
-    QTreeWidget* l() const { return l_; }
+    // The playlist itself, and the list view that shows it: title column and length column.
+    PlaylistModel& model() const { return *model_; }
+    PlaylistListView* l() const { return l_; }
     ctlScroller* Scroller() const { return Scroller_; }
     PictureArea* picExp() const { return picExp_; }
     PictureArea* picCl() const { return picCl_; }
@@ -40,7 +42,16 @@ private:
     // Menu item areas the window holds but never shows: the buttons open menus instead.
     void addHiddenAreas();
 
-    QTreeWidget* l_;
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+signals:
+    // A key released over the window itself (the list reports its own).
+    void keyUp(int key);
+
+private:
+    PlaylistModel* model_;
+    PlaylistListView* l_;
     ctlScroller* Scroller_;
     PictureArea* picExp_;
     PictureArea* picCl_;

@@ -1,0 +1,16 @@
+// Adding one folder's audio files to the playlist.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class PlayerApp;
+
+// The names of a folder's own audio files (not those of its subfolders), by ascending name,
+// letter case ignored; hidden files are left out.
+QStringList audioFilesIn(const QString& folder);
+
+// Appends the folder's audio files, each titled by its name up to the last "." and given its
+// length, then selects the last of them. Nothing plays. With no audio file it only enables the
+// player windows again.
+void AddFolder(PlayerApp& app, const QString& folder);

@@ -1,0 +1,84 @@
+#include "playlist/PlaylistCursor.h"
+
+#include "app/FailurePolicy.h"
+#include "app/PlayerApp.h"
+#include "playback/Transport.h"
+#include "playlist/PlaylistModel.h"
+#include "playlist/Scroller.h"
+#include "windows/PlaylistWindow.h"
+
+namespace {
+
+template <class T> T& need(const std::unique_ptr<T>& object) {
+    if (!object)
+        throw StepFailed();
+    return *object;
+}
+
+} // namespace
+
+void AddFile(PlayerApp& app, const QString& path, const QString& name, bool selectIt, bool playIt) {
+    if (path.isEmpty())
+        return;
+    stopOnFailure([&] {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dot < 0)
+            throw StepFailed();
+        PlaylistModel& list = app.playlist();
+        list.append(name.left(dot), QString(), QString());
+        const int added = list.count();
+        QString file = path;
+        list.setLengthText(added, need(app.companion.oMP3Info).gettime(file, true));
+        list.setPath(added, path);
+        if (selectIt)
+            SelectTrack(app, list.count());
+        if (playIt)
+            PlaySelected(app, true);
+    });
+}
+
+void TakeSelectedTrack(PlayerApp& app, bool withTitle) {
+    skipOnFailure([&] {
+        const PlaylistModel& list = app.playlist();
+        const int position = list.selected();
+        if (position == 0)
+            return;
+        app.CurrentFile = list.path(position);
+        if (withTitle)
+            app.CurrentTitle = list.title(position);
+    });
+}
+
+void SelectTrack(PlayerApp& app, long index) {
+    PlaylistModel& list = app.playlist();
+    if (list.count() == 0)
+        return;
+    if (index < 1 || index > list.count())
+        throw StepFailed();
+    const int position = int(index);
+    app.frmPl().l()->scrollTo(list.index(position - 1, 0));
+    list.select(position);
+    SyncScroller(app);
+}
+
+void SyncScroller(PlayerApp& app) {
+    const PlaylistModel& list = app.playlist();
+    ctlScroller& scroller = *app.frmPl().Scroller();
+    skipOnFailure([&] {
+        scroller.setMax(list.count());
+        if (list.count() == 0)
+            scroller.setValue(0);
+        else if (list.selected() > 0)
+            scroller.setValue(list.selected());
+    });
+}
+
+void RemoveSelected(PlayerApp& app) {
+    stopOnFailure([&] {
+        PlaylistModel& list = app.playlist();
+        if (list.count() == 0 || list.selected() == 0)
+            return;
+        list.remove(list.selected());
+        SyncScroller(app);
+    });
+}

@@ -1,0 +1,24 @@
+// The playlist's cursor: adding single files, taking the selected entry for playback,
+// selecting, keeping the scroller in step, removing the selected entry.
+#pragma once
+
+#include <QString>
+
+class PlayerApp;
+
+// Appends one audio file titled by `name` up to its last "."; its length comes from the file.
+// selectIt selects the new entry, playIt then plays the selection. Stops silently at a failing
+// step: a name without "." adds nothing; a failed length lookup leaves the entry without
+// length and path.
+void AddFile(PlayerApp& app, const QString& path, const QString& name, bool selectIt, bool playIt);
+// CurrentFile becomes the selected entry's path and, withTitle, CurrentTitle its title.
+// Without a selection both stay as they are.
+void TakeSelectedTrack(PlayerApp& app, bool withTitle);
+// Scrolls the entry into view, selects it and brings the scroller to it. Nothing on an empty
+// list; throws StepFailed for a position outside 1..count, which ends the caller's steps too.
+void SelectTrack(PlayerApp& app, long index);
+// The scroller's Max becomes the entry count and its Value the selected position (0 for an
+// empty list; kept when nothing is selected).
+void SyncScroller(PlayerApp& app);
+// Removes the selected entry, then brings the scroller in step.
+void RemoveSelected(PlayerApp& app);

@@ -1,0 +1,17 @@
+// The dialogs that add a file or a folder to the playlist, load a playlist file and save the
+// playlist. `owner` is the window the menu or button belongs to (frmMn or frmPl). The player
+// windows are disabled while a dialog is up and enabled again on every way out; a cancelled
+// dialog changes nothing.
+#pragma once
+
+class PlayerApp;
+class QWidget;
+
+// Appends the chosen file, selects it and plays it.
+void AddFileDialog(PlayerApp& app, QWidget* owner);
+// Appends the chosen folder's audio files and rewrites the automatic playlist.
+void AddDirDialog(PlayerApp& app, QWidget* owner);
+// Replaces the playlist by the chosen playlist file; nothing plays.
+void LoadPlaylistDialog(PlayerApp& app, QWidget* owner);
+// Writes the playlist to the chosen file, as M3U or PLS by the chosen filter.
+void SavePlaylistDialog(PlayerApp& app, QWidget* owner);

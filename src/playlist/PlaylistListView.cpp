@@ -1,0 +1,114 @@
+#include "playlist/PlaylistListView.h"
+
+#include "playlist/PlaylistModel.h"
+
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+
+PlaylistListView::PlaylistListView(PlaylistModel& model, QWidget* parent) : QTreeView(parent) {
+    setModel(&model);
+    QItemSelectionModel* own = selectionModel();
+    setSelectionModel(model.selectionModel());
+    if (own != model.selectionModel())
+        own->deleteLater();
+    setObjectName(QStringLiteral("l"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformRowHeights(true); // keeps a list of 100,000 entries quick to lay out
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+    setHeaderHidden(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DropOnly);
+    setDropIndicatorShown(false);
+}
+
+int PlaylistListView::columnCount() const {
+    return model()->columnCount();
+}
+
+int PlaylistListView::positionAt(QPoint point) const {
+    const QModelIndex index = indexAt(point);
+    return index.isValid() ? index.row() + 1 : 0;
+}
+
+void PlaylistListView::keyPressEvent(QKeyEvent* event) {
+    emit keyDown(event->key());
+    QTreeView::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit keyCharacter(13);
+        break;
+    case Qt::Key_Escape:
+        emit keyCharacter(27);
+        break;
+    default:
+        break;
+    }
+    event->accept();
+}
+
+void PlaylistListView::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat())
+        emit keyUp(event->key());
+    event->accept();
+}
+
+void PlaylistListView::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event->button());
+    QTreeView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        if (const int position = positionAt(event->position().toPoint()))
+            emit itemClicked(position);
+    }
+}
+
+void PlaylistListView::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeView::mouseReleaseEvent(event);
+    // The list's own coordinates, not the viewport's.
+    const QPoint at = viewport()->mapTo(this, event->position().toPoint());
+    emit mouseUp(event->button(), at.x(), at.y());
+}
+
+void PlaylistListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+Qt::DropAction playlistDropAction(Qt::MouseButtons buttons, const QMimeData* data) {
+    return buttons.testFlag(Qt::LeftButton) && data && data->hasUrls() ? Qt::CopyAction
+                                                                       : Qt::IgnoreAction;
+}
+
+void PlaylistListView::dragEnterEvent(QDragEnterEvent* event) {
+    const Qt::DropAction action = playlistDropAction(event->buttons(), event->mimeData());
+    event->setDropAction(action);
+    event->setAccepted(action != Qt::IgnoreAction);
+}
+
+void PlaylistListView::dragMoveEvent(QDragMoveEvent* event) {
+    const Qt::DropAction action = playlistDropAction(event->buttons(), event->mimeData());
+    event->setDropAction(action);
+    event->setAccepted(action != Qt::IgnoreAction);
+}
+
+void PlaylistListView::dropEvent(QDropEvent* event) {
+    if (!event->mimeData() || !event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        paths << url.toLocalFile();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit filesDropped(paths);
+}

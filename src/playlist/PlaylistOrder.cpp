@@ -1,0 +1,100 @@
+#include "playlist/PlaylistOrder.h"
+
+#include "app/FailurePolicy.h"
+#include "app/PlayerApp.h"
+#include "playlist/PlaylistCursor.h"
+#include "playlist/PlaylistModel.h"
+#include "playlist/TitlePattern.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+enum class Direction { Ascending, Descending };
+
+void sortByTitle(PlayerApp& app, Direction direction) {
+    PlaylistModel& list = app.playlist();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(list.count()));
+    for (int position = 1; position <= list.count(); ++position)
+        keys.push_back(collator.sortKey(list.title(position)));
+    std::vector<int> order(size_t(list.count()));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int compared = keys[size_t(a) - 1].compare(keys[size_t(b) - 1]);
+        return direction == Direction::Ascending ? compared < 0 : compared > 0;
+    });
+    list.reorder(order);
+}
+
+void sortThenRemoveDoubles(PlayerApp& app, Direction direction) {
+    stopOnFailure([&] {
+        sortByTitle(app, direction);
+        RemoveDoubles(app, app.options.OptDubs);
+    });
+}
+
+} // namespace
+
+void SortAscending(PlayerApp& app) {
+    sortThenRemoveDoubles(app, Direction::Ascending);
+}
+
+void SortDescending(PlayerApp& app) {
+    sortThenRemoveDoubles(app, Direction::Descending);
+}
+
+void Randomize(PlayerApp& app) {
+    stopOnFailure([&] {
+        if (!app.companion.oList)
+            throw StepFailed();
+        app.companion.oList->randomizelist(app.playlist());
+        SelectTrack(app, 1);
+    });
+}
+
+void RemoveDoubles(PlayerApp& app, bool enabled) {
+    PlaylistModel& list = app.playlist();
+    std::vector<bool> keep(size_t(list.count()), true);
+    // Each entry is compared with the last one kept before it: after a removal the kept
+    // entry meets its new neighbour. A failing comparison (a title that is no valid pattern)
+    // ends the procedure; what was found double up to there is still removed.
+    const bool whole = stopOnFailure([&] {
+        if (!enabled)
+            return;
+        QString keptTitle = list.count() > 0 ? list.title(1).toLower() : QString();
+        for (int position = 2; position <= list.count(); ++position) {
+            const QString title = list.title(position).toLower();
+            if (matchesPattern(keptTitle, title)) {
+                keep[size_t(position) - 1] = false;
+            } else {
+                keptTitle = title;
+            }
+        }
+    });
+    if (std::find(keep.begin(), keep.end(), false) != keep.end())
+        list.keepOnly(keep);
+    if (whole)
+        stopOnFailure([&] { SelectTrack(app, 1); });
+}
+
+void JumpToTitle(PlayerApp& app, const QString& text) {
+    if (text.isEmpty())
+        return;
+    stopOnFailure([&] {
+        const PlaylistModel& list = app.playlist();
+        for (int position = 1; position <= list.count(); ++position) {
+            const QString title = list.title(position);
+            if (matchesPattern(text, QStringView(title).left(text.size()))) {
+                SelectTrack(app, position);
+                return;
+            }
+        }
+    });
+}

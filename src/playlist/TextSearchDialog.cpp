@@ -1,0 +1,92 @@
+#include "playlist/TextSearchDialog.h"
+
+#include "app/FailurePolicy.h"
+#include "app/PlayerApp.h"
+#include "playlist/PlaylistCursor.h"
+#include "playlist/PlaylistModel.h"
+#include "playlist/PlaylistOrder.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip,
+                    QRect place) {
+    auto* push = new QPushButton(QString::fromLatin1(caption), parent);
+    push->setObjectName(QString::fromLatin1(name));
+    push->setToolTip(QString::fromLatin1(tip));
+    push->setGeometry(place);
+    // Enter in the text box searches once; it must not also press a default button.
+    push->setAutoDefault(false);
+    return push;
+}
+
+} // namespace
+
+TextSearchDialog::TextSearchDialog(PlayerApp& app)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app) {
+    setObjectName(QStringLiteral("frmTxt"));
+    setWindowTitle(QStringLiteral("Text search"));
+    setFixedSize(329, 81);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    auto* frame = new QGroupBox(QStringLiteral("Search..."), this);
+    frame->setObjectName(QStringLiteral("fraSearch"));
+    frame->setToolTip(QStringLiteral("Your word"));
+    frame->setGeometry(8, 4, 225, 69);
+    auto* label = new QLabel(QStringLiteral("Enter a phrase or a word:"), frame);
+    label->setObjectName(QStringLiteral("lblSearch"));
+    label->setToolTip(QStringLiteral("Enter a phrase or a word"));
+    label->setGeometry(10, 18, 205, 16);
+    txtSearch_ = new QLineEdit(frame);
+    txtSearch_->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch_->setGeometry(10, 38, 205, 21);
+
+    cmdFing_ = button(this, "cmdFing", "&Search", "Search for it", QRect(241, 10, 81, 25));
+    cmdClose_ = button(this, "cmdClose", "&Close", "Close the dialog", QRect(241, 44, 81, 25));
+
+    connect(txtSearch_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { JumpToTitle(app_, text); });
+    connect(txtSearch_, &QLineEdit::returnPressed, this, &TextSearchDialog::search);
+    connect(cmdFing_, &QPushButton::clicked, this, &TextSearchDialog::search);
+    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TextSearchDialog::search() {
+    stopOnFailure([&] {
+        if (!app_.companion.oList)
+            throw StepFailed();
+        app_.companion.oList->findString(txtSearch_->text(), app_.playlist());
+        SyncScroller(app_);
+    });
+}
+
+void TextSearchDialog::done(int result) {
+    app_.EnablePlayerWindows(true);
+    QDialog::done(result);
+    deleteLater();
+}
+
+TextSearchDialog& ShowTextSearch(PlayerApp& app) {
+    if (!app.frmTxt)
+        app.frmTxt = new TextSearchDialog(app);
+    TextSearchDialog& dialog = *app.frmTxt;
+    app.EnablePlayerWindows(false);
+    skipOnFailure([&] {
+        if (!app.companion.oGraph)
+            throw StepFailed();
+        app.companion.oGraph->Ontop(&dialog, app.options.OptTop);
+    });
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+    dialog.show();
+    dialog.txtSearch()->setFocus();
+    return dialog;
+}
