@@ -1,0 +1,49 @@
+// The jump-to-time dialog frmTim: a minutes-and-seconds box and a Jump button. It is shown
+// modeless over the disabled player windows and enables them again however it closes.
+#pragma once
+
+#include <QDialog>
+
+class PlayerApp;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+class JumpToTimeDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit JumpToTimeDialog(PlayerApp& app);
+
+    QLineEdit* txtTime() const { return txtTime_; }
+    QLabel* lblLen() const { return lblLen_; }
+    QPushButton* cmdJump() const { return cmdJump_; }
+    QPushButton* cmdClose() const { return cmdClose_; }
+    // The menu the tray icon pops up while the dialog is open.
+    QMenu* mnuT() const { return mnuT_; }
+
+    // Every way of closing goes through close(), so that the player windows come back.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void jump();
+
+    PlayerApp& app_;
+    QLineEdit* txtTime_;
+    QLabel* lblLen_;
+    QPushButton* cmdJump_;
+    QPushButton* cmdClose_;
+    QMenu* mnuT_;
+};
+
+// Opens the dialog (or brings back the open one) with the playing position and length.
+JumpToTimeDialog& ShowJumpToTime(PlayerApp& app);
+// Seeks to the time typed into `txtTime`; a time past `duration` or one that does not read
+// resets the box to "00:00".
+void JumpToTime(PlayerApp& app, QLineEdit& txtTime, long duration);
+// Whether the time box lets a typed character through: digits, ":", Backspace, Enter, Esc.
+bool TimeKeyAllowed(QChar c);

@@ -1,0 +1,307 @@
+#include "playback/PlayerControls.h"
+
+#include "app/ExitProgram.h"
+#include "app/FailurePolicy.h"
+#include "app/PlayerApp.h"
+#include "playback/JumpToTimeDialog.h"
+#include "playback/MainTimer.h"
+#include "playback/Seeking.h"
+#include "playback/Transport.h"
+#include "playback/VolumeBalance.h"
+#include "playback/WholeNumber.h"
+#include "playlist/PlaylistDialogs.h"
+#include "settings/SettingsStore.h"
+#include "windows/PlayerWindow.h"
+#include "windows/PlaylistWindow.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+using namespace sliders;
+
+namespace {
+constexpr int TickMilliseconds = 200;
+
+float twipsX(const QMouseEvent* event) {
+    return float(event->position().x() * TwipsPerPixel);
+}
+
+bool inside(const QWidget* area, const QMouseEvent* event) {
+    const QPointF p = event->position();
+    return p.x() >= 0 && p.x() <= area->width() && p.y() >= 0 && p.y() <= area->height();
+}
+
+// The shared test of the mouse protocol: the left button alone held, pressed on this button,
+// and the pointer over it.
+bool PointerInside(const PlayerApp& app, const QWidget* area, const QMouseEvent* event) {
+    return app.ButtonDown && event->buttons() == Qt::LeftButton && inside(area, event);
+}
+
+// An option flipped by a button, stored at once.
+void toggleAndSave(PlayerApp& app, bool& option) {
+    option = !option;
+    SaveSettings(app, false);
+}
+} // namespace
+
+PlayerControls::PlayerControls(PlayerApp& app, PlayerWindow& window)
+    : QObject(&window), app_(app), window_(window), tmrScroller_(new QTimer(&window)),
+      mnuMute_(new QMenu(QStringLiteral("Mute"), &window)),
+      mnuTo_(new QMenu(QStringLiteral("To time"), &window)) {
+    setObjectName(QStringLiteral("PlayerControls"));
+    using P = PlayerPainter;
+    addButton(window.picRv(),
+              {&P::PaintPrevNormal, &P::PaintPrevPressed, [&] { PlayPrevious(app); }});
+    addButton(window.picPl(),
+              {&P::PaintPlayNormal, &P::PaintPlayPressed, [&] { PlaySelected(app, true); }});
+    addButton(window.picPa(),
+              {&P::PaintPauseNormal, &P::PaintPausePressed, [&] { PauseResume(app); }});
+    addButton(window.picSt(),
+              {&P::PaintStopNormal, &P::PaintStopPressed, [&] { StopPlayback(app); }});
+    addButton(window.picNe(), {&P::PaintNextNormal, &P::PaintNextPressed, [&] { PlayNext(app); }});
+    addButton(window.picOp(), {&P::PaintOpenNormal, &P::PaintOpenPressed, [&] {
+                                   AddFileDialog(app, &window);
+                                   app.skin.player().PaintOpenNormal();
+                               }});
+    addButton(window.picSh(), {&P::PaintShuffleNormal, &P::PaintShufflePressed,
+                               [&] { toggleAndSave(app, app.options.OptRand); }});
+    addButton(window.picRe(), {&P::PaintRepeatNormal, &P::PaintRepeatPressed,
+                               [&] { toggleAndSave(app, app.options.OptLoop); }});
+    addButton(window.imgEq(), {&P::PaintEqNormal, &P::PaintEqPressed, {}, true});
+    addButton(window.imgPlaylist(),
+              {&P::PaintPlaylistButtonNormal, &P::PaintPlaylistButtonPressed, [&] {
+                   app.options.OptShow = !app.options.OptShow;
+                   app.frmPl().setVisible(app.options.OptShow);
+                   SaveSettings(app, false);
+               }});
+    // Options menu, minimise, shade and About come with the menus, the tray and the About
+    // dialog; until then they only animate.
+    addButton(window.picOpt(), {&P::PaintOptionsNormal, &P::PaintOptionsPressed, {}});
+    addButton(window.picMin(), {&P::PaintMinimizeNormal, &P::PaintMinimizePressed, {}});
+    addButton(window.picCl(),
+              {&P::PaintShadeNormal, [](P& painter) { painter.PaintShadePressed(false); }, {}});
+    addButton(window.picEx(),
+              {&P::PaintCloseNormal, &P::PaintClosePressed, [&] { ExitProgram(app); }});
+    addButton(window.imgCP(), {{}, {}, {}});
+
+    for (QWidget* thumb :
+         {static_cast<QWidget*>(window.picMSli()), static_cast<QWidget*>(window.picMVol()),
+          static_cast<QWidget*>(window.picMBal())})
+        thumb->installEventFilter(this);
+    window.installEventFilter(this);
+
+    mnuMute_->setObjectName(QStringLiteral("mnuMute"));
+    QAction* mnuMuteP = mnuMute_->addAction(QStringLiteral("Mute"));
+    mnuMuteP->setObjectName(QStringLiteral("mnuMuteP"));
+    mnuMuteP->setCheckable(true);
+    connect(mnuMuteP, &QAction::triggered, this, [&app](bool checked) {
+        SetMute(app, checked);
+        SaveSettings(app, false);
+    });
+    // The check mark shows the mute state however it was last set.
+    connect(mnuMute_, &QMenu::aboutToShow, this,
+            [&app, mnuMuteP] { mnuMuteP->setChecked(app.options.OptMute); });
+
+    mnuTo_->setObjectName(QStringLiteral("mnuTo"));
+    mnuTo_->addAction(QStringLiteral("&Jump to time..."), this, [&app] { ShowJumpToTime(app); });
+    mnuTo_->addSeparator();
+    mnuTo_->addAction(QStringLiteral("&Forward 5 seconds"), this, [&app] { SkipSeconds(app, 5); });
+    mnuTo_->addAction(QStringLiteral("&Rewind 5 seconds"), this, [&app] { SkipSeconds(app, -5); });
+
+    tmrScroller_->setObjectName(QStringLiteral("tmrScroller"));
+    tmrScroller_->setInterval(TickMilliseconds);
+    connect(tmrScroller_, &QTimer::timeout, this, [&app] { MainTimerTick(app); });
+    tmrScroller_->start();
+}
+
+PlayerControls::~PlayerControls() {
+    delete app_.playback.frmTim.data();
+}
+
+void PlayerControls::addButton(QWidget* area, SkinButton button) {
+    area->installEventFilter(this);
+    buttons_.emplace(area, std::move(button));
+}
+
+bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == &window_)
+        return keyEvent(event);
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (const auto found = buttons_.find(watched); found != buttons_.end())
+        buttonEvent(static_cast<QWidget*>(watched), found->second, mouse);
+    else if (watched == window_.picMSli())
+        posThumbEvent(mouse);
+    else if (watched == window_.picMVol())
+        volThumbEvent(mouse);
+    else if (watched == window_.picMBal())
+        balThumbEvent(mouse);
+    else
+        return false;
+    return true;
+}
+
+// Press paints the pressed sprite and arms the button; moves show whether a release would
+// count; a click (release over the button) acts only when armed by a left press.
+void PlayerControls::buttonEvent(QWidget* area, const SkinButton& button, QMouseEvent* event) {
+    PlayerPainter painter = app_.skin.player();
+    const auto paint = [&](const std::function<void(PlayerPainter&)>& sprite) {
+        if (sprite)
+            sprite(painter);
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        app_.ButtonDown = event->button() == Qt::LeftButton;
+        if (app_.ButtonDown)
+            paint(button.paintPressed);
+        break;
+    case QEvent::MouseMove:
+        paint(PointerInside(app_, area, event) ? button.paintPressed : button.paintNormal);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (event->button() == Qt::LeftButton) {
+            paint(button.paintNormal);
+            if (button.releaseClearsButtonDown)
+                app_.ButtonDown = false;
+        }
+        if (inside(area, event)) {
+            const bool armed = app_.ButtonDown;
+            app_.ButtonDown = false;
+            if (armed && button.action)
+                button.action();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerControls::posThumbEvent(QMouseEvent* event) {
+    PlaybackState& s = app_.playback;
+    const auto duration = [&] {
+        long d = 0;
+        stopOnFailure([&] { d = app_.companion.oMCI->duration(); });
+        return d;
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() == Qt::LeftButton) {
+            s.SeekDragging = true;
+            s.SliderGrabX = wholeNumber(twipsX(event));
+            app_.skin.player().PaintPosThumbDown();
+        } else if (event->button() == Qt::RightButton) {
+            app_.ButtonDown = true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (s.SeekDragging)
+            SeekDrag(app_, twipsX(event), duration());
+        break;
+    case QEvent::MouseButtonRelease:
+        if (event->button() == Qt::LeftButton) {
+            SeekTo(app_, SeekDrag(app_, twipsX(event), duration()));
+            app_.skin.player().PaintPosThumb();
+            s.SeekDragging = false;
+        }
+        if (inside(window_.picMSli(), event)) {
+            if (app_.ButtonDown)
+                popUp(mnuTo_, s.MSliLeft, window_.picMSli()->y() * TwipsPerPixel - 1070);
+            app_.ButtonDown = false;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerControls::volThumbEvent(QMouseEvent* event) {
+    PlaybackState& s = app_.playback;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() == Qt::LeftButton) {
+            s.VolDragging = true;
+            s.SliderGrabX = wholeNumber(twipsX(event));
+            app_.skin.player().PaintVolThumbDown();
+            ShowVolume(app_);
+        }
+        break;
+    case QEvent::MouseMove:
+        if (s.VolDragging)
+            VolumeDrag(app_, twipsX(event));
+        break;
+    case QEvent::MouseButtonRelease:
+        if (event->button() == Qt::LeftButton) {
+            s.VolDragging = false;
+            app_.ButtonDown = false;
+        } else if (event->button() == Qt::RightButton) {
+            app_.ButtonDown = true;
+        }
+        app_.skin.player().PaintVolThumb();
+        if (inside(window_.picMVol(), event)) {
+            if (app_.ButtonDown)
+                popUp(mnuMute_, s.MVolLeft, window_.picMVol()->y() * TwipsPerPixel - 420);
+            app_.ButtonDown = false;
+            SaveSettings(app_, false);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerControls::balThumbEvent(QMouseEvent* event) {
+    PlaybackState& s = app_.playback;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() == Qt::LeftButton) {
+            s.BalDragging = true;
+            s.SliderGrabX = wholeNumber(twipsX(event));
+            app_.skin.player().PaintBalThumbDown();
+            ApplyBalance(app_);
+        }
+        break;
+    case QEvent::MouseMove:
+        if (s.BalDragging)
+            BalanceDrag(app_, twipsX(event));
+        break;
+    case QEvent::MouseButtonRelease:
+        if (event->button() == Qt::LeftButton) {
+            s.BalDragging = false;
+            app_.skin.player().PaintBalThumb();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Left and Right skip five seconds when the key comes up (held keys repeat their press only).
+bool PlayerControls::keyEvent(QEvent* event) {
+    if (event->type() != QEvent::KeyRelease)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat())
+        return false;
+    if (key->key() == Qt::Key_Left)
+        SkipSeconds(app_, -5);
+    else if (key->key() == Qt::Key_Right)
+        SkipSeconds(app_, 5);
+    else
+        return false;
+    return true;
+}
+
+void PlayerControls::popUp(QMenu* menu, long left, long top) {
+    const QPoint at(int(wholeNumber(double(left) / TwipsPerPixel)),
+                    int(wholeNumber(double(top) / TwipsPerPixel)));
+    menu->popup(window_.mapToGlobal(at));
+}
+
+void AttachPlayerControls(PlayerApp& app, PlayerWindow& window) {
+    new PlayerControls(app, window);
+}

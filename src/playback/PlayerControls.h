@@ -1,0 +1,57 @@
+// The player window's input: the mouse protocol of its skin buttons and what their clicks do,
+// the three slider thumbs, the arrow keys, the "Mute" and "To time" pop-ups, and the main
+// timer tmrScroller. It lives as long as the window.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+class PlayerApp;
+class PlayerPainter;
+class PlayerWindow;
+class QMenu;
+class QMouseEvent;
+class QTimer;
+class QWidget;
+
+class PlayerControls : public QObject {
+    Q_OBJECT
+public:
+    PlayerControls(PlayerApp& app, PlayerWindow& window);
+    ~PlayerControls() override;
+
+    QTimer* tmrScroller() const { return tmrScroller_; }
+    QMenu* mnuMute() const { return mnuMute_; }
+    QMenu* mnuTo() const { return mnuTo_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct SkinButton {
+        std::function<void(PlayerPainter&)> paintNormal;  // empty: no sprites
+        std::function<void(PlayerPainter&)> paintPressed; // empty: no sprites
+        std::function<void()> action;                     // empty: the button only animates
+        bool releaseClearsButtonDown = false;
+    };
+    void addButton(QWidget* area, SkinButton button);
+    void buttonEvent(QWidget* area, const SkinButton& button, QMouseEvent* event);
+    void posThumbEvent(QMouseEvent* event);
+    void volThumbEvent(QMouseEvent* event);
+    void balThumbEvent(QMouseEvent* event);
+    bool keyEvent(QEvent* event);
+    // Pops up `menu` at (left, top) twips of the player window.
+    void popUp(QMenu* menu, long left, long top);
+
+    PlayerApp& app_;
+    PlayerWindow& window_;
+    QTimer* tmrScroller_;
+    QMenu* mnuMute_;
+    QMenu* mnuTo_;
+    std::map<QObject*, SkinButton> buttons_;
+};
+
+// Gives a new player window its input and starts its timer.
+void AttachPlayerControls(PlayerApp& app, PlayerWindow& window);

@@ -1,0 +1,161 @@
+#include "playback/Transport.h"
+
+#include "app/FailurePolicy.h"
+#include "app/PlayerApp.h"
+#include "playback/Seeking.h"
+#include "playlist/PlaylistCursor.h"
+#include "playlist/PlaylistModel.h"
+#include "windows/PlayerWindow.h"
+
+#include <QFileInfo>
+
+namespace {
+constexpr int Paused = 2;
+constexpr int Playing = 1;
+
+// Selects entry `index` and plays it; a position outside the list ends it.
+void selectAndPlay(PlayerApp& app, long index) {
+    SelectTrack(app, index);
+    PlaySelected(app, true);
+}
+} // namespace
+
+void PlaySelected(PlayerApp& app, bool withTitle) {
+    stopOnFailure([&] {
+        TakeSelectedTrack(app, withTitle);
+        PlayCurrent(app);
+    });
+}
+
+void PlayCurrent(PlayerApp& app) {
+    stopOnFailure([&] {
+        const int selected = app.playlist().selected();
+        if (selected < 1)
+            return;
+        app.CurrentTrack = selected;
+        if (app.CurrentFile.isEmpty() || !QFileInfo::exists(app.CurrentFile))
+            return;
+        clsMCI& mci = *app.companion.oMCI;
+        // A paused file resumes: the engine keeps it while its name stays.
+        if (mci.Playstate() != Paused)
+            mci.setFileName(app.CurrentFile);
+        mci.Play();
+        ShowTrackInfo(app, app.CurrentFile);
+        ShowPlayIndicators(app, true);
+        ShowPlayState(app, QStringLiteral("played"));
+    });
+}
+
+void StopPlayback(PlayerApp& app) {
+    stopOnFailure([&] {
+        PlaceThumb(*app.frmMn().picMSli(), app.playback.MSliLeft, sliders::PosTrackLeft);
+        app.companion.oMCI->StopT();
+        ShowPlayIndicators(app, false);
+        ShowPlayState(app, QStringLiteral("stopped"));
+        app.skin.player().PaintPosThumb();
+        app.CurrentFile.clear();
+    });
+}
+
+void PauseResume(PlayerApp& app) {
+    stopOnFailure([&] {
+        clsMCI& mci = *app.companion.oMCI;
+        if (mci.Playstate() == Playing) {
+            mci.Pause();
+            ShowPlayState(app, QStringLiteral("paused"));
+        } else {
+            mci.Play();
+            ShowPlayState(app, QStringLiteral("resumed"));
+        }
+    });
+}
+
+void PlayNext(PlayerApp& app) {
+    stopOnFailure([&] {
+        const PlaylistModel& list = app.playlist();
+        if (list.selected() >= list.count())
+            return;
+        selectAndPlay(app, app.CurrentTrack + 1);
+    });
+}
+
+void PlayPrevious(PlayerApp& app) {
+    stopOnFailure([&] {
+        if (app.playlist().selected() <= 1)
+            return;
+        selectAndPlay(app, app.CurrentTrack - 1);
+    });
+}
+
+void TrackEnded(PlayerApp& app) {
+    long n = 0;
+    skipOnFailure([&] { n = app.playlist().count(); });
+    if (n == 0) {
+        StopPlayback(app);
+        return;
+    }
+    if (app.options.OptRand) {
+        PickAndPlay(app, true);
+        return;
+    }
+    // One entry starts per track end: the following one, or after the last entry the first
+    // with repeat on; without repeat the list has been played and playback stops.
+    if (app.CurrentTrack < n)
+        skipOnFailure([&] { selectAndPlay(app, app.CurrentTrack + 1); });
+    else if (app.options.OptLoop)
+        skipOnFailure([&] { selectAndPlay(app, 1); });
+    else
+        StopPlayback(app);
+}
+
+void PickAndPlay(PlayerApp& app, bool shuffle) {
+    stopOnFailure([&] {
+        if (shuffle) {
+            const long n = app.playlist().count();
+            app.CurrentTrack = app.companion.oList->random(1, n, app.CurrentTrack);
+        }
+        selectAndPlay(app, app.CurrentTrack);
+    });
+}
+
+void ShowPlayIndicators(PlayerApp& app, bool visible) {
+    PlayerWindow& main = app.frmMn();
+    for (QWidget* indicator :
+         {main.A(), main.B(), main.C(), main.D(), main.Bit(), main.Hrz(), main.picMSli()})
+        indicator->setVisible(visible);
+}
+
+void ShowPlayState(PlayerApp& app, const QString& word) {
+    QAction& pause = app.playback.mnuTPa;
+    if (word == QLatin1String("paused")) {
+        pause.setText(QStringLiteral("&Resume"));
+    } else if (word == QLatin1String("resumed")) {
+        pause.setText(QStringLiteral("Pa&use"));
+    } else if (word == QLatin1String("played")) {
+        pause.setEnabled(true);
+        pause.setText(QStringLiteral("Pa&use"));
+    } else if (word == QLatin1String("stopped")) {
+        pause.setText(QStringLiteral("Pa&use"));
+        pause.setEnabled(false);
+        stopOnFailure([&] {
+            PlayerWindow& main = app.frmMn();
+            app.skin.DrawSkinText(*main.Bit(), QStringLiteral("0"));
+            app.skin.DrawSkinText(*main.Hrz(), QStringLiteral("0"));
+            app.skin.player().ShowNoChannel();
+        });
+    }
+}
+
+void ShowTrackInfo(PlayerApp& app, const QString& path) {
+    stopOnFailure([&] {
+        clsMP3info& info = *app.companion.oMP3Info;
+        info.setFileName(path);
+        info.GetHeader();
+        if (!info.ValidHeader())
+            return;
+        PlayerWindow& main = app.frmMn();
+        app.skin.DrawSkinText(*main.Bit(), info.Bitrate());
+        app.skin.DrawSkinText(*main.Hrz(), info.Frequency().left(2));
+        app.skin.ShowChannelMode();
+    });
+}

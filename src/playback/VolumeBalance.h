@@ -1,0 +1,27 @@
+// The volume and balance thumbs: their places turned into the audio engine's volume and
+// balance, and the value texts shown while they are dragged.
+#pragma once
+
+#include <QString>
+
+class PlayerApp;
+
+// Drags the volume thumb by the pointer at `x` twips inside it and sets the volume.
+void VolumeDrag(PlayerApp& app, float x);
+// Drags the balance thumb and sends the balance.
+void BalanceDrag(PlayerApp& app, float x);
+// Sends the balance for SliderFraction and shows its text.
+void ApplyBalance(PlayerApp& app);
+// Shows the volume, or "Mute is on".
+void ShowVolume(PlayerApp& app);
+// Sets the engine's volume from SliderFraction: 0 at the left end, 100 at the right.
+void ApplyVolume(PlayerApp& app);
+// Turns muting on or off everywhere it is kept.
+void SetMute(PlayerApp& app, bool mute);
+
+// The balance a thumb place (fraction 0 to 1) sends, and its text.
+struct BalanceValue {
+    long balance;
+    QString text;
+};
+BalanceValue balanceFor(float fraction);
