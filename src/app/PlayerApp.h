@@ -4,7 +4,6 @@
 
 #include "app/Companion.h"
 #include "playback/PlaybackState.h"
-#include "playback/PlaybackState.h"
 #include "settings/Options.h"
 #include "skin/SkinEngine.h"
 
@@ -44,8 +43,6 @@ public:
     QString CurrentTitle;
     long CurrentTrack = 0;
     bool ButtonDown = false;
-    // Slider drags, thumb places, the title rotation and the Pause item.
-    PlaybackState playback;
     // Slider drags, thumb places, the title rotation and the Pause item.
     PlaybackState playback;
 
