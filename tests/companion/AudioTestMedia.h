@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -123,7 +124,8 @@ inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
 struct Listening {
     double left = 0.0; // RMS level of each channel
     double right = 0.0;
-    double frequency = 0.0; // of the louder channel, by its zero crossings
+    double frequency = 0.0;   // of the louder channel, by its zero crossings
+    double largestStep = 0.0; // between neighbouring samples of a channel: a click is a big one
 };
 
 // The raw float stereo stream that SDL's disk driver writes, as it grows.
@@ -142,11 +144,13 @@ public:
     Listening listen(qint64 from, double skip, double seconds) const {
         const auto start = from + static_cast<qint64>(skip * rate);
         const auto count = static_cast<qint64>(seconds * rate);
-        if (!waitPast(start, count))
-            return {};
         QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(start * frameBytes))
+        if (!waitPast(start, count) || !file.open(QIODevice::ReadOnly) ||
+            !file.seek(start * frameBytes)) {
+            // Silence read back would pass for a muted output: fail instead.
+            QTest::qFail("the output file did not grow", __FILE__, __LINE__);
             return {};
+        }
         const QByteArray bytes = file.read(count * frameBytes);
         std::vector<float> samples(static_cast<std::size_t>(bytes.size()) / sizeof(float));
         std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
@@ -167,6 +171,11 @@ private:
         for (std::size_t i = 0; i < frames; ++i) {
             heard.left += samples[2 * i] * samples[2 * i];
             heard.right += samples[2 * i + 1] * samples[2 * i + 1];
+            if (i > 0) {
+                heard.largestStep = std::max(
+                    {heard.largestStep, std::abs(double{samples[2 * i] - samples[2 * i - 2]}),
+                     std::abs(double{samples[2 * i + 1] - samples[2 * i - 1]})});
+            }
         }
         heard.left = std::sqrt(heard.left / frames);
         heard.right = std::sqrt(heard.right / frames);

@@ -46,6 +46,7 @@ private slots:
     void balanceMovesTheLevelBetweenChannels();
     void muteSilencesWithoutChangingVolume();
     void pauseHoldsThePosition();
+    void changesDoNotClick();
     void seekLandsWhereAsked_data();
     void seekLandsWhereAsked();
     void endOfStreamAtTheEnd_data();
@@ -225,6 +226,32 @@ void AudioEngineTest::pauseHoldsThePosition() {
     QCOMPARE(mci_->Playstate(), 1);
     QVERIFY(heard_->listenNow(0.05, 0.1).left > 0.3);
     QTRY_COMPARE_WITH_TIMEOUT(mci_->CurrentPosition(), 2L, 3000);
+}
+
+void AudioEngineTest::changesDoNotClick() {
+    // The 1 kHz tone at half scale moves at most 0.065 from one sample to the next; a gain
+    // that jumped would leave a step of up to 0.5.
+    const double smooth = 0.5 * 2 * M_PI * 1000 / rate * 1.2;
+    start("tone.wav");
+    heard_->waitPast(heard_->frames(), rate / 10);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"volume down", [this] { mci_->setVolume(0); }},
+        {"volume up", [this] { mci_->setVolume(100); }},
+        {"mute", [this] { mci_->setMute(true); }},
+        {"unmute", [this] { mci_->setMute(false); }},
+        {"balance left", [this] { mci_->setBalance(-100); }},
+        {"balance centre", [this] { mci_->setBalance(0); }},
+        {"pause", [this] { mci_->Pause(); }},
+        {"resume", [this] { mci_->Play(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const qint64 from = heard_->frames();
+        change();
+        // From a little before: the change may take effect right at the next block written.
+        const Listening around = heard_->listen(from - rate / 100, 0.0, 0.1);
+        QVERIFY2(around.largestStep < smooth,
+                 qPrintable(QStringLiteral("%1: %2").arg(what).arg(around.largestStep)));
+    }
 }
 
 void AudioEngineTest::seekLandsWhereAsked_data() {
