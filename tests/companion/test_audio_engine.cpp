@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace audiotest;
 
 // For ThreadSanitizer runs: libraries that are not instrumented synchronise in ways it
@@ -344,10 +346,12 @@ void AudioEngineTest::brokenAndOddInputs_data() {
         writeFile(media("truncated-" + name), whole.read(whole.size() * 2 / 5));
     }
     QDir(folder).mkdir("folder.mp3");
+    mkfifo(QFile::encodeName(media("pipe.mp3")).constData(), 0600); // opening it would block
 
     QTest::newRow("missing") << media("missing.mp3") << -1;
     QTest::newRow("empty") << media("empty.mp3") << -1;
     QTest::newRow("folder") << media("folder.mp3") << -1;
+    QTest::newRow("named pipe") << media("pipe.mp3") << -1;
     QTest::newRow("text named mid") << media("text.mid") << -1;
     QTest::newRow("garbage") << media("garbage.mp3") << 0;
     QTest::newRow("truncated mp3") << media("truncated-tone-cbr.mp3") << 1;

@@ -5,10 +5,10 @@
 #include "PluginObjects.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -28,13 +28,15 @@ std::vector<std::uint8_t> readAll(QFile& file) {
 
 // Opens `path` with the decoder its content calls for, whatever its extension says.
 std::unique_ptr<SampleSource> openSource(const QString& path, int outputRate) {
-    const QFileInfo info(path);
-    if (!info.exists())
+    std::error_code error;
+    const std::filesystem::path where(QFile::encodeName(path).toStdString());
+    const auto status = std::filesystem::status(where, error);
+    if (!std::filesystem::exists(status))
         throw CompanionError(QStringLiteral("File not found: %1").arg(path));
     // Folders, pipes and devices are refused before anything reads them: a pipe would block.
-    if (!info.isFile())
+    if (!std::filesystem::is_regular_file(status))
         throw CompanionError(QStringLiteral("Not a file: %1").arg(path));
-    if (info.size() == 0)
+    if (std::filesystem::file_size(where, error) == 0)
         throw CompanionError(QStringLiteral("The file is empty: %1").arg(path));
 
     QFile file(path);
