@@ -1,0 +1,249 @@
+// The transport against the real audio engine (SDL's disk driver) on generated files: the
+// state table of play, pause, stop, next and previous, and the end of a track.
+#include "PlaybackWorld.h"
+
+#include "playback/MainTimer.h"
+#include "playback/Transport.h"
+#include "playlist/PlaylistCursor.h"
+
+#include <QtTest>
+
+using namespace playbacktest;
+
+class TransportTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir root;
+    QString media;
+    QString shortWav[3];
+    QString mp3Fast; // 128 kbit/s, 44.1 kHz
+    QString mp3Slow; // 16 kbit/s, 8 kHz
+    QString longWav; // long enough not to end during a test
+    std::unique_ptr<World> w;
+
+    // Whether the playing indicators are all shown (true) or all hidden (false).
+    bool indicatorsShown() const {
+        const PlayerWindow& m = w->main();
+        const QWidget* all[] = {m.A(), m.B(), m.C(), m.D(), m.Bit(), m.Hrz(), m.picMSli()};
+        const int shown = int(std::count_if(std::begin(all), std::end(all),
+                                            [](const QWidget* i) { return !i->isHidden(); }));
+        if (shown != 0 && shown != 7)
+            QTest::qFail("the indicators are not shown and hidden together", __FILE__, __LINE__);
+        return shown == 7;
+    }
+
+    void playEntry(int position) {
+        SelectTrack(*w->app, position);
+        PlaySelected(*w->app, true);
+    }
+
+    bool waitForEnd() const {
+        return audiotest::waitUntil([&] { return w->mci().EndOfStream(); }, 10000);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(root.isValid());
+        media = root.filePath(QStringLiteral("media"));
+        QVERIFY(QDir().mkpath(media));
+        listenThroughDisk(root.path());
+        for (int i = 0; i < 3; ++i) {
+            shortWav[i] = wavTone(media, QStringLiteral("short%1.wav").arg(i + 1), 0.3);
+            QVERIFY(!shortWav[i].isEmpty());
+        }
+        mp3Fast = mp3Tone(media, QStringLiteral("fast.mp3"), 3, 128, 44100);
+        mp3Slow = mp3Tone(media, QStringLiteral("slow.mp3"), 3, 16, 8000);
+        longWav = wavTone(media, QStringLiteral("long.wav"), 30);
+        QVERIFY(!mp3Fast.isEmpty() && !mp3Slow.isEmpty() && !longWav.isEmpty());
+    }
+    void init() {
+        w = std::make_unique<World>(root);
+        QVERIFY(w->ok());
+    }
+    void cleanup() { w.reset(); }
+
+    void playStartsTheSelectedEntry() {
+        w->fill({longWav, mp3Fast});
+        QVERIFY(w->main().picMSli()->isHidden());
+        QVERIFY(!w->app->playback.mnuTPa.isEnabled());
+        playEntry(2);
+        QCOMPARE(w->mci().Playstate(), 1);
+        QCOMPARE(w->mci().FileName(), mp3Fast);
+        QCOMPARE(w->app->CurrentTrack, 2L);
+        QCOMPARE(w->app->CurrentTitle, QStringLiteral("Track 2"));
+        QVERIFY(indicatorsShown());
+        QVERIFY(w->app->playback.mnuTPa.isEnabled());
+        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
+    }
+
+    void pauseAndResume() {
+        w->fill({longWav});
+        playEntry(1);
+        PauseResume(*w->app);
+        QCOMPARE(w->mci().Playstate(), 2);
+        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("&Resume"));
+        PauseResume(*w->app);
+        QCOMPARE(w->mci().Playstate(), 1);
+        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
+    }
+
+    // The paused file resumes; the track information and CurrentTrack follow the selection.
+    void playWhilePausedResumesThePausedFile() {
+        w->fill({mp3Fast, mp3Slow});
+        playEntry(1);
+        QTRY_VERIFY_WITH_TIMEOUT(w->mci().CurrentPosition() >= 1, 5000);
+        PauseResume(*w->app);
+        const long pausedAt = w->mci().CurrentPosition();
+        playEntry(2);
+        QCOMPARE(w->mci().Playstate(), 1);
+        QCOMPARE(w->mci().FileName(), mp3Fast);
+        QVERIFY(w->mci().CurrentPosition() >= pausedAt);
+        QCOMPARE(w->app->CurrentTrack, 2L);
+        QCOMPARE(w->app->CurrentTitle, QStringLiteral("Track 2"));
+        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("16")));
+        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("80")));
+    }
+
+    void stopResetsEverything() {
+        w->fill({longWav});
+        playEntry(1);
+        StopPlayback(*w->app);
+        QCOMPARE(w->mci().Playstate(), 0);
+        QVERIFY(w->app->CurrentFile.isEmpty());
+        QVERIFY(!indicatorsShown());
+        QVERIFY(!w->app->playback.mnuTPa.isEnabled());
+        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
+        QCOMPARE(w->main().picMSli()->x(), 16);
+        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("0")));
+        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("0")));
+    }
+
+    // Pause when idle plays whatever the engine holds, without showing the indicators.
+    void pauseWhenIdlePlaysWhatTheEngineHolds() {
+        w->fill({longWav});
+        ShowPlayIndicators(*w->app, false);
+        PauseResume(*w->app); // nothing loaded: nothing plays
+        QCOMPARE(w->mci().Playstate(), 0);
+        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
+        playEntry(1);
+        StopPlayback(*w->app);
+        PauseResume(*w->app);
+        QCOMPARE(w->mci().Playstate(), 1);
+        QCOMPARE(w->mci().FileName(), longWav);
+        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
+        QVERIFY(!indicatorsShown());
+    }
+
+    void aDeletedFileDoesNothingVisible() {
+        w->fill({longWav, media + QStringLiteral("/gone.wav")});
+        ShowPlayIndicators(*w->app, false);
+        playEntry(2);
+        QCOMPARE(w->mci().Playstate(), 0);
+        QCOMPARE(w->app->CurrentTrack, 2L);
+        QVERIFY(!indicatorsShown());
+    }
+
+    // A file without an MPEG header leaves bit rate and frequency as they were.
+    void trackInformationFromTheHeader() {
+        w->fill({mp3Fast, longWav, mp3Slow});
+        playEntry(1);
+        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("128")));
+        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("44")));
+        playEntry(2);
+        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("128")));
+        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("44")));
+        playEntry(3);
+        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("16")));
+        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("80")));
+    }
+
+    // The limits look at the selection, the step at CurrentTrack.
+    void nextAndPrevious() {
+        w->fill({longWav, longWav, longWav, longWav});
+        playEntry(3);
+        SelectTrack(*w->app, 1);
+        PlayNext(*w->app);
+        QCOMPARE(w->app->CurrentTrack, 4L);
+        QCOMPARE(w->list().selected(), 4);
+        PlayNext(*w->app); // the last entry is selected: nothing
+        QCOMPARE(w->app->CurrentTrack, 4L);
+
+        SelectTrack(*w->app, 2);
+        PlayPrevious(*w->app);
+        QCOMPARE(w->app->CurrentTrack, 3L);
+        SelectTrack(*w->app, 1);
+        PlayPrevious(*w->app); // the first entry is selected: nothing
+        QCOMPARE(w->app->CurrentTrack, 3L);
+        QCOMPARE(w->list().selected(), 1);
+    }
+
+    void endOfTrack_data() {
+        QTest::addColumn<bool>("shuffle");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("ended");
+        QTest::addColumn<int>("next"); // 0: playback stops
+        QTest::newRow("not the last: the following") << false << false << 3 << 1 << 2;
+        QTest::newRow("not the last, repeat: the following") << false << true << 3 << 2 << 3;
+        QTest::newRow("the last, repeat: entry 1") << false << true << 3 << 3 << 1;
+        QTest::newRow("the last, no repeat: stops") << false << false << 3 << 3 << 0;
+        // The list object never draws the entry that has just ended.
+        QTest::newRow("shuffle: the drawn entry") << true << false << 2 << 1 << 2;
+        QTest::newRow("shuffle, repeat: the drawn entry") << true << true << 2 << 2 << 1;
+        QTest::newRow("shuffle, one entry: that entry") << true << false << 1 << 1 << 1;
+    }
+    void endOfTrack() {
+        QFETCH(bool, shuffle);
+        QFETCH(bool, repeat);
+        QFETCH(int, entries);
+        QFETCH(int, ended);
+        QFETCH(int, next);
+        w->app->options.OptRand = shuffle;
+        w->app->options.OptLoop = repeat;
+        w->fill(QStringList(shortWav, shortWav + entries));
+        playEntry(ended);
+        QVERIFY(waitForEnd());
+        MainTimerTick(*w->app);
+        if (next == 0) {
+            QCOMPARE(w->mci().Playstate(), 0);
+            QVERIFY(!w->mci().EndOfStream());
+            QVERIFY(!indicatorsShown());
+            QVERIFY(w->app->CurrentFile.isEmpty());
+            return;
+        }
+        QCOMPARE(w->app->CurrentTrack, long(next));
+        QCOMPARE(w->list().selected(), next);
+        QCOMPARE(w->mci().FileName(), shortWav[next - 1]);
+        QCOMPARE(w->mci().Playstate(), 1);
+        QVERIFY(!w->mci().EndOfStream());
+        // The next tick, before that entry ends, starts nothing more.
+        MainTimerTick(*w->app);
+        QCOMPARE(w->app->CurrentTrack, long(next));
+    }
+
+    void endOfTrackWithAnEmptyPlaylistStops() {
+        w->fill({shortWav[0]});
+        playEntry(1);
+        w->list().clear();
+        QVERIFY(waitForEnd());
+        MainTimerTick(*w->app);
+        QCOMPARE(w->mci().Playstate(), 0);
+        QVERIFY(!indicatorsShown());
+    }
+
+    // Through the whole list: each track end starts the following entry once.
+    void theListPlaysThroughAndStops() {
+        w->fill({shortWav[0], shortWav[1], shortWav[2]});
+        playEntry(1);
+        QStringList played{w->mci().FileName()};
+        while (w->mci().Playstate() == 1 || w->mci().EndOfStream()) {
+            QVERIFY(waitForEnd());
+            MainTimerTick(*w->app);
+            if (w->mci().Playstate() == 1)
+                played << w->mci().FileName();
+        }
+        QCOMPARE(played, QStringList(shortWav, shortWav + 3));
+    }
+};
+
+QTEST_MAIN(TransportTest)
+#include "test_transport.moc"
