@@ -23,8 +23,8 @@ QPixmap draw(int number) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor back(QLatin1String(Backs[number - 1]));
-    const QColor fore(QLatin1String(Fores[number - 1]));
+    const QColor back = QColor::fromString(QLatin1String(Backs[number - 1]));
+    const QColor fore = QColor::fromString(QLatin1String(Fores[number - 1]));
     painter.setPen(QPen(back.darker(160), 1));
     painter.setBrush(back);
     if (round)
