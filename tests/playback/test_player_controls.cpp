@@ -1,0 +1,123 @@
+// The player window's skin buttons and keys, driven by real mouse and key events.
+#include "PlaybackWorld.h"
+
+#include "playback/Transport.h"
+#include "playlist/PlaylistCursor.h"
+#include "windows/PlaylistWindow.h"
+
+#include <QtTest>
+
+using namespace playbacktest;
+
+class PlayerControlsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir root;
+    QString longWav;
+    std::unique_ptr<World> w;
+
+    void click(QWidget* area, Qt::MouseButton button) {
+        QTest::mouseClick(area, button, {}, QPoint(5, 5));
+    }
+    QString settingsText() const {
+        QFile file(testsupport::settingsFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(root.isValid());
+        listenThroughDisk(root.path());
+        longWav = wavTone(root.path(), QStringLiteral("long.wav"), 30);
+        QVERIFY(!longWav.isEmpty());
+    }
+    void init() {
+        w = std::make_unique<World>(root);
+        QVERIFY(w->ok());
+        w->fill({longWav, longWav});
+        SelectTrack(*w->app, 1);
+        w->main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
+    }
+    void cleanup() { w.reset(); }
+
+    void transportButtonsAct() {
+        click(w->main().picPl(), Qt::LeftButton);
+        QCOMPARE(w->mci().Playstate(), 1);
+        click(w->main().picPa(), Qt::LeftButton);
+        QCOMPARE(w->mci().Playstate(), 2);
+        click(w->main().picPa(), Qt::LeftButton);
+        QCOMPARE(w->mci().Playstate(), 1);
+        click(w->main().picNe(), Qt::LeftButton);
+        QCOMPARE(w->app->CurrentTrack, 2L);
+        click(w->main().picRv(), Qt::LeftButton);
+        QCOMPARE(w->app->CurrentTrack, 1L);
+        click(w->main().picSt(), Qt::LeftButton);
+        QCOMPARE(w->mci().Playstate(), 0);
+        QVERIFY(!w->app->ButtonDown);
+    }
+
+    void aRightClickNeverActs() {
+        click(w->main().picPl(), Qt::RightButton);
+        QCOMPARE(w->mci().Playstate(), 0);
+        QVERIFY(!w->app->ButtonDown);
+    }
+
+    // Moving off shows the normal sprite, back on the pressed one; a release off the button
+    // does nothing.
+    void pressMoveOffAndRelease() {
+        PictureArea* play = w->main().picPl();
+        const QImage normal = play->picture();
+        QTest::mousePress(play, Qt::LeftButton, {}, QPoint(5, 5));
+        const QImage pressed = play->picture();
+        QVERIFY(pressed != normal);
+        QTest::mouseMove(play, QPoint(40, 5));
+        QCOMPARE(play->picture(), normal);
+        QTest::mouseMove(play, QPoint(6, 6));
+        QCOMPARE(play->picture(), pressed);
+        QTest::mouseRelease(play, Qt::LeftButton, {}, QPoint(40, 5));
+        QCOMPARE(play->picture(), normal);
+        QCOMPARE(w->mci().Playstate(), 0);
+    }
+
+    void shuffleAndRepeatToggleAndAreSaved() {
+        click(w->main().picSh(), Qt::LeftButton);
+        QVERIFY(w->app->options.OptRand);
+        QVERIFY(settingsText().contains(QStringLiteral("Rand=true")));
+        click(w->main().picRe(), Qt::LeftButton);
+        QVERIFY(w->app->options.OptLoop);
+        QVERIFY(settingsText().contains(QStringLiteral("Loop=true")));
+        click(w->main().picSh(), Qt::LeftButton);
+        QVERIFY(!w->app->options.OptRand);
+        QVERIFY(settingsText().contains(QStringLiteral("Rand=false")));
+    }
+
+    void playlistButtonShowsAndHidesThePlaylist() {
+        const bool shown = w->app->options.OptShow;
+        click(w->main().imgPlaylist(), Qt::LeftButton);
+        QCOMPARE(w->app->options.OptShow, !shown);
+        QCOMPARE(w->app->frmPl().isVisible(), !shown);
+        click(w->main().imgPlaylist(), Qt::LeftButton);
+        QCOMPARE(w->app->options.OptShow, shown);
+        QCOMPARE(w->app->frmPl().isVisible(), shown);
+    }
+
+    // The arrows skip five seconds when they come up; a skip below the start does nothing.
+    void arrowKeysSkip() {
+        PlaySelected(*w->app, true);
+        PauseResume(*w->app);
+        w->mci().setCurrentPosition(0);
+        QTRY_COMPARE(w->mci().CurrentPosition(), 0L);
+        QTest::keyRelease(&w->main(), Qt::Key_Right);
+        QTRY_COMPARE(w->mci().CurrentPosition(), 5L);
+        QTest::keyRelease(&w->main(), Qt::Key_Right);
+        QTRY_COMPARE(w->mci().CurrentPosition(), 10L);
+        QTest::keyRelease(&w->main(), Qt::Key_Left);
+        QTRY_COMPARE(w->mci().CurrentPosition(), 5L);
+        QTest::keyRelease(&w->main(), Qt::Key_Left);
+        QTest::keyRelease(&w->main(), Qt::Key_Up);
+        QCOMPARE(w->mci().CurrentPosition(), 5L);
+    }
+};
+
+QTEST_MAIN(PlayerControlsTest)
+#include "test_player_controls.moc"
