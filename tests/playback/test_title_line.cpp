@@ -1,0 +1,124 @@
+// The title line: title and length, cut or scrolled, the rotation with its separator, the
+// program's name while nothing is loaded, and the tray icon's tool tip.
+#include "PlaybackWorld.h"
+
+#include "TrayIcon.h"
+#include "playback/TitleLine.h"
+#include "playback/Transport.h"
+#include "playlist/PlaylistCursor.h"
+
+#include <QtTest>
+
+using namespace playbacktest;
+
+class TitleLineTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir root;
+    std::unique_ptr<World> w;
+    TrayIcon* tray = nullptr; // owned by the player's companion objects
+
+    QString toolTip() const { return tray->icon()->toolTip(); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(root.isValid());
+        listenThroughDisk(root.path());
+    }
+    void init() {
+        w = std::make_unique<World>(root);
+        QVERIFY(w->ok());
+        // The tray object of the plugin, linked in here so that its tool tip can be read.
+        auto icon = std::make_unique<TrayIcon>();
+        tray = icon.get();
+        w->app->companion.oTray = std::move(icon);
+        tray->AddTrayIcon(QIcon(), &w->main(), QStringLiteral("start"));
+    }
+    void cleanup() { w.reset(); }
+
+    // " (1:40)" adds 7 characters to the title.
+    void longTitles_data() {
+        QTest::addColumn<int>("titleLength");
+        QTest::addColumn<bool>("scroll");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("31, scrolling on") << 24 << true << false;
+        QTest::newRow("32, scrolling on") << 25 << true << true;
+        QTest::newRow("32, scrolling off") << 25 << false << false;
+    }
+    void longTitles() {
+        QFETCH(int, titleLength);
+        QFETCH(bool, scroll);
+        QFETCH(bool, moves);
+        const QString title(titleLength, QLatin1Char('T'));
+        const QString whole = title + QStringLiteral(" (1:40)");
+        const QString first = BuildTitle(*w->app, title, 100, scroll);
+        const QString second = BuildTitle(*w->app, title, 100, scroll);
+        QCOMPARE(toolTip(), whole);
+        if (!moves) {
+            QCOMPARE(first, whole);
+            QCOMPARE(second, whole);
+            return;
+        }
+        const QString withSeparator = whole + QStringLiteral("  ***  ");
+        QCOMPARE(first, withSeparator);
+        QCOMPARE(second, withSeparator.mid(1) + withSeparator.left(1));
+    }
+
+    // One character to the left per tick, round to the start again; the tool tip unrotated.
+    void theRotation() {
+        const QString title = QStringLiteral("A long title for the scrolling line");
+        const QString s = title + QStringLiteral(" (0:05)  ***  ");
+        for (int tick = 0; tick <= s.size(); ++tick) {
+            const QString shown = BuildTitle(*w->app, title, 5, true);
+            const int shift = tick % s.size();
+            QCOMPARE(shown, s.mid(shift) + s.left(shift));
+            QCOMPARE(toolTip(), title + QStringLiteral(" (0:05)"));
+        }
+    }
+
+    // After a change to a shorter title the offset counts down from where it was.
+    void aShorterTitleAfterALongerOne() {
+        const QString longTitle(60, QLatin1Char('L'));
+        for (int tick = 0; tick < 3; ++tick)
+            BuildTitle(*w->app, longTitle, 5, true);
+        const QString shortTitle = QStringLiteral("Short title that scrolls!");
+        const QString s = shortTitle + QStringLiteral(" (0:05)  ***  ");
+        QVERIFY(w->app->playback.ScrollPos > s.size());
+        QCOMPARE(BuildTitle(*w->app, shortTitle, 5, true), s + s.left(1));
+    }
+
+    void ticksDrawTheTitleOrTheProgramName() {
+        w->app->CurrentTitle = QStringLiteral("Song");
+        ScrollTitle(*w->app); // nothing loaded
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Zunovo by Ostrevin")));
+        QCOMPARE(toolTip(), QStringLiteral("Zunovo by Ostrevin"));
+
+        ShowTitle(*w->app, QStringLiteral("Song"), 65);
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Song (1:05)")));
+        QCOMPARE(toolTip(), QStringLiteral("Song (1:05)"));
+    }
+
+    // A dragged slider's value text stays; the next tick after the release brings the title.
+    void aValueTextHoldsTheLineWhileDragging() {
+        const QString wav = wavTone(root.path(), QStringLiteral("title.wav"), 30);
+        QVERIFY(!wav.isEmpty());
+        w->fill({wav});
+        SelectTrack(*w->app, 1);
+        PlaySelected(*w->app, true);
+        w->main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
+        PictureArea* thumb = w->main().picMVol();
+        QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(7, 5));
+        ScrollTitle(*w->app);
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 100%")));
+        QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(7, 5));
+        ScrollTitle(*w->app);
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Track 1 (0:30)")));
+        // After Stop the engine reports no length: the program's name comes back.
+        StopPlayback(*w->app);
+        ScrollTitle(*w->app);
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Zunovo by Ostrevin")));
+    }
+};
+
+QTEST_MAIN(TitleLineTest)
+#include "test_title_line.moc"

@@ -1,0 +1,167 @@
+// Volume, balance and mute: the thumbs' values, texts and menus, heard through the disk
+// driver, and the volume kept across a restart.
+#include "PlaybackWorld.h"
+
+#include "playback/Transport.h"
+#include "playback/VolumeBalance.h"
+#include "playlist/PlaylistCursor.h"
+#include "settings/SettingsStore.h"
+
+#include <QMenu>
+#include <QtTest>
+
+using namespace playbacktest;
+
+class VolumeTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir root;
+    QString tone;
+    std::unique_ptr<audiotest::HeardAudio> heard;
+    std::unique_ptr<World> w;
+
+    PlaybackState& state() const { return w->app->playback; }
+    QMenu* mnuMute() const { return w->main().findChild<QMenu*>(QStringLiteral("mnuMute")); }
+    void showPlayer() {
+        w->main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
+    }
+    // Drags a thumb from its grab point by `dx` pixels, as the pointer does.
+    void drag(PictureArea* thumb, int dx) {
+        QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(7, 5));
+        QTest::mouseMove(thumb, QPoint(7 + dx, 5));
+    }
+    void release(PictureArea* thumb) {
+        QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(7, 5));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(root.isValid());
+        heard = std::make_unique<audiotest::HeardAudio>(listenThroughDisk(root.path()));
+        tone = wavTone(root.path(), QStringLiteral("tone.wav"), 30);
+        QVERIFY(!tone.isEmpty());
+    }
+    void init() {
+        w = std::make_unique<World>(root);
+        QVERIFY(w->ok());
+    }
+    void cleanup() { w.reset(); }
+
+    // Left end silent, right end full, as the bar is drawn; the text shows the number.
+    void volumeThumbEnds() {
+        showPlayer();
+        PictureArea* thumb = w->main().picMVol();
+        drag(thumb, -200);
+        QCOMPARE(w->mci().Volume(), int16_t(0));
+        QCOMPARE(state().MVolLeft, 1600L);
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 0%")));
+        QTest::mouseMove(thumb, QPoint(7 + 200, 5));
+        QCOMPARE(w->mci().Volume(), int16_t(100));
+        QCOMPARE(state().MVolLeft, 2370L);
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 100%")));
+        release(thumb);
+        QVERIFY(!state().VolDragging);
+        // The click saves the thumb's left edge.
+        QFile settings(testsupport::settingsFile());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("Vol=2370"));
+    }
+
+    void mutedDraggingStillSetsTheVolume() {
+        showPlayer();
+        SetMute(*w->app, true);
+        drag(w->main().picMVol(), -200);
+        QCOMPARE(w->mci().Volume(), int16_t(0));
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Mute is on")));
+        release(w->main().picMVol());
+    }
+
+    void balancePlaces_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<long>("balance");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("left end") << 0 << -100L << "Balance: 100% left";
+        QTest::newRow("one place right of the left end") << 1 << -92L << "Balance: 92% left";
+        QTest::newRow("one pixel left of centre") << 11 << -8L << "Balance: 8% left";
+        QTest::newRow("centre") << 12 << 0L << "Balance: Center";
+        QTest::newRow("one pixel right of centre") << 13 << 8L << "Balance: 8% right";
+        QTest::newRow("right end") << 24 << 100L << "Balance: 100% right";
+    }
+    // The 25 places of the balance thumb, moved a whole pixel at a time.
+    void balancePlaces() {
+        QFETCH(int, k);
+        QFETCH(long, balance);
+        QFETCH(QString, text);
+        state().MBalLeft = 2660;
+        state().SliderGrabX = 0;
+        BalanceDrag(*w->app, float(15 * k));
+        QCOMPARE(state().MBalLeft, 2660L + 15 * k);
+        QCOMPARE(balanceFor(state().SliderFraction).balance, balance);
+        QVERIFY(w->shows(w->main().pSc(), text));
+    }
+
+    // At the left end only the left channel sounds; muted nothing does.
+    void heardBalanceAndMute() {
+        w->fill({tone});
+        SelectTrack(*w->app, 1);
+        PlaySelected(*w->app, true);
+        showPlayer();
+        drag(w->main().picMBal(), -100);
+        QTest::mouseRelease(w->main().picMBal(), Qt::LeftButton, {}, QPoint(7, 5));
+        QVERIFY(!state().BalDragging);
+        const audiotest::Listening left = heard->listenNow(0.3, 0.3);
+        QVERIFY2(left.left > 0.05, qPrintable(QString::number(left.left)));
+        QVERIFY2(left.right < 0.001, qPrintable(QString::number(left.right)));
+
+        QTest::mouseClick(w->main().picMVol(), Qt::RightButton, {}, QPoint(7, 5));
+        QVERIFY(mnuMute()->isVisible());
+        QAction* item = mnuMute()->actions().constFirst();
+        QVERIFY(!item->isChecked());
+        item->trigger();
+        mnuMute()->close();
+        QVERIFY(w->app->options.OptMute);
+        const audiotest::Listening muted = heard->listenNow(0.3, 0.3);
+        QVERIFY(muted.left < 0.001 && muted.right < 0.001);
+    }
+
+    // A right click opens "Mute" without moving the thumb; a left click does not open it.
+    void theMuteMenu() {
+        showPlayer();
+        PictureArea* thumb = w->main().picMVol();
+        QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(7, 5));
+        QVERIFY(!mnuMute()->isVisible());
+        QTest::mouseClick(thumb, Qt::RightButton, {}, QPoint(7, 5));
+        QVERIFY(mnuMute()->isVisible());
+        QCOMPARE(state().MVolLeft, 2280L);
+        QCOMPARE(mnuMute()->pos(), w->main().mapToGlobal(QPoint(152, 30)));
+        mnuMute()->close();
+        QVERIFY(!w->app->ButtonDown);
+    }
+
+    // After a start with mute and a volume saved, the thumb, the engine and the menu agree.
+    void aRestartRestoresVolumeAndMute() {
+        w.reset();
+        w = std::make_unique<World>(root, "[Sets]\nVol=2000\n[List]\nMute=true\n");
+        QVERIFY(w->ok());
+        LoadSettings(*w->app, true, &w->main());
+        QCOMPARE(state().MVolLeft, 2000L);
+        QCOMPARE(w->main().picMVol()->x(), 133);
+        // (2000 - 1600) / 770 of 100.
+        QCOMPARE(w->mci().Volume(), int16_t(52));
+        QVERIFY(w->app->options.OptMute);
+
+        showPlayer();
+        QTest::mouseClick(w->main().picMVol(), Qt::RightButton, {}, QPoint(7, 5));
+        QAction* item = mnuMute()->actions().constFirst();
+        QVERIFY(item->isChecked());
+        item->trigger();
+        mnuMute()->close();
+        QVERIFY(!w->app->options.OptMute);
+        QFile settings(testsupport::settingsFile());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("Mute=false"));
+    }
+};
+
+QTEST_MAIN(VolumeTest)
+#include "test_volume.moc"
