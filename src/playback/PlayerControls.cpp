@@ -53,28 +53,29 @@ PlayerControls::PlayerControls(PlayerApp& app, PlayerWindow& window)
     setObjectName(QStringLiteral("PlayerControls"));
     using P = PlayerPainter;
     addButton(window.picRv(),
-              {&P::PaintPrevNormal, &P::PaintPrevPressed, [&] { PlayPrevious(app); }});
+              {&P::PaintPrevNormal, &P::PaintPrevPressed, [this] { PlayPrevious(app_); }});
     addButton(window.picPl(),
-              {&P::PaintPlayNormal, &P::PaintPlayPressed, [&] { PlaySelected(app, true); }});
+              {&P::PaintPlayNormal, &P::PaintPlayPressed, [this] { PlaySelected(app_, true); }});
     addButton(window.picPa(),
-              {&P::PaintPauseNormal, &P::PaintPausePressed, [&] { PauseResume(app); }});
+              {&P::PaintPauseNormal, &P::PaintPausePressed, [this] { PauseResume(app_); }});
     addButton(window.picSt(),
-              {&P::PaintStopNormal, &P::PaintStopPressed, [&] { StopPlayback(app); }});
-    addButton(window.picNe(), {&P::PaintNextNormal, &P::PaintNextPressed, [&] { PlayNext(app); }});
-    addButton(window.picOp(), {&P::PaintOpenNormal, &P::PaintOpenPressed, [&] {
-                                   AddFileDialog(app, &window);
-                                   app.skin.player().PaintOpenNormal();
+              {&P::PaintStopNormal, &P::PaintStopPressed, [this] { StopPlayback(app_); }});
+    addButton(window.picNe(),
+              {&P::PaintNextNormal, &P::PaintNextPressed, [this] { PlayNext(app_); }});
+    addButton(window.picOp(), {&P::PaintOpenNormal, &P::PaintOpenPressed, [this] {
+                                   AddFileDialog(app_, &window_);
+                                   app_.skin.player().PaintOpenNormal();
                                }});
     addButton(window.picSh(), {&P::PaintShuffleNormal, &P::PaintShufflePressed,
-                               [&] { toggleAndSave(app, app.options.OptRand); }});
+                               [this] { toggleAndSave(app_, app_.options.OptRand); }});
     addButton(window.picRe(), {&P::PaintRepeatNormal, &P::PaintRepeatPressed,
-                               [&] { toggleAndSave(app, app.options.OptLoop); }});
+                               [this] { toggleAndSave(app_, app_.options.OptLoop); }});
     addButton(window.imgEq(), {&P::PaintEqNormal, &P::PaintEqPressed, {}, true});
     addButton(window.imgPlaylist(),
-              {&P::PaintPlaylistButtonNormal, &P::PaintPlaylistButtonPressed, [&] {
-                   app.options.OptShow = !app.options.OptShow;
-                   app.frmPl().setVisible(app.options.OptShow);
-                   SaveSettings(app, false);
+              {&P::PaintPlaylistButtonNormal, &P::PaintPlaylistButtonPressed, [this] {
+                   app_.options.OptShow = !app_.options.OptShow;
+                   app_.frmPl().setVisible(app_.options.OptShow);
+                   SaveSettings(app_, false);
                }});
     // Options menu, minimise, shade and About come with the menus, the tray and the About
     // dialog; until then they only animate.
@@ -83,7 +84,7 @@ PlayerControls::PlayerControls(PlayerApp& app, PlayerWindow& window)
     addButton(window.picCl(),
               {&P::PaintShadeNormal, [](P& painter) { painter.PaintShadePressed(false); }, {}});
     addButton(window.picEx(),
-              {&P::PaintCloseNormal, &P::PaintClosePressed, [&] { ExitProgram(app); }});
+              {&P::PaintCloseNormal, &P::PaintClosePressed, [this] { ExitProgram(app_); }});
     addButton(window.imgCP(), {{}, {}, {}});
 
     for (QWidget* thumb :
@@ -96,23 +97,23 @@ PlayerControls::PlayerControls(PlayerApp& app, PlayerWindow& window)
     QAction* mnuMuteP = mnuMute_->addAction(QStringLiteral("Mute"));
     mnuMuteP->setObjectName(QStringLiteral("mnuMuteP"));
     mnuMuteP->setCheckable(true);
-    connect(mnuMuteP, &QAction::triggered, this, [&app](bool checked) {
-        SetMute(app, checked);
-        SaveSettings(app, false);
+    connect(mnuMuteP, &QAction::triggered, this, [this](bool checked) {
+        SetMute(app_, checked);
+        SaveSettings(app_, false);
     });
     // The check mark shows the mute state however it was last set.
     connect(mnuMute_, &QMenu::aboutToShow, this,
-            [&app, mnuMuteP] { mnuMuteP->setChecked(app.options.OptMute); });
+            [this, mnuMuteP] { mnuMuteP->setChecked(app_.options.OptMute); });
 
     mnuTo_->setObjectName(QStringLiteral("mnuTo"));
-    mnuTo_->addAction(QStringLiteral("&Jump to time..."), this, [&app] { ShowJumpToTime(app); });
+    mnuTo_->addAction(QStringLiteral("&Jump to time..."), this, [this] { ShowJumpToTime(app_); });
     mnuTo_->addSeparator();
-    mnuTo_->addAction(QStringLiteral("&Forward 5 seconds"), this, [&app] { SkipSeconds(app, 5); });
-    mnuTo_->addAction(QStringLiteral("&Rewind 5 seconds"), this, [&app] { SkipSeconds(app, -5); });
+    mnuTo_->addAction(QStringLiteral("&Forward 5 seconds"), this, [this] { SkipSeconds(app_, 5); });
+    mnuTo_->addAction(QStringLiteral("&Rewind 5 seconds"), this, [this] { SkipSeconds(app_, -5); });
 
     tmrScroller_->setObjectName(QStringLiteral("tmrScroller"));
     tmrScroller_->setInterval(TickMilliseconds);
-    connect(tmrScroller_, &QTimer::timeout, this, [&app] { MainTimerTick(app); });
+    connect(tmrScroller_, &QTimer::timeout, this, [this] { MainTimerTick(app_); });
     tmrScroller_->start();
 }
 
