@@ -7,6 +7,8 @@
 #include "playlist/Scroller.h"
 #include "windows/PlaylistWindow.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class T> T& need(const std::unique_ptr<T>& object) {
@@ -78,7 +80,12 @@ void RemoveSelected(PlayerApp& app) {
         PlaylistModel& list = app.playlist();
         if (list.count() == 0 || list.selected() == 0)
             return;
-        list.remove(list.selected());
+        const int removed = list.selected();
+        list.remove(removed);
+        // The entry that moved up into its place (or the new last one) is selected, so that
+        // Delete can go on removing.
+        if (list.count() > 0)
+            list.select(std::min(removed, list.count()));
         SyncScroller(app);
     });
 }

@@ -20,5 +20,6 @@ void SelectTrack(PlayerApp& app, long index);
 // The scroller's Max becomes the entry count and its Value the selected position (0 for an
 // empty list; kept when nothing is selected).
 void SyncScroller(PlayerApp& app);
-// Removes the selected entry, then brings the scroller in step.
+// Removes the selected entry and selects the one now in its place, then brings the scroller
+// in step.
 void RemoveSelected(PlayerApp& app);

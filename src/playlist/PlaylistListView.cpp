@@ -25,6 +25,7 @@ PlaylistListView::PlaylistListView(PlaylistModel& model, QWidget* parent) : QTre
     setAllColumnsShowFocus(true);
     setHeaderHidden(true);
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true); // the drops arrive at the viewport
     setDragDropMode(QAbstractItemView::DropOnly);
     setDropIndicatorShown(false);
 }

@@ -6,8 +6,6 @@
 #include "playlist/PlaylistModel.h"
 #include "playlist/TitlePattern.h"
 
-#include <QCollator>
-
 #include <algorithm>
 #include <numeric>
 
@@ -15,19 +13,18 @@ namespace {
 
 enum class Direction { Ascending, Descending };
 
+// Titles compare letter by letter with case ignored; equal titles keep their order. The
+// order does not hang on the user's locale settings, so a list sorts alike everywhere.
 void sortByTitle(PlayerApp& app, Direction direction) {
     PlaylistModel& list = app.playlist();
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(false);
-    std::vector<QCollatorSortKey> keys;
+    std::vector<QString> keys;
     keys.reserve(size_t(list.count()));
     for (int position = 1; position <= list.count(); ++position)
-        keys.push_back(collator.sortKey(list.title(position)));
+        keys.push_back(list.title(position).toCaseFolded());
     std::vector<int> order(size_t(list.count()));
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int compared = keys[size_t(a) - 1].compare(keys[size_t(b) - 1]);
+        const int compared = QString::compare(keys[size_t(a) - 1], keys[size_t(b) - 1]);
         return direction == Direction::Ascending ? compared < 0 : compared > 0;
     });
     list.reorder(order);

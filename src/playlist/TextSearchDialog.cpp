@@ -71,6 +71,9 @@ void TextSearchDialog::search() {
 void TextSearchDialog::done(int result) {
     app_.EnablePlayerWindows(true);
     QDialog::done(result);
+    // Unloaded: the next ShowTextSearch makes a new one, never this one on its way out.
+    if (app_.frmTxt == this)
+        app_.frmTxt.clear();
     deleteLater();
 }
 

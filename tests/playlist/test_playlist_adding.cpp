@@ -1,0 +1,355 @@
+// Putting files into the playlist: the folder scan, drops on the list, and the real add, load
+// and save dialogs.
+#include "PlaylistWorld.h"
+
+#include "playlist/FolderScan.h"
+#include "playlist/PlaylistDialogs.h"
+#include "playlist/PlaylistDrop.h"
+#include "playlist/PlaylistFileReader.h"
+#include "playlist/PlaylistFiles.h"
+#include "playlist/PlaylistListView.h"
+#include "windows/PlayerWindow.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+class TestPlaylistAdding : public QObject {
+    Q_OBJECT
+private slots:
+    void folderScan();
+    void addDirDialog_data();
+    void addDirDialog();
+    void addFileDialog_data();
+    void addFileDialog();
+    void loadPlaylistDialog_data();
+    void loadPlaylistDialog();
+    void savePlaylistDialog_data();
+    void savePlaylistDialog();
+    void drop_data();
+    void drop();
+    void dragOverEffect_data();
+    void dragOverEffect();
+};
+
+namespace {
+
+// A folder with audio files among other things.
+QString audioFolder(PlaylistWorld& world) {
+    world.tone("scan/b.mp3");
+    world.tone("scan/a.wav");
+    world.tone("scan/Z.WAV");
+    world.tone("scan/sub/d.wav");
+    world.tone("scan/.hidden.wav");
+    world.write("scan/c.txt", "text");
+    world.write("scan/m.mid", QByteArray("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\0\xff\x2f\0", 26));
+    QDir().mkpath(world.path("scan/folder.wav"));
+    return world.path("scan");
+}
+
+// Acts on the next file dialog once it is up, while the caller's exec() runs. `choose` gets
+// the dialog; it accepts or rejects it.
+struct DialogSeen {
+    bool windowsDisabled = false;
+    QString title;
+    qsizetype filters = 0;
+};
+
+void whenDialogOpens(PlayerApp& app, std::function<void(QFileDialog&)> choose, DialogSeen* seen) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, choose, &app, seen] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        // Only from inside the dialog's own event loop: closed while it is still being shown,
+        // it would wait for ever.
+        if (!dialog || !dialog->isVisible() || QThread::currentThread()->loopLevel() < 1)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        seen->windowsDisabled = !app.frmMn().isEnabled() && !app.frmPl().isEnabled();
+        seen->title = dialog->windowTitle();
+        seen->filters = dialog->nameFilters().size();
+        choose(*dialog);
+    });
+    poll->start(10);
+}
+
+void choosePath(QFileDialog& dialog, const QString& path) {
+    dialog.selectFile(path);
+    static_cast<QDialog&>(dialog).accept(); // QFileDialog hides its own
+}
+
+bool automaticPlaylistExists(PlayerApp& app) {
+    return QFileInfo::exists(automaticPlaylistPath(app));
+}
+
+// The automatic playlist as it reads back, beside the player's own list.
+QStringList automaticPlaylistRows(PlaylistWorld& world) {
+    PlaylistModel copy;
+    const PlaylistFileReader reader(
+        [&world](const QString& seconds) { return world.app->companion.oFiles->gettime(seconds); },
+        [](const QString&) { return QString(); });
+    return reader.readM3U(automaticPlaylistPath(*world.app), copy) ? PlaylistWorld::rowsOf(copy)
+                                                                   : QStringList{"unreadable"};
+}
+
+} // namespace
+
+void TestPlaylistAdding::folderScan() {
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QString folder = audioFolder(world);
+    QCOMPARE(audioFilesIn(folder), (QStringList{"a.wav", "b.mp3", "m.mid", "Z.WAV"}));
+    world.fill({"old"});
+    AddFolder(*world.app, folder); // no trailing separator: one is put in between
+    QCOMPARE(world.titles(), (QStringList{"old", "a", "b", "m", "Z"}));
+    QCOMPARE(world.list().path(2), folder + "/a.wav");
+    QCOMPARE(world.list().path(5), folder + "/Z.WAV");
+    QCOMPARE(world.list().lengthText(2), QStringLiteral("0:01"));
+    QCOMPARE(world.list().lengthText(3), QStringLiteral("0:01"));
+    QCOMPARE(world.list().selected(), 5);
+    QCOMPARE(world.scroller().Value(), 5);
+    QVERIFY(world.app->CurrentFile.isEmpty());
+    AddFolder(*world.app, folder + "/");
+    QCOMPARE(world.list().path(6), folder + "/a.wav");
+
+    // A folder without audio files adds nothing and enables the player windows.
+    world.app->EnablePlayerWindows(false);
+    AddFolder(*world.app, world.path("scan/sub/none"));
+    QCOMPARE(world.list().count(), 9);
+    QVERIFY(world.app->frmPl().isEnabled());
+}
+
+void TestPlaylistAdding::addDirDialog_data() {
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("a folder chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestPlaylistAdding::addDirDialog() {
+    QFETCH(bool, choose);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QString folder = audioFolder(world);
+    world.fill({"old"});
+    DialogSeen seen;
+    whenDialogOpens(
+        *world.app,
+        [&](QFileDialog& dialog) {
+            if (choose) {
+                dialog.setDirectory(folder);
+                static_cast<QDialog&>(dialog).accept(); // QFileDialog hides its own
+            } else {
+                dialog.reject();
+            }
+        },
+        &seen);
+    AddDirDialog(*world.app, &world.app->frmPl());
+    QVERIFY(seen.windowsDisabled);
+    QCOMPARE(seen.title, QStringLiteral("Select a path for search."));
+    QVERIFY(world.app->frmMn().isEnabled() && world.app->frmPl().isEnabled());
+    if (!choose) {
+        QCOMPARE(world.titles(), QStringList{"old"});
+        QVERIFY(!automaticPlaylistExists(*world.app));
+        return;
+    }
+    QCOMPARE(world.titles(), (QStringList{"old", "a", "b", "m", "Z"}));
+    QCOMPARE(world.list().selected(), 5);
+    QCOMPARE(automaticPlaylistRows(world), world.rows());
+}
+
+void TestPlaylistAdding::addFileDialog_data() {
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("a file chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestPlaylistAdding::addFileDialog() {
+    QFETCH(bool, choose);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QString song = world.tone("My Song.wav", 2);
+    world.fill({"old"});
+    DialogSeen seen;
+    whenDialogOpens(
+        *world.app,
+        [&](QFileDialog& dialog) {
+            if (choose)
+                choosePath(dialog, song);
+            else
+                dialog.reject();
+        },
+        &seen);
+    AddFileDialog(*world.app, &world.app->frmMn());
+    QVERIFY(seen.windowsDisabled);
+    QCOMPARE(seen.title, QStringLiteral("Add file..."));
+    QCOMPARE(seen.filters, 3);
+    QVERIFY(world.app->frmMn().isEnabled() && world.app->frmPl().isEnabled());
+    QVERIFY(!automaticPlaylistExists(*world.app)); // adding one file does not save
+    if (!choose) {
+        QCOMPARE(world.titles(), QStringList{"old"});
+        QVERIFY(world.app->CurrentFile.isEmpty());
+        return;
+    }
+    QCOMPARE(world.rows().last(), "My Song|0:02|" + song);
+    QCOMPARE(world.list().selected(), 2);
+    QCOMPARE(world.app->CurrentFile, song);
+    QCOMPARE(world.app->CurrentTrack, 2L);
+    QCOMPARE(world.app->companion.oMCI->FileName(), song);
+}
+
+void TestPlaylistAdding::loadPlaylistDialog_data() {
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("a playlist chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestPlaylistAdding::loadPlaylistDialog() {
+    QFETCH(bool, choose);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QString list =
+        world.write("list.m3u", "#EXTM3U\n#EXTINF:1,P1\n/m/p1.mp3\n#EXTINF:2,P2\n/m/p2.mp3\n");
+    world.fill({"old", "older"});
+    world.list().select(2);
+    DialogSeen seen;
+    whenDialogOpens(
+        *world.app,
+        [&](QFileDialog& dialog) {
+            if (choose)
+                choosePath(dialog, list);
+            else
+                dialog.reject();
+        },
+        &seen);
+    LoadPlaylistDialog(*world.app, &world.app->frmPl());
+    QVERIFY(seen.windowsDisabled);
+    QCOMPARE(seen.title, QStringLiteral("Load playlist..."));
+    QCOMPARE(seen.filters, 3);
+    QVERIFY(world.app->frmMn().isEnabled() && world.app->frmPl().isEnabled());
+    QVERIFY(!automaticPlaylistExists(*world.app));
+    QVERIFY(world.app->CurrentFile.isEmpty());
+    QCOMPARE(world.titles(), (choose ? QStringList{"P1", "P2"} : QStringList{"old", "older"}));
+    QCOMPARE(world.list().selected(), choose ? 1 : 2);
+}
+
+void TestPlaylistAdding::savePlaylistDialog_data() {
+    QTest::addColumn<int>("filter"); // 0: cancelled
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::newRow("M3U") << 1 << QByteArray("#EXTM3U");
+    QTest::newRow("PLS") << 2 << QByteArray("[playlist]");
+    QTest::newRow("cancelled") << 0 << QByteArray();
+}
+
+void TestPlaylistAdding::savePlaylistDialog() {
+    QFETCH(int, filter);
+    QFETCH(QByteArray, firstLine);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    world.fill({"one, two", "a = b"});
+    const QStringList before = world.rows();
+    const QString target = world.path("saved/mine.list");
+    QDir().mkpath(world.path("saved"));
+    DialogSeen seen;
+    whenDialogOpens(
+        *world.app,
+        [&](QFileDialog& dialog) {
+            if (filter == 0) {
+                dialog.reject();
+                return;
+            }
+            dialog.selectNameFilter(dialog.nameFilters()[filter - 1]);
+            choosePath(dialog, target);
+        },
+        &seen);
+    SavePlaylistDialog(*world.app, &world.app->frmPl());
+    QVERIFY(seen.windowsDisabled);
+    QCOMPARE(seen.title, QStringLiteral("Save playlist..."));
+    QCOMPARE(seen.filters, 2);
+    QVERIFY(world.app->frmMn().isEnabled() && world.app->frmPl().isEnabled());
+    if (filter == 0) {
+        QVERIFY(QDir(world.path("saved")).isEmpty());
+        return;
+    }
+    QFile saved(target); // no extension is added
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readLine().trimmed(), firstLine);
+    saved.close();
+    const QString named = world.path(filter == 1 ? "saved/copy.m3u" : "saved/copy.pls");
+    QVERIFY(QFile::copy(target, named));
+    LoadPlaylist(*world.app, named, false);
+    QCOMPARE(world.rows(), before);
+}
+
+void TestPlaylistAdding::drop_data() {
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QStringList>("titles");
+
+    QTest::newRow("audio files, in the order given")
+        << QStringList{"two.wav", "one.mp3"} << QStringList{"old", "two", "one"};
+    QTest::newRow("audio files, then a playlist")
+        << QStringList{"one.mp3", "two.wav", "list.m3u"} << QStringList{"P1", "P2"};
+    QTest::newRow("a playlist, then an audio file")
+        << QStringList{"list.pls", "one.mp3"} << QStringList{"Q1"};
+    QTest::newRow("a folder without a dot") << QStringList{"nodot"} << QStringList{"old"};
+    QTest::newRow("a folder with a dot") << QStringList{"album.v1"} << QStringList{"old", "album"};
+    QTest::newRow("a file without an extension")
+        << QStringList{"README", "two.wav"} << QStringList{"old", "two"};
+}
+
+void TestPlaylistAdding::drop() {
+    QFETCH(QStringList, dropped);
+    QFETCH(QStringList, titles);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    world.tone("one.mp3");
+    world.tone("two.wav");
+    world.write("list.m3u", "#EXTM3U\n#EXTINF:1,P1\n/m/p1.mp3\n#EXTINF:2,P2\n/m/p2.mp3\n");
+    world.write("list.pls", "[playlist]\nFile1=/m/q1.mp3\nTitle1=Q1\nLength1=3\n");
+    world.write("README", "read me");
+    QDir().mkpath(world.path("nodot"));
+    QDir().mkpath(world.path("album.v1"));
+    world.fill({"old"});
+
+    QStringList paths;
+    for (const QString& name : dropped)
+        paths << world.path(name);
+    DropFiles(*world.app, paths);
+
+    QCOMPARE(world.titles(), titles);
+    QCOMPARE(world.list().selected(), titles.size());
+    QCOMPARE(world.scroller().Value(), int(titles.size()));
+    QVERIFY(world.app->CurrentFile.isEmpty()); // nothing plays
+    QCOMPARE(automaticPlaylistRows(world), world.rows());
+}
+
+void TestPlaylistAdding::dragOverEffect_data() {
+    QTest::addColumn<Qt::MouseButtons>("buttons");
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("left button, files") << Qt::MouseButtons(Qt::LeftButton) << true << true;
+    QTest::newRow("right button, files") << Qt::MouseButtons(Qt::RightButton) << true << false;
+    QTest::newRow("left button, text") << Qt::MouseButtons(Qt::LeftButton) << false << false;
+}
+
+void TestPlaylistAdding::dragOverEffect() {
+    QFETCH(Qt::MouseButtons, buttons);
+    QFETCH(bool, files);
+    QFETCH(bool, copy);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    QMimeData data;
+    if (files)
+        data.setUrls({QUrl::fromLocalFile(world.path("x.mp3"))});
+    else
+        data.setText("x.mp3");
+    QCOMPARE(playlistDropAction(buttons, &data), copy ? Qt::CopyAction : Qt::IgnoreAction);
+}
+
+QTEST_MAIN(TestPlaylistAdding)
+#include "test_playlist_adding.moc"

@@ -1,0 +1,319 @@
+// Reading playlist files into the player's playlist: the M3U and PLS line rules, plain and
+// relative entries, encodings, broken files, round trips through the writers, and the
+// command line at start.
+#include "PlaylistWorld.h"
+
+#include "app/Startup.h"
+#include "playlist/PlaylistFiles.h"
+#include "playlist/PlaylistOrder.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+class TestPlaylistReading : public QObject {
+    Q_OBJECT
+private slots:
+    void m3uLines_data();
+    void m3uLines();
+    void plsLines_data();
+    void plsLines();
+    void extensionChoosesReader_data();
+    void extensionChoosesReader();
+    void brokenInput_data();
+    void brokenInput();
+    void hundredThousandEntries();
+    void writtenListsReadBack_data();
+    void writtenListsReadBack();
+    void startWithoutArgument_data();
+    void startWithoutArgument();
+    void startWithPlaylist();
+    void startWithMediaFile();
+};
+
+namespace {
+const QByteArray twoEntries = "#EXTINF:215,Song A\n/m/a.mp3\n#EXTINF:7,B\n/m/b.mp3\n";
+}
+
+void TestPlaylistReading::m3uLines_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("selected");
+
+    const QStringList both{"Song A|3:35|/m/a.mp3", "B|0:07|/m/b.mp3"};
+    QTest::newRow("header, LF") << "#EXTM3U\n" + twoEntries << both << 1;
+    QByteArray crlf = "#EXTM3U\n" + twoEntries;
+    crlf.replace("\n", "\r\n");
+    QTest::newRow("header, CR LF") << crlf << both << 1;
+    // Without the exact header the file is a plain list: "#" lines are no entries.
+    QTest::newRow("header with a trailing blank")
+        << "#EXTM3U \n" + twoEntries << QStringList{"a||/m/a.mp3", "b||/m/b.mp3"} << 1;
+    QTest::newRow("header in lower case")
+        << "#extm3u\n" + twoEntries << QStringList{"a||/m/a.mp3", "b||/m/b.mp3"} << 1;
+    QTest::newRow("plain list") << QByteArray("/m/x.mp3\n\n# note\r\nsub/y.z.wav\n")
+                                << QStringList{"x||/m/x.mp3", "y.z||%D/sub/y.z.wav"} << 1;
+    QTest::newRow("commas in the title")
+        << QByteArray("#EXTM3U\n#EXTINF:60,Artist, The - Song, Part 2\n/m/s.mp3\n")
+        << QStringList{"Artist, The - Song, Part 2|1:00|/m/s.mp3"} << 1;
+    QTest::newRow("two path lines: the second wins")
+        << QByteArray("#EXTM3U\n#EXTINF:1,A\n/m/first.mp3\n/m/second.mp3\n")
+        << QStringList{"A|0:01|/m/second.mp3"} << 1;
+    QTest::newRow("relative paths from the playlist's folder")
+        << QByteArray("#EXTM3U\n#EXTINF:1,R\nsub/r.mp3\n#EXTINF:2,U\n../up.mp3\n")
+        << QStringList{"R|0:01|%D/sub/r.mp3", "U|0:02|%P/up.mp3"} << 1;
+    QTest::newRow("Windows-1252 text")
+        << QByteArray("#EXTM3U\n#EXTINF:1,Caf\xe9 \x80 \x93x\x94\n/m/caf\xe9.mp3\n")
+        << QStringList{QString::fromUtf8("Café € “x”|0:01|/m/café.mp3")} << 1;
+    QTest::newRow("UTF-8 text") << QByteArray("#EXTM3U\n#EXTINF:1,Caf\xc3\xa9\n/m/\xc3\xa9.mp3\n")
+                                << QStringList{QString::fromUtf8("Café|0:01|/m/é.mp3")} << 1;
+    // A failing step ends the read: what was appended stays, nothing is selected.
+    QTest::newRow("information line without a comma")
+        << QByteArray("#EXTM3U\n#EXTINF:12 Title\n/m/a.mp3\n#EXTINF:1,B\n/m/b.mp3\n")
+        << QStringList{"12 Title||"} << 0;
+    QTest::newRow("length that is no number")
+        << QByteArray("#EXTM3U\n#EXTINF:1,A\n/m/a.mp3\n#EXTINF:x,B\n/m/b.mp3\n")
+        << QStringList{"A|0:01|/m/a.mp3", "B||"} << 0;
+    QTest::newRow("path before the first entry")
+        << QByteArray("#EXTM3U\n/m/a.mp3\n#EXTINF:1,B\n/m/b.mp3\n") << QStringList{} << 0;
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << 0;
+}
+
+void TestPlaylistReading::m3uLines() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, rows);
+    QFETCH(int, selected);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    world.fill({"old"});
+    ReadM3U(*world.app, world.write("lists/list.m3u", text));
+    QStringList expected = inFolder(rows, world.path("lists"));
+    expected.replaceInStrings("%P", world.folder());
+    QCOMPARE(world.rows(), expected);
+    QCOMPARE(world.list().selected(), selected);
+    QCOMPARE(world.scroller().Value(), selected);
+}
+
+void TestPlaylistReading::plsLines_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("File, Title, Length")
+        << QByteArray("[playlist]\nFile1=/m/a.mp3\nTitle1=A\nLength1=65\nNumberOfEntries=1\n"
+                      "Version=2\n")
+        << QStringList{"A|1:05|/m/a.mp3"} << 1;
+    QTest::newRow("CR LF") << QByteArray(
+                                  "[playlist]\r\nFile1=/m/a.mp3\r\nTitle1=A\r\nLength1=5\r\n")
+                           << QStringList{"A|0:05|/m/a.mp3"} << 1;
+    QTest::newRow("Title before File: the path pending then")
+        << QByteArray("[playlist]\nTitle1=A\nFile1=/m/a.mp3\nLength1=65\n")
+        << QStringList{"A|1:05|"} << 1;
+    QTest::newRow("File lines only")
+        << QByteArray("[playlist]\nFile1=/m/a.mp3\nFile2=/m/b.mp3\n") << QStringList{} << 0;
+    QTest::newRow("\"=\" in a title stays")
+        << QByteArray("[playlist]\nFile1=/m/a.mp3\nTitle1=a = b=c\nLength1=1\n")
+        << QStringList{"a = b=c|0:01|/m/a.mp3"} << 1;
+    QTest::newRow("\"=\" in a path stays") << QByteArray("[playlist]\nFile1=/m/x=y.mp3\nTitle1=A\n")
+                                           << QStringList{"A||/m/x=y.mp3"} << 1;
+    QTest::newRow("Length replaces the pending path")
+        << QByteArray("[playlist]\nFile1=/m/a.mp3\nTitle1=A\nLength1=5\nTitle2=B\n")
+        << QStringList{"A|0:05|/m/a.mp3", "B||%D/5"} << 1;
+    QTest::newRow("relative path") << QByteArray("[playlist]\nFile1=sub/a.mp3\nTitle1=A\n")
+                                   << QStringList{"A||%D/sub/a.mp3"} << 1;
+    QTest::newRow("header in other letters")
+        << QByteArray("[Playlist]\nFile1=/m/a.mp3\nTitle1=A\n") << QStringList{} << 0;
+    QTest::newRow("Length before the first entry")
+        << QByteArray("[playlist]\nLength1=5\nFile1=/m/a.mp3\nTitle1=A\n") << QStringList{} << 0;
+    QTest::newRow("Windows-1252 text")
+        << QByteArray("[playlist]\nFile1=/m/\xe9.mp3\nTitle1=\xe9t\xe9\n")
+        << QStringList{QString::fromUtf8("été||/m/é.mp3")} << 1;
+}
+
+void TestPlaylistReading::plsLines() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, rows);
+    QFETCH(int, selected);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    world.fill({"old"});
+    ReadPLS(*world.app, world.write("lists/list.pls", text));
+    QCOMPARE(world.rows(), inFolder(rows, world.path("lists")));
+    QCOMPARE(world.list().selected(), selected);
+}
+
+void TestPlaylistReading::extensionChoosesReader_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("titles");
+
+    const QByteArray m3u = "#EXTM3U\n#EXTINF:1,A\n/m/a.mp3\n";
+    QTest::newRow("m3u") << "list.m3u" << m3u << QStringList{"A"};
+    QTest::newRow("m3u8 is UTF-8")
+        << "list.m3u8" << QByteArray("#EXTM3U\n#EXTINF:1,\xc3\xa9\n/m/e\n")
+        << QStringList{QString::fromUtf8("é")};
+    QTest::newRow("pls") << "list.pls" << QByteArray("[playlist]\nFile1=/m/a.mp3\nTitle1=P\n")
+                         << QStringList{"P"};
+    // The extension is compared exactly; anything else leaves the playlist as it is.
+    QTest::newRow("M3U in capitals") << "list.M3U" << m3u << QStringList{"old"};
+    QTest::newRow("text file") << "list.txt" << m3u << QStringList{"old"};
+}
+
+void TestPlaylistReading::extensionChoosesReader() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, titles);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    world.fill({"old"});
+    LoadPlaylist(*world.app, world.write(name, text), false);
+    QCOMPARE(world.titles(), titles);
+    LoadPlaylist(*world.app, QString(), false);
+    QCOMPARE(world.titles(), titles);
+    QVERIFY(world.app->CurrentFile.isEmpty()); // loading plays nothing
+}
+
+void TestPlaylistReading::brokenInput_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("text"); // nothing written when null
+    QTest::addColumn<QStringList>("titles");
+
+    QByteArray garbage = "#EXTM3U\n#EXTINF:1,A\n/m/a.mp3\n";
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(char((i * 7919) % 256));
+    QByteArray hugeLine = "#EXTM3U\n#EXTINF:1,A\n/m/a.mp3\n#EXTINF:1,";
+    hugeLine.append(QByteArray(50 * 1024 * 1024, 'x'));
+    hugeLine.append("\n/m/b.mp3\n");
+    QByteArray hugePls = "[playlist]\nFile1=/m/a.mp3\nTitle1=A\nFile2=";
+    hugePls.append(QByteArray(50 * 1024 * 1024, 'y'));
+
+    QTest::newRow("missing m3u") << "none.m3u" << QByteArray() << QStringList{};
+    QTest::newRow("missing pls") << "none.pls" << QByteArray() << QStringList{};
+    QTest::newRow("a folder named like a playlist")
+        << "folder.m3u" << QByteArray() << QStringList{};
+    QTest::newRow("binary garbage after an entry") << "junk.m3u" << garbage << QStringList{"A"};
+    QTest::newRow("a 50 MB line") << "long.m3u" << hugeLine << QStringList{"A"};
+    QTest::newRow("a 50 MB PLS line") << "long.pls" << hugePls << QStringList{"A"};
+}
+
+void TestPlaylistReading::brokenInput() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, titles);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    world.fill({"old", "older"});
+    world.list().select(2);
+    if (name.startsWith("folder"))
+        QVERIFY(QDir().mkpath(world.path(name)));
+    else if (!text.isNull())
+        QVERIFY(!world.write(name, text).isEmpty());
+    LoadPlaylist(*world.app, world.path(name), false);
+    QCOMPARE(world.titles(), titles);
+    QCOMPARE(world.list().selected(), 0);
+}
+
+void TestPlaylistReading::hundredThousandEntries() {
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    QByteArray text = "#EXTM3U\n";
+    for (int i = 100000; i >= 1; --i)
+        text += "#EXTINF:" + QByteArray::number(i % 600) + ",Title " +
+                QByteArray::number(i % 50000) + "\n/music/" + QByteArray::number(i) + ".mp3\n";
+    LoadPlaylist(*world.app, world.write("big.m3u", text), false);
+    QCOMPARE(world.list().count(), 100000);
+    QCOMPARE(world.list().path(100000), QStringLiteral("/music/1.mp3"));
+    QCOMPARE(world.list().selected(), 1);
+    QCOMPARE(world.scroller().Value(), 1);
+    world.app->options.OptDubs = true;
+    SortAscending(*world.app);
+    QCOMPARE(world.list().count(), 50000); // each title came twice, side by side after the sort
+    QCOMPARE(world.list().title(1), QStringLiteral("Title 0"));
+    QCOMPARE(world.list().selected(), 1);
+}
+
+void TestPlaylistReading::writtenListsReadBack_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter"); // 0: saveM3U, else saveList with that filter index
+    QTest::newRow("saveM3U") << "auto.m3u" << 0;
+    QTest::newRow("saveList as M3U") << "saved.m3u" << 1;
+    QTest::newRow("saveList as PLS") << "saved.pls" << 2;
+}
+
+void TestPlaylistReading::writtenListsReadBack() {
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    PlaylistModel& list = world.list();
+    list.append("Artist, The - Song", "3:35", "/m/a, b.mp3");
+    list.append("a = b", "", "/m/x=y.mp3");
+    list.append(QString::fromUtf8("Été “long”"), "1:00:00", QString::fromUtf8("/m/été.mp3"));
+    list.append("#1 Hit", "0:00", "/m/#hit.mp3");
+    const QStringList before = world.rows();
+    const QString file = world.path(name);
+    if (filter == 0)
+        world.app->companion.oList->saveM3U(file, list);
+    else
+        world.app->companion.oList->saveList(file, filter, list);
+    LoadPlaylist(*world.app, file, false);
+    QCOMPARE(world.rows(), before);
+}
+
+void TestPlaylistReading::startWithoutArgument_data() {
+    QTest::addColumn<bool>("sort");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("as stored") << false << QStringList{"b", "a", "b"};
+    QTest::newRow("sorted, doubles removed") << true << QStringList{"a", "b"};
+}
+
+void TestPlaylistReading::startWithoutArgument() {
+    QFETCH(bool, sort);
+    QFETCH(QStringList, titles);
+    PlaylistWorld world(sort ? "[List]\nSort=true\nDubs=true\n" : "[List]\nDubs=true\n");
+    QVERIFY(world.app);
+    world.app->options.OptSort = sort;
+    world.app->options.OptDubs = true;
+    const QString a = world.tone("a.wav"), b = world.tone("b.wav");
+    QVERIFY(!a.isEmpty() && !b.isEmpty());
+    QVERIFY(world.writeAutomatic(("#EXTM3U\r\n#EXTINF:1,b\r\n" + b + "\r\n#EXTINF:1,a\r\n" + a +
+                                  "\r\n#EXTINF:1,b\r\n" + b + "\r\n")
+                                     .toUtf8()));
+    QString argument;
+    HandleCommandLine(*world.app, argument);
+    QCOMPARE(world.titles(), titles);
+    QCOMPARE(world.list().selected(), 1);
+    QCOMPARE(world.app->CurrentTrack, 1L);
+    QCOMPARE(world.app->CurrentFile, sort ? a : b);
+    QCOMPARE(world.app->companion.oMCI->FileName(), sort ? a : b);
+}
+
+void TestPlaylistReading::startWithPlaylist() {
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QString b = world.tone("b.wav");
+    QVERIFY(world.writeAutomatic("#EXTM3U\n#EXTINF:1,auto\n/m/auto.mp3\n"));
+    const QString list =
+        world.write("list.pls", ("[playlist]\nFile1=" + b + "\nTitle1=B\n").toUtf8());
+    QString argument = '"' + list + '"';
+    HandleCommandLine(*world.app, argument);
+    QCOMPARE(argument, list);
+    QCOMPARE(world.titles(), QStringList{"B"});
+    QCOMPARE(world.app->CurrentFile, b);
+    QCOMPARE(world.app->CurrentTrack, 1L);
+}
+
+void TestPlaylistReading::startWithMediaFile() {
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QString song = world.tone("My.Song.wav", 2);
+    QVERIFY(world.writeAutomatic("#EXTM3U\n#EXTINF:1,auto\n/m/auto.mp3\n"));
+    QString argument = song;
+    HandleCommandLine(*world.app, argument);
+    QCOMPARE(world.rows(), QStringList{"My.Song|0:02|" + song});
+    QCOMPARE(world.list().selected(), 1);
+    QCOMPARE(world.app->CurrentFile, song);
+    QCOMPARE(world.app->CurrentTitle, QStringLiteral("My.Song"));
+    QCOMPARE(world.app->companion.oMCI->FileName(), song);
+}
+
+QTEST_MAIN(TestPlaylistReading)
+#include "test_playlist_reading.moc"
