@@ -117,13 +117,6 @@ QString boolText(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// The volume knob's left edge in twips; the knob must exist.
-float volumeKnobLeft(PlayerApp& app) {
-    const QWidget* knob = app.frmMn().findChild<QWidget*>(QStringLiteral("picMVol"));
-    if (!knob)
-        throw StepFailed();
-    return static_cast<float>(knob->x() * TwipsPerPixel);
-}
 } // namespace
 
 std::optional<bool> readBoolSetting(clsIni& ini, const QString& section, const QString& key) {
@@ -200,7 +193,7 @@ void SaveSettings(PlayerApp& app, bool withSkin) {
         put(List, "Dubs", boolText(o.OptDubs));
         put(Sets, "Tray", boolText(o.OptTray));
         put(Sets, "Scroll", boolText(o.OptScroll));
-        put(Sets, "Vol", volumeKnobLeft(app));
+        put(Sets, "Vol", VolumeThumbLeft(app));
         put(Sets, "X", static_cast<float>(app.frmMn().x() * TwipsPerPixel));
         put(Sets, "Y", static_cast<float>(app.frmMn().y() * TwipsPerPixel));
         put(Sets, "Trans", QString::number(o.OptTrans));

@@ -147,8 +147,9 @@ private slots:
 
     void playsStopsSeeksAndSetsTheVolume() {
         auto player = start({playlist});
-        QVERIFY(x->waitForWindows(MainWindow, 1, 15000));
-        const QString id = x->windows(MainWindow).constFirst();
+        const QStringList players = x->waitForWindows(MainWindow, 1, 15000);
+        QVERIFY(!players.isEmpty());
+        const QString id = players.constFirst();
         const QString geometry =
             x->run(QStringLiteral("xdotool"),
                    {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});

@@ -79,7 +79,7 @@ private slots:
 
     void startsShowsThePlayerWindowAndExits() {
         auto player = start();
-        QVERIFY(x->waitForWindows(MainWindow, 1, 15000));
+        QVERIFY(!x->waitForWindows(MainWindow, 1, 15000).isEmpty());
         QVERIFY(registryText().contains(QStringLiteral("Loaded=True")));
         x->screenshot(QDir(testsupport::buildDir()).filePath(QStringLiteral("e2e-startup.png")));
 
@@ -100,9 +100,9 @@ private slots:
         QSettings(root.filePath(QStringLiteral("config/zunovo/zunovo.ini")), QSettings::IniFormat)
             .setValue(QStringLiteral("Sets/Inst"), QStringLiteral("true"));
         auto first = start();
-        QVERIFY(x->waitForWindows(MainWindow, 1, 15000));
+        QVERIFY(!x->waitForWindows(MainWindow, 1, 15000).isEmpty());
         auto second = start();
-        QVERIFY(x->waitForWindows(MainWindow, 2, 15000));
+        QVERIFY(!x->waitForWindows(MainWindow, 2, 15000).isEmpty());
         stop(*second);
         stop(*first);
     }
@@ -115,10 +115,11 @@ private slots:
         QVERIFY(QFile::rename(plugin, away));
 
         auto player = start();
-        QVERIFY(x->waitForWindows(QStringLiteral("Runtime Error 1"), 1, 15000));
+        const QStringList boxes = x->waitForWindows(QStringLiteral("Runtime Error 1"), 1, 15000);
+        QVERIFY(!boxes.isEmpty());
         x->screenshot(
             QDir(testsupport::buildDir()).filePath(QStringLiteral("e2e-runtime-error.png")));
-        const QString box = x->windows(QStringLiteral("Runtime Error 1")).constFirst();
+        const QString box = boxes.constFirst();
         x->run(QStringLiteral("xdotool"),
                {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
         QVERIFY(ends(*player, 1));
@@ -128,7 +129,7 @@ private slots:
 
         QVERIFY(QFile::rename(away, plugin));
         auto again = start();
-        QVERIFY(x->waitForWindows(MainWindow, 1, 15000));
+        QVERIFY(!x->waitForWindows(MainWindow, 1, 15000).isEmpty());
         QVERIFY(registryText().contains(QStringLiteral("Loaded=True")));
         stop(*again);
     }

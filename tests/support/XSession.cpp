@@ -62,14 +62,15 @@ QStringList XSession::windows(const QString& name) const {
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-bool XSession::waitForWindows(const QString& name, int count, int milliseconds) const {
+QStringList XSession::waitForWindows(const QString& name, int count, int milliseconds) const {
     const QDeadlineTimer deadline(milliseconds);
     while (!deadline.hasExpired()) {
-        if (windows(name).size() >= count)
-            return true;
+        const QStringList found = windows(name);
+        if (found.size() >= count)
+            return found;
         QThread::msleep(100);
     }
-    return false;
+    return {};
 }
 
 bool XSession::screenshot(const QString& path) const {

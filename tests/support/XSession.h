@@ -16,8 +16,8 @@ public:
 
     // Visible windows whose name matches `name` exactly.
     QStringList windows(const QString& name) const;
-    // Waits until `count` such windows exist; false after the deadline.
-    bool waitForWindows(const QString& name, int count, int milliseconds) const;
+    // Waits until `count` such windows exist and returns them; empty after the deadline.
+    QStringList waitForWindows(const QString& name, int count, int milliseconds) const;
     // Runs a command on this display and returns its standard output.
     QString run(const QString& program, const QStringList& arguments) const;
     // A PNG of the whole screen.
