@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 #include <QThread>
@@ -53,34 +54,40 @@ QString audioFolder(PlaylistWorld& world) {
     return world.path("scan");
 }
 
-// Acts on the next file dialog once it is up, while the caller's exec() runs. `choose` gets
-// the dialog; it accepts or rejects it.
 struct DialogSeen {
     bool windowsDisabled = false;
     QString title;
     qsizetype filters = 0;
 };
 
-void whenDialogOpens(PlayerApp& app, std::function<void(QFileDialog&)> choose, DialogSeen* seen) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, choose, &app, seen] {
+// Acts on the file dialog while it is up: `choose` accepts or rejects it. The dialog's file
+// list fills in the background and may take the first try back, so it acts again on every
+// tick until the dialog is gone; the poll ends with the returned timer.
+std::unique_ptr<QTimer> whenDialogOpens(PlayerApp& app, std::function<void(QFileDialog&)> choose,
+                                        DialogSeen* seen) {
+    auto poll = std::make_unique<QTimer>();
+    QObject::connect(poll.get(), &QTimer::timeout, [choose, &app, seen] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         // Only from inside the dialog's own event loop: closed while it is still being shown,
         // it would wait for ever.
         if (!dialog || !dialog->isVisible() || QThread::currentThread()->loopLevel() < 1)
             return;
-        poll->stop();
-        poll->deleteLater();
-        seen->windowsDisabled = !app.frmMn().isEnabled() && !app.frmPl().isEnabled();
-        seen->title = dialog->windowTitle();
-        seen->filters = dialog->nameFilters().size();
+        if (seen->title.isEmpty()) {
+            seen->windowsDisabled = !app.frmMn().isEnabled() && !app.frmPl().isEnabled();
+            seen->title = dialog->windowTitle();
+            seen->filters = dialog->nameFilters().size();
+        }
         choose(*dialog);
     });
-    poll->start(10);
+    poll->start(20);
+    return poll;
 }
 
 void choosePath(QFileDialog& dialog, const QString& path) {
-    dialog.selectFile(path);
+    // Typed as a user would: the dialog's own selection follows its file list, which fills in
+    // the background.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
     static_cast<QDialog&>(dialog).accept(); // QFileDialog hides its own
 }
 
@@ -138,7 +145,7 @@ void TestPlaylistAdding::addDirDialog() {
     const QString folder = audioFolder(world);
     world.fill({"old"});
     DialogSeen seen;
-    whenDialogOpens(
+    const auto poll = whenDialogOpens(
         *world.app,
         [&](QFileDialog& dialog) {
             if (choose) {
@@ -176,7 +183,7 @@ void TestPlaylistAdding::addFileDialog() {
     const QString song = world.tone("My Song.wav", 2);
     world.fill({"old"});
     DialogSeen seen;
-    whenDialogOpens(
+    const auto poll = whenDialogOpens(
         *world.app,
         [&](QFileDialog& dialog) {
             if (choose)
@@ -218,7 +225,7 @@ void TestPlaylistAdding::loadPlaylistDialog() {
     world.fill({"old", "older"});
     world.list().select(2);
     DialogSeen seen;
-    whenDialogOpens(
+    const auto poll = whenDialogOpens(
         *world.app,
         [&](QFileDialog& dialog) {
             if (choose)
@@ -256,7 +263,7 @@ void TestPlaylistAdding::savePlaylistDialog() {
     const QString target = world.path("saved/mine.list");
     QDir().mkpath(world.path("saved"));
     DialogSeen seen;
-    whenDialogOpens(
+    const auto poll = whenDialogOpens(
         *world.app,
         [&](QFileDialog& dialog) {
             if (filter == 0) {
