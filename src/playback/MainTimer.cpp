@@ -7,6 +7,10 @@
 #include "playback/Transport.h"
 
 void MainTimerTick(PlayerApp& app) {
+    // The player window, and with it this timer, exists before binding ends (registration
+    // asks for its handle); until every companion object exists there is nothing to show.
+    if (!app.companion.complete())
+        return;
     ScrollTitle(app);
     UpdateTimeDisplay(app);
     UpdatePosbar(app);

@@ -40,8 +40,9 @@ class StartupEndToEnd : public QObject {
     }
 
     static bool ends(QProcess& process, int exitCode) {
-        return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == exitCode;
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(15000))
+            return false;
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == exitCode;
     }
 
     QString registryText() const {
@@ -119,9 +120,15 @@ private slots:
         QVERIFY(!boxes.isEmpty());
         x->screenshot(
             QDir(testsupport::buildDir()).filePath(QStringLiteral("e2e-runtime-error.png")));
+        // Press OK as a user would: focus the box, then Return; a key that arrives before the
+        // box takes focus is lost, so press again until the program has ended.
         const QString box = boxes.constFirst();
-        x->run(QStringLiteral("xdotool"),
-               {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+        for (int attempt = 0; attempt < 10 && player->state() != QProcess::NotRunning; ++attempt) {
+            x->run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), box,
+                    QStringLiteral("key"), QStringLiteral("Return")});
+            player->waitForFinished(1000);
+        }
         QVERIFY(ends(*player, 1));
         QVERIFY(!registryText().contains(QStringLiteral("Loaded")));
         QVERIFY(!QFile::exists(settingsFile));
