@@ -2,6 +2,7 @@
 // line plays, the Play and Stop buttons at their pixels, the time digits counting in
 // screenshots, the position thumb and the volume thumb dragged with the mouse.
 #include "../companion/AudioTestMedia.h"
+#include "InstalledPlayer.h"
 #include "TestSupport.h"
 #include "XSession.h"
 
@@ -88,19 +89,10 @@ class PlaybackEndToEnd : public QObject {
     }
 
     std::unique_ptr<QProcess> start(const QStringList& arguments) {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), x->display());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
-        env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), heardFile);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-        process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QDir(install).filePath(QStringLiteral("zunovo")), arguments);
-        process->waitForStarted();
-        return process;
+        QProcessEnvironment heard;
+        heard.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+        heard.insert(QStringLiteral("SDL_DISKAUDIOFILE"), heardFile);
+        return startInstalledPlayer(*x, install, root.path(), arguments, heard);
     }
 
 private slots:
@@ -108,20 +100,8 @@ private slots:
         x = std::make_unique<XSession>();
         QVERIFY2(x->ok(), "Xvfb and openbox must start");
         install = root.filePath(QStringLiteral("install"));
-        QVERIFY(QDir().mkpath(QDir(install).filePath(QStringLiteral("Plugins"))));
-        QVERIFY(QFile::copy(testsupport::executablePath(), QDir(install).filePath("zunovo")));
-        QVERIFY(QFile::copy(testsupport::pluginPath(),
-                            QDir(install).filePath(QStringLiteral("Plugins/Olvex_v1.so"))));
-        QFile::setPermissions(QDir(install).filePath("zunovo"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(installPlayer(install));
         const QDir skins(QDir(testsupport::buildDir()).filePath(QStringLiteral("Skins")));
-        for (const QString& skin : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QDir from(skins.filePath(skin));
-            const QDir to(QDir(install).filePath(QStringLiteral("Skins/") + skin));
-            QVERIFY(to.mkpath(QStringLiteral(".")));
-            for (const QString& file : from.entryList(QDir::Files))
-                QVERIFY(QFile::copy(from.filePath(file), to.filePath(file)));
-        }
         // The digits of the skin the player starts with, from either digit sheet.
         const QDir skin(skins.filePath(
             skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name).constFirst()));

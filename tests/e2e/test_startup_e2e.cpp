@@ -1,5 +1,6 @@
 // The real executable on a real X display: start-up, a second instance, the missing-plugin
 // error and the exit.
+#include "InstalledPlayer.h"
 #include "TestSupport.h"
 #include "XSession.h"
 
@@ -25,18 +26,7 @@ class StartupEndToEnd : public QObject {
     QString install; // the executable and its Plugins folder, as installed
 
     std::unique_ptr<QProcess> start(const QStringList& arguments = {}) {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), x->display());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-        process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QDir(install).filePath(QStringLiteral("zunovo")), arguments);
-        process->waitForStarted();
-        return process;
+        return startInstalledPlayer(*x, install, root.path(), arguments);
     }
 
     static bool ends(QProcess& process, int exitCode) {
@@ -60,21 +50,7 @@ private slots:
         x = std::make_unique<XSession>();
         QVERIFY2(x->ok(), "Xvfb and openbox must start");
         install = root.filePath(QStringLiteral("install"));
-        QVERIFY(QDir().mkpath(QDir(install).filePath(QStringLiteral("Plugins"))));
-        QVERIFY(QFile::copy(testsupport::executablePath(), QDir(install).filePath("zunovo")));
-        QVERIFY(QFile::copy(testsupport::pluginPath(),
-                            QDir(install).filePath(QStringLiteral("Plugins/Olvex_v1.so"))));
-        // The shipped skins go beside the executable, as installed.
-        const QDir skins(QDir(testsupport::buildDir()).filePath(QStringLiteral("Skins")));
-        for (const QString& skin : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QDir from(skins.filePath(skin));
-            const QDir to(QDir(install).filePath(QStringLiteral("Skins/") + skin));
-            QVERIFY(to.mkpath(QStringLiteral(".")));
-            for (const QString& file : from.entryList(QDir::Files))
-                QVERIFY(QFile::copy(from.filePath(file), to.filePath(file)));
-        }
-        QFile::setPermissions(QDir(install).filePath("zunovo"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(installPlayer(install));
     }
     void cleanupTestCase() { x.reset(); }
 
