@@ -1,19 +1,18 @@
 #include "playback/JumpToTimeDialog.h"
 
+#include "app/DialogFrame.h"
 #include "app/ExitProgram.h"
 #include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 const QString ResetText = QStringLiteral("00:00");
@@ -21,15 +20,7 @@ const QString ResetText = QStringLiteral("00:00");
 
 JumpToTimeDialog::JumpToTimeDialog(PlayerApp& app)
     : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), app_(app) {
-    setObjectName(QStringLiteral("frmTim"));
-    setWindowTitle(QStringLiteral("Jump to time"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(209, 89);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setUpDialog(*this, QStringLiteral("frmTim"), QStringLiteral("Jump to time"), {209, 89});
 
     auto* fraMain = new QGroupBox(QStringLiteral("Jump to:"), this);
     fraMain->setObjectName(QStringLiteral("fraMain"));

@@ -1,5 +1,6 @@
 #include "settings/OptionsDialog.h"
 
+#include "app/DialogFrame.h"
 #include "app/PlayerApp.h"
 #include "app/Startup.h"
 #include "settings/OptionsActions.h"
@@ -7,12 +8,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QTabBar>
 
@@ -48,15 +47,8 @@ OptionsDialog::OptionsDialog(PlayerApp& app)
     : QDialog(nullptr,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       app_(app) {
-    setObjectName(QStringLiteral("frmSet"));
-    setWindowTitle(QStringLiteral("Options and preferences..."));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(434, 191);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setUpDialog(*this, QStringLiteral("frmSet"), QStringLiteral("Options and preferences..."),
+                {434, 191});
 
     Tab = place(new QTabBar(this), "Tab", {8, 8, 417, 153});
     for (const char* caption : {"&General", "&Playlist", "Gr&aphics", "&Registry", "P&lugins"})
