@@ -68,12 +68,6 @@ OptionsDialog& PlayerApp::frmSet() {
     return *frmSet_;
 }
 
-void PlayerApp::unloadOptionsDialog() {
-    if (frmSet_)
-        frmSet_->deleteLater();
-    frmSet_.clear();
-}
-
 SplashWindow& PlayerApp::frmSp() {
     if (!frmSp_)
         frmSp_ = new SplashWindow();

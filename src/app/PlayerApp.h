@@ -55,8 +55,6 @@ public:
     QPointer<TextSearchDialog> frmTxt;
     OptionsDialog& frmSet();
     bool hasOptionsDialog() const { return !frmSet_.isNull(); }
-    // Destroys the options dialog (it is made anew each time it opens).
-    void unloadOptionsDialog();
 
     SplashWindow& frmSp();
     bool hasSplash() const { return !frmSp_.isNull(); }
