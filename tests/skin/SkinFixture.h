@@ -28,13 +28,13 @@ inline QImage noiseSheet(int w, int h, quint32 seed) {
     return image;
 }
 
-struct SheetSpec {
+struct StandardSheet {
     QString name;
     QSize size;
 };
 
 // The standard sheets of a skin, keyed by the file name they are written under.
-inline QList<SheetSpec> standardSheets() {
+inline QList<StandardSheet> standardSheets() {
     return {
         {"Main.bmp", {275, 116}},   {"Titlebar.bmp", {344, 87}}, {"Cbuttons.bmp", {136, 36}},
         {"Shufrep.bmp", {92, 85}},  {"Posbar.bmp", {307, 10}},   {"Volume.bmp", {68, 433}},
@@ -53,9 +53,9 @@ struct Skin {
 inline Skin standardSkin(quint32 seed) {
     Skin skin;
     quint32 n = 0;
-    for (const SheetSpec& spec : standardSheets())
-        skin.sheets.insert(spec.name,
-                           noiseSheet(spec.size.width(), spec.size.height(), seed * 100 + ++n));
+    for (const StandardSheet& sheet : standardSheets())
+        skin.sheets.insert(sheet.name,
+                           noiseSheet(sheet.size.width(), sheet.size.height(), seed * 100 + ++n));
     skin.pleditText = QStringLiteral("[Text]\r\nNormal=#112233\r\nCurrent=#FFFFFF\r\n"
                                      "NormalBG=#000000\r\nSelectedBG=#0000FF\r\n"
                                      "MbBG=#445566\r\nMbFG=#00FF00\r\nFont=Arial\r\n");
