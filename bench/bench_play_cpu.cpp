@@ -5,7 +5,9 @@
 // nothing.
 //
 // Usage: bench_play_cpu [seconds of playback to measure, default 10]
+#include "BenchSupport.h"
 #include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,10 +30,7 @@ constexpr int fileSeconds = 60;
 constexpr int settleSeconds = 4;
 
 double childrenCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return bench::cpuSeconds(RUSAGE_CHILDREN);
 }
 
 // User and system CPU seconds of a running process, all its threads.
@@ -84,10 +83,6 @@ Measured measure(const QTemporaryDir& dir, const QStringList& arguments, int sec
     return result;
 }
 
-bool run(const std::string& command) {
-    return std::system(command.c_str()) == 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -96,22 +91,14 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("music.mp3"));
-    // Something with the spread of music rather than a bare tone: chords over pink noise.
-    const std::string source = "aevalsrc=exprs=0.2*sin(2*PI*220*t)+0.15*sin(2*PI*277*t)+0.1*sin(2*"
-                               "PI*330*t*(1+0.01*sin(t)))"
-                               ":s=44100:c=stereo:d=" +
-                               std::to_string(fileSeconds);
-    if (!run("ffmpeg -hide_banner -loglevel error -y -f lavfi -i '" + source +
-             "' -f lavfi -i anoisesrc=c=pink:a=0.05:d=" + std::to_string(fileSeconds) +
-             " -filter_complex amix=inputs=2 -ac 2 -c:a libmp3lame -b:a 192k '" +
-             file.toStdString() + "'")) {
+    if (!bench::makeMusicMp3(file.toStdString(), fileSeconds)) {
         std::fprintf(stderr, "cannot generate the test file with ffmpeg\n");
         return 1;
     }
 
     // Yardstick: mpg123 decoding the whole file, nothing played.
     const double childrenBefore = childrenCpuSeconds();
-    if (!run("mpg123 -q -t '" + file.toStdString() + "'")) {
+    if (!bench::run("mpg123 -q -t '" + file.toStdString() + "'")) {
         std::fprintf(stderr, "mpg123 failed\n");
         return 1;
     }

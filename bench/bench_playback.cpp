@@ -5,6 +5,8 @@
 #include "FfmpegDecoder.h"
 #include "PluginObjects.h"
 
+#include "BenchSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,12 +25,7 @@ namespace {
 
 constexpr int fileSeconds = 60;
 
-double cpuSeconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+using bench::cpuSeconds;
 
 // CPU seconds each thread of this process has used, by thread name.
 void printThreadTimes() {
@@ -46,10 +43,6 @@ void printThreadTimes() {
     }
 }
 
-bool run(const std::string& command) {
-    return std::system(command.c_str()) == 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -58,21 +51,14 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     const std::string file = dir.filePath("music.mp3").toStdString();
-    // Something with the spread of music rather than a bare tone: chords over pink noise.
-    const std::string source = "aevalsrc=exprs=0.2*sin(2*PI*220*t)+0.15*sin(2*PI*277*t)+0.1*sin(2*"
-                               "PI*330*t*(1+0.01*sin(t)))"
-                               ":s=44100:c=stereo:d=" +
-                               std::to_string(fileSeconds);
-    if (!run("ffmpeg -hide_banner -loglevel error -y -f lavfi -i '" + source +
-             "' -f lavfi -i anoisesrc=c=pink:a=0.05:d=" + std::to_string(fileSeconds) +
-             " -filter_complex amix=inputs=2 -ac 2 -c:a libmp3lame -b:a 192k '" + file + "'")) {
+    if (!bench::makeMusicMp3(file, fileSeconds)) {
         std::fprintf(stderr, "cannot generate the test file with ffmpeg\n");
         return 1;
     }
 
     // Yardstick: mpg123 decoding the whole file, nothing played.
     const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
-    if (!run("mpg123 -q -t '" + file + "'")) {
+    if (!bench::run("mpg123 -q -t '" + file + "'")) {
         std::fprintf(stderr, "mpg123 failed\n");
         return 1;
     }
