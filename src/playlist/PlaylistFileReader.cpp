@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -140,6 +141,17 @@ QString afterLast(const QString& line, QChar separator) {
     return at < 0 ? line : line.mid(at + 1);
 }
 
+// Lengths as other programs store them: "215.5" is rounded to whole seconds; "-1" (unknown)
+// and text that is no number mean no length.
+std::optional<long> storedSeconds(const QString& text) {
+    constexpr double longest = 1e9; // about 31 years; beyond it the number is no length
+    bool ok = false;
+    const double seconds = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > longest)
+        return std::nullopt;
+    return std::lround(seconds);
+}
+
 bool finish(PendingEntries& entries, PlaylistView& list, bool success) {
     entries.flush();
     if (success && list.count() > 0)
@@ -151,6 +163,11 @@ bool finish(PendingEntries& entries, PlaylistView& list, bool success) {
 
 PlaylistFileReader::PlaylistFileReader(LengthText lengthText, FileLengthText fileLengthText)
     : lengthText_(std::move(lengthText)), fileLengthText_(std::move(fileLengthText)) {}
+
+QString PlaylistFileReader::lengthText(const QString& stored) const {
+    const std::optional<long> seconds = storedSeconds(stored);
+    return seconds ? lengthText_(QString::number(*seconds)) : QString();
+}
 
 bool PlaylistFileReader::readM3U(const QString& path, PlaylistView& list) const {
     list.clear();
@@ -172,7 +189,7 @@ bool PlaylistFileReader::readM3U(const QString& path, PlaylistView& list) const 
                 entries.start(comma < 0 ? rest : rest.mid(comma + 1), QString());
                 if (comma < 0)
                     return finish(entries, list, false);
-                entries.setLength(lengthText_(rest.left(comma)));
+                entries.setLength(lengthText(rest.left(comma)));
             } else if (line->isEmpty() || line->startsWith(QLatin1Char('#'))) {
                 continue; // comments and directives name no file
             } else if (extended) {
@@ -210,7 +227,7 @@ bool PlaylistFileReader::readPLS(const QString& path, PlaylistView& list) const 
                 pending = afterLast(*line, QLatin1Char('='));
                 if (!entries.any())
                     return finish(entries, list, false); // a length before the first entry
-                entries.setLength(lengthText_(pending));
+                entries.setLength(lengthText(pending));
             }
         }
     } catch (const CompanionError&) {

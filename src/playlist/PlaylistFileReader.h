@@ -26,6 +26,9 @@ public:
     bool readPLS(const QString& path, PlaylistView& list) const;
 
 private:
+    // The length text of a stored length; empty when it is unknown or no number.
+    QString lengthText(const QString& stored) const;
+
     LengthText lengthText_;
     FileLengthText fileLengthText_;
 };

@@ -115,9 +115,10 @@ void TestPlaylistFiles::readM3U_data() {
     QTest::newRow("information line without a comma")
         << "k.m3u" << QByteArray("#EXTM3U\n#EXTINF:5,X\n/music/x.mp3\n#EXTINF:no comma\n/y.mp3\n")
         << Entries{{"X", "0:05", "/music/x.mp3"}, {"no comma", "", ""}} << false;
+    // A length that is no number is no length; the read goes on.
     QTest::newRow("a length that is no number")
         << "l.m3u" << QByteArray("#EXTM3U\n#EXTINF:5,X\n/music/x.mp3\n#EXTINF:abc,Y\n/y.mp3\n")
-        << Entries{{"X", "0:05", "/music/x.mp3"}, {"Y", "", ""}} << false;
+        << Entries{{"X", "0:05", "/music/x.mp3"}, {"Y", "", "/y.mp3"}} << true;
     QTest::newRow("a path before the first entry")
         << "m.m3u" << QByteArray("#EXTM3U\n/music/x.mp3\n#EXTINF:5,X\n/music/x.mp3\n") << Entries{}
         << false;
@@ -182,8 +183,9 @@ void TestPlaylistFiles::readPLS_data() {
         << "h.pls" << QByteArray("[playlist]\nFile1=/a.mp3\nLength1=10\nTitle1=A\n") << Entries{}
         << false;
     QTest::newRow("a length that is no number")
-        << "i.pls" << QByteArray("[playlist]\nFile1=/a.mp3\nTitle1=A\nLength1=long\nTitle2=B\n")
-        << Entries{{"A", "", "/a.mp3"}} << false;
+        << "i.pls"
+        << QByteArray("[playlist]\nFile1=/a.mp3\nTitle1=A\nLength1=long\nFile2=/b.mp3\nTitle2=B\n")
+        << Entries{{"A", "", "/a.mp3"}, {"B", "", "/b.mp3"}} << true;
 }
 
 void TestPlaylistFiles::readPLS() {
