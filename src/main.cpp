@@ -25,11 +25,11 @@ int main(int argc, char* argv[]) {
         return 1;
 
     InstanceGuard guard;
-    QString argument = QCoreApplication::arguments().value(1);
-    if (!LoadSplash(app, guard, argument))
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!LoadSplash(app, guard, arguments))
         return 0;
-    QObject::connect(&guard, &InstanceGuard::argumentReceived, &app,
-                     [&app](QString text) { HandleCommandLine(app, text); });
+    QObject::connect(&guard, &InstanceGuard::argumentsReceived, &app,
+                     [&app](QStringList received) { HandleCommandLine(app, received); });
     TerminationSignal termination;
     QObject::connect(&termination, &TerminationSignal::requested, &app,
                      [&app] { ExitProgram(app); });

@@ -7,8 +7,11 @@
 namespace {
 constexpr int ConnectMilliseconds = 500;
 constexpr int WriteMilliseconds = 2000;
-// A command line is one path; anything longer is not one.
-constexpr qint64 MaxArgumentBytes = 64 * 1024;
+// A command line of a few thousand paths; anything longer is not one.
+constexpr qint64 MaxArgumentBytes = 4 * 1024 * 1024;
+// Arguments travel as UTF-8 text, separated by NUL, which no path or argument can hold; a
+// single argument is then just its text.
+constexpr char Separator = '\0';
 } // namespace
 
 InstanceGuard::InstanceGuard(QString serverName, QObject* parent)
@@ -26,13 +29,37 @@ bool InstanceGuard::otherInstanceRunning() const {
     return running;
 }
 
-bool InstanceGuard::handOver(const QString& argument) const {
+QByteArray InstanceGuard::encode(const QStringList& arguments) {
+    QByteArray bytes;
+    for (const QString& argument : arguments) {
+        if (!bytes.isEmpty())
+            bytes += Separator;
+        bytes += argument.toUtf8();
+    }
+    return bytes;
+}
+
+QStringList InstanceGuard::decode(const QByteArray& bytes) {
+    QStringList arguments;
+    for (const QByteArray& part : bytes.split(Separator)) {
+        if (!part.isEmpty())
+            arguments << QString::fromUtf8(part);
+    }
+    return arguments;
+}
+
+bool InstanceGuard::handOver(const QStringList& arguments) const {
+    const QByteArray bytes = encode(arguments);
+    if (bytes.size() > MaxArgumentBytes)
+        return false;
     QLocalSocket socket;
     socket.connectToServer(serverName_);
     if (!socket.waitForConnected(ConnectMilliseconds))
         return false;
-    socket.write(argument.toUtf8());
-    const bool written = socket.waitForBytesWritten(WriteMilliseconds);
+    socket.write(bytes);
+    bool written = true;
+    while (written && socket.bytesToWrite() > 0)
+        written = socket.waitForBytesWritten(WriteMilliseconds);
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(WriteMilliseconds);
@@ -55,8 +82,9 @@ bool InstanceGuard::listen() {
             connect(socket, &QLocalSocket::disconnected, socket, [this, socket] {
                 const QByteArray bytes = socket->readAll();
                 socket->deleteLater();
-                if (!bytes.isEmpty() && bytes.size() <= MaxArgumentBytes)
-                    emit argumentReceived(QString::fromUtf8(bytes));
+                const QStringList arguments = decode(bytes);
+                if (!arguments.isEmpty() && bytes.size() <= MaxArgumentBytes)
+                    emit argumentsReceived(arguments);
             });
             connect(socket, &QLocalSocket::readyRead, socket, [socket] {
                 if (socket->bytesAvailable() > MaxArgumentBytes)

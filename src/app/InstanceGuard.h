@@ -4,6 +4,7 @@
 
 #include <QLocalServer>
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -15,13 +16,18 @@ public:
 
     // True when another instance answers.
     bool otherInstanceRunning() const;
-    // Gives the running instance an argument; returns whether it was delivered.
-    bool handOver(const QString& argument) const;
+    // Gives the running instance the command line's arguments; returns whether they were
+    // delivered.
+    bool handOver(const QStringList& arguments) const;
     // Starts answering later instances. Returns false when another instance already does.
     bool listen();
 
+    // The hand-over message and back.
+    static QByteArray encode(const QStringList& arguments);
+    static QStringList decode(const QByteArray& bytes);
+
 signals:
-    void argumentReceived(const QString& argument);
+    void argumentsReceived(const QStringList& arguments);
 
 private:
     QString serverName_;

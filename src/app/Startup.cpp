@@ -6,8 +6,12 @@
 #include "app/PlayerApp.h"
 #include "app/RegistrationFlag.h"
 #include "app/SplashWindow.h"
+#include "playback/Transport.h"
+#include "playback/VolumeBalance.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistFiles.h"
+#include "playlist/PlaylistModel.h"
+#include "playlist/PlaylistOrder.h"
 #include "settings/SettingsStore.h"
 #include "windows/PlayerWindow.h"
 
@@ -52,6 +56,8 @@ bool BindCompanion(PlayerApp& app) {
         if (RegistrationFlag().Loaded().isEmpty())
             RegisterCompanion(app);
         createObjects(app.companion);
+        // The engine starts at the volume its thumb shows; a stored volume moves both later.
+        skipOnFailure([&] { ApplyVolume(app); });
         app.skin.RestoreSkin();
     });
     if (bound)
@@ -86,19 +92,19 @@ void CallRegServer(QWidget*, const QString& libraryPath, bool registerIt) {
         dlclose(library);
 }
 
-bool LoadSplash(PlayerApp& app, InstanceGuard& guard, QString& argument) {
-    if (!ReadStartupSettings(app, guard, argument))
+bool LoadSplash(PlayerApp& app, InstanceGuard& guard, QStringList& arguments) {
+    if (!ReadStartupSettings(app, guard, arguments))
         return false;
     stopOnFailure([&] {
         SplashWindow& splash = app.frmSp();
         app.companion.oGraph->LoadElliptic(&splash);
         app.companion.oGraph->Ontop(&splash, true);
-        HandleCommandLine(app, argument);
+        HandleCommandLine(app, arguments);
     });
     return true;
 }
 
-bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QString& argument) {
+bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QStringList& arguments) {
     clsIni& ini = *app.companion.oIni;
     Options& o = app.options;
     skipOnFailure([&] {
@@ -110,8 +116,8 @@ bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QString& ar
     });
     if (!guard.listen() && !o.OptInst) {
         // Opening a file while the player runs must reach the running player.
-        if (!argument.isEmpty())
-            guard.handOver(argument);
+        if (!arguments.isEmpty())
+            guard.handOver(arguments);
         return false;
     }
     skipOnFailure([&] {
@@ -134,19 +140,34 @@ bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QString& ar
     return true;
 }
 
-void HandleCommandLine(PlayerApp& app, QString& text) {
-    if (text.isEmpty()) {
+void HandleCommandLine(PlayerApp& app, QStringList& arguments) {
+    if (arguments.isEmpty()) {
         ReadM3U(app, automaticPlaylistPath(app));
         SortAndPlay(app, app.options.OptSort);
         return;
     }
-    text = app.companion.oIni->GetLongPath(text);
-    QString file = text;
-    if (isPlaylistExtension(app.companion.oList->getext(file))) {
-        LoadPlaylist(app, text, true);
-        return;
+    // The entry to play: the first added after the last playlist; 0 for the playlist's own.
+    int firstAdded = 0;
+    for (QString& text : arguments) {
+        skipOnFailure([&] {
+            text = app.companion.oIni->GetLongPath(text);
+            QString file = text;
+            if (isPlaylistExtension(app.companion.oList->getext(file))) {
+                LoadPlaylist(app, text, false);
+                if (app.options.OptSort)
+                    SortAscending(app);
+                firstAdded = 0;
+                return;
+            }
+            const int before = app.playlist().count();
+            AddFile(app, text, text.mid(text.lastIndexOf(QLatin1Char('/')) + 1), false, false);
+            if (firstAdded == 0 && app.playlist().count() > before)
+                firstAdded = app.playlist().count();
+        });
     }
-    AddFile(app, text, text.mid(text.lastIndexOf(QLatin1Char('/')) + 1), true, true);
+    if (firstAdded > 0)
+        SelectTrack(app, firstAdded);
+    PlaySelected(app, true);
 }
 
 void SplashTick(PlayerApp& app) {

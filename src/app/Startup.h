@@ -2,7 +2,7 @@
 // and its hand-over tick, the command line; and the registration commands.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class InstanceGuard;
 class PlayerApp;
@@ -18,13 +18,15 @@ void UnregisterCompanion(PlayerApp& app);
 void CallRegServer(QWidget* owner, const QString& libraryPath, bool registerIt);
 
 // The splash window's load. Returns false when this is a second instance that must end now
-// (its argument has then been handed to the running one).
-bool LoadSplash(PlayerApp& app, InstanceGuard& guard, QString& argument);
+// (its arguments have then been handed to the running one).
+bool LoadSplash(PlayerApp& app, InstanceGuard& guard, QStringList& arguments);
 // Reads Splash, Inst, Dubs and Sort, refuses a second instance, shows or hides the splash.
 // Returns false when the program must end.
-bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QString& argument);
-// Loads Default.m3u, or the playlist or file given, and starts playing.
-void HandleCommandLine(PlayerApp& app, QString& text);
+bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QStringList& arguments);
+// Without arguments loads Default.m3u and plays. Otherwise handles each argument in order (a
+// playlist replaces the list, a media file is added; each is replaced by its long form) and
+// plays the first entry added after the last playlist, or the playlist's selected entry.
+void HandleCommandLine(PlayerApp& app, QStringList& arguments);
 
 // One tick of the splash timer: the third hands over to the player window.
 void SplashTick(PlayerApp& app);

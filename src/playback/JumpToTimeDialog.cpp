@@ -5,7 +5,6 @@
 #include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,7 +18,9 @@ const QString ResetText = QStringLiteral("00:00");
 } // namespace
 
 JumpToTimeDialog::JumpToTimeDialog(PlayerApp& app)
-    : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), app_(app) {
+    : LockingDialog([&app](bool enabled) { app.EnablePlayerWindows(enabled); },
+                    Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
+      app_(app) {
     setUpDialog(*this, QStringLiteral("frmTim"), QStringLiteral("Jump to time"), {209, 89});
 
     auto* fraMain = new QGroupBox(QStringLiteral("Jump to:"), this);
@@ -55,15 +56,6 @@ JumpToTimeDialog::JumpToTimeDialog(PlayerApp& app)
     mnuT_->addAction(QStringLiteral("&Close dialog..."), this, &QWidget::close);
     mnuT_->addSeparator();
     mnuT_->addAction(QStringLiteral("&Exit Zunovo"), this, [this] { ExitProgram(app_); });
-}
-
-void JumpToTimeDialog::reject() {
-    close();
-}
-
-void JumpToTimeDialog::closeEvent(QCloseEvent* event) {
-    app_.EnablePlayerWindows(true);
-    event->accept();
 }
 
 bool JumpToTimeDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -102,7 +94,6 @@ JumpToTimeDialog& ShowJumpToTime(PlayerApp& app) {
     QPointer<JumpToTimeDialog>& dialog = app.playback.frmTim;
     if (!dialog)
         dialog = new JumpToTimeDialog(app);
-    app.EnablePlayerWindows(false);
     skipOnFailure([&] { app.companion.oGraph->Ontop(dialog, app.options.OptTop); });
     skipOnFailure([&] {
         const clsMCI& mci = *app.companion.oMCI;

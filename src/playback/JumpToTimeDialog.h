@@ -1,8 +1,8 @@
 // The jump-to-time dialog frmTim: a minutes-and-seconds box and a Jump button. It is shown
-// modeless over the disabled player windows and enables them again however it closes.
+// modeless over the disabled player windows.
 #pragma once
 
-#include <QDialog>
+#include "windows/LockingDialog.h"
 
 class PlayerApp;
 class QLabel;
@@ -10,7 +10,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-class JumpToTimeDialog : public QDialog {
+class JumpToTimeDialog : public LockingDialog {
     Q_OBJECT
 public:
     explicit JumpToTimeDialog(PlayerApp& app);
@@ -22,11 +22,7 @@ public:
     // The menu the tray icon pops up while the dialog is open.
     QMenu* mnuT() const { return mnuT_; }
 
-    // Every way of closing goes through close(), so that the player windows come back.
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -19,8 +19,6 @@ struct PlaybackState {
     bool BalDragging = false;
     // Pointer x inside the pressed thumb at the press, twips.
     long SliderGrabX = 0;
-    // The last dragged thumb's place along its track, 0 at the left end to 1 at the right.
-    float SliderFraction = 0;
     // Rotation offset of a scrolling title, kept across ticks and titles.
     long ScrollPos = 0;
 

@@ -16,16 +16,25 @@ void PlaceThumb(PictureArea& thumb, long& thumbLeft, long left) {
     thumb.move(int(wholeNumber(double(left) / TwipsPerPixel)), thumb.y());
 }
 
-void DragSlider(PlayerApp& app, float x, PictureArea& thumb, long& thumbLeft, long trackLeft,
-                long trackWidth, long endGap) {
-    PlaybackState& s = app.playback;
-    const long thumbWidth = thumb.width() * TwipsPerPixel;
-    const long travel = trackWidth - endGap - thumbWidth;
+namespace {
+long thumbTravel(const PictureArea& thumb, long trackWidth, long endGap) {
+    return trackWidth - endGap - thumb.width() * TwipsPerPixel;
+}
+} // namespace
+
+float SliderFraction(const PictureArea& thumb, long thumbLeft, long trackLeft, long trackWidth,
+                     long endGap) {
+    return float(thumbLeft - trackLeft) / float(thumbTravel(thumb, trackWidth, endGap));
+}
+
+float DragSlider(PlayerApp& app, float x, PictureArea& thumb, long& thumbLeft, long trackLeft,
+                 long trackWidth, long endGap) {
+    const long travel = thumbTravel(thumb, trackWidth, endGap);
     const long newLeft =
-        std::clamp(wholeNumber(double(x) + double(thumbLeft) - double(s.SliderGrabX)), trackLeft,
-                   trackLeft + travel);
+        std::clamp(wholeNumber(double(x) + double(thumbLeft) - double(app.playback.SliderGrabX)),
+                   trackLeft, trackLeft + travel);
     PlaceThumb(thumb, thumbLeft, newLeft);
-    s.SliderFraction = float(thumbLeft - trackLeft) / float(travel);
+    return SliderFraction(thumb, thumbLeft, trackLeft, trackWidth, endGap);
 }
 
 void UpdatePosbar(PlayerApp& app) {
@@ -58,12 +67,13 @@ long SeekDrag(PlayerApp& app, float x, long duration) {
     const bool done = stopOnFailure([&] {
         PlaybackState& s = app.playback;
         PlayerWindow& main = app.frmMn();
-        DragSlider(app, x, *main.picMSli(), s.MSliLeft, PosTrackLeft, PosTrackWidth, 0);
-        target = wholeNumber(double(s.SliderFraction) * double(duration));
+        const double fraction =
+            DragSlider(app, x, *main.picMSli(), s.MSliLeft, PosTrackLeft, PosTrackWidth, 0);
+        target = wholeNumber(fraction * double(duration));
         const QString text =
             QStringLiteral("Seek to:  ") + app.skin.FormatTime(QString::number(target), false) +
             QStringLiteral("/") + app.companion.oFiles->gettime(QString::number(duration)) +
-            QStringLiteral("  (") + QString::number(wholeNumber(double(s.SliderFraction) * 100)) +
+            QStringLiteral("  (") + QString::number(wholeNumber(fraction * 100)) +
             QStringLiteral("%) ");
         app.skin.DrawSkinText(*main.pSc(), text);
         app.skin.player().PaintPosThumbDown();

@@ -19,10 +19,14 @@ constexpr long TwipsPerPixel = 15;
 
 // Puts a thumb's left edge at `left` twips; the area itself moves to the nearest pixel.
 void PlaceThumb(PictureArea& thumb, long& thumbLeft, long left);
-// Moves the thumb by the pointer at `x` twips inside it, kept on its track, and sets
-// SliderFraction.
-void DragSlider(PlayerApp& app, float x, PictureArea& thumb, long& thumbLeft, long trackLeft,
-                long trackWidth, long endGap);
+// A thumb's place along its track, 0 at the left end to 1 at the right. Each slider's value
+// comes from its own thumb, never from another slider's last drag.
+float SliderFraction(const PictureArea& thumb, long thumbLeft, long trackLeft, long trackWidth,
+                     long endGap);
+// Moves the thumb by the pointer at `x` twips inside it, kept on its track; returns its new
+// place as SliderFraction gives it.
+float DragSlider(PlayerApp& app, float x, PictureArea& thumb, long& thumbLeft, long trackLeft,
+                 long trackWidth, long endGap);
 
 // Timer steps: the thumb follows the playing position; the digits show the elapsed time and
 // the playlist window its entry count.

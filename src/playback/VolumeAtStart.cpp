@@ -15,7 +15,6 @@ void RestoreVolume(PlayerApp& app, float knobLeft) {
     const long travel = VolTrackWidth - VolEndGap - app.frmMn().picMVol()->width() * TwipsPerPixel;
     const long left = std::clamp(wholeNumber(knobLeft), VolTrackLeft, VolTrackLeft + travel);
     PlaceThumb(*app.frmMn().picMVol(), s.MVolLeft, left);
-    s.SliderFraction = float(left - VolTrackLeft) / float(travel);
     ApplyVolume(app);
 }
 

@@ -21,7 +21,8 @@ BalanceValue balanceFor(float fraction) {
 }
 
 void ApplyVolume(PlayerApp& app) {
-    const double fraction = app.playback.SliderFraction;
+    const double fraction = SliderFraction(*app.frmMn().picMVol(), app.playback.MVolLeft,
+                                           VolTrackLeft, VolTrackWidth, VolEndGap);
     app.companion.oMCI->setVolume(static_cast<int16_t>(wholeNumber(fraction * 100.0)));
 }
 
@@ -57,7 +58,9 @@ void BalanceDrag(PlayerApp& app, float x) {
 
 void ApplyBalance(PlayerApp& app) {
     stopOnFailure([&] {
-        const BalanceValue value = balanceFor(app.playback.SliderFraction);
+        const float fraction = SliderFraction(*app.frmMn().picMBal(), app.playback.MBalLeft,
+                                              BalTrackLeft, BalTrackWidth, 0);
+        const BalanceValue value = balanceFor(fraction);
         app.companion.oMCI->setBalance(value.balance);
         app.skin.DrawSkinText(*app.frmMn().pSc(), value.text);
     });

@@ -10,11 +10,11 @@ class PlayerApp;
 void VolumeDrag(PlayerApp& app, float x);
 // Drags the balance thumb and sends the balance.
 void BalanceDrag(PlayerApp& app, float x);
-// Sends the balance for SliderFraction and shows its text.
+// Sends the balance of the balance thumb's place and shows its text.
 void ApplyBalance(PlayerApp& app);
 // Shows the volume, or "Mute is on".
 void ShowVolume(PlayerApp& app);
-// Sets the engine's volume from SliderFraction: 0 at the left end, 100 at the right.
+// Sets the engine's volume from the volume thumb's place: 0 at the left end, 100 at the right.
 void ApplyVolume(PlayerApp& app);
 // Turns muting on or off everywhere it is kept.
 void SetMute(PlayerApp& app, bool mute);

@@ -29,7 +29,9 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
 } // namespace
 
 TextSearchDialog::TextSearchDialog(PlayerApp& app)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app) {
+    : LockingDialog([&app](bool enabled) { app.EnablePlayerWindows(enabled); },
+                    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      app_(app) {
     setObjectName(QStringLiteral("frmTxt"));
     setWindowTitle(QStringLiteral("Text search"));
     setFixedSize(329, 81);
@@ -69,7 +71,6 @@ void TextSearchDialog::search() {
 }
 
 void TextSearchDialog::done(int result) {
-    app_.EnablePlayerWindows(true);
     QDialog::done(result);
     // Unloaded: the next ShowTextSearch makes a new one, never this one on its way out.
     if (app_.frmTxt == this)
@@ -81,7 +82,6 @@ TextSearchDialog& ShowTextSearch(PlayerApp& app) {
     if (!app.frmTxt)
         app.frmTxt = new TextSearchDialog(app);
     TextSearchDialog& dialog = *app.frmTxt;
-    app.EnablePlayerWindows(false);
     skipOnFailure([&] {
         if (!app.companion.oGraph)
             throw StepFailed();

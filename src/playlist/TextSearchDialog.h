@@ -2,13 +2,13 @@
 // or "&Search" finds the typed text anywhere in the titles through oList.findString.
 #pragma once
 
-#include <QDialog>
+#include "windows/LockingDialog.h"
 
 class PlayerApp;
 class QLineEdit;
 class QPushButton;
 
-class TextSearchDialog : public QDialog {
+class TextSearchDialog : public LockingDialog {
     Q_OBJECT
 public:
     explicit TextSearchDialog(PlayerApp& app);
@@ -17,7 +17,7 @@ public:
     QPushButton* cmdFing() const { return cmdFing_; }
     QPushButton* cmdClose() const { return cmdClose_; }
 
-    // Closing by any way enables the player windows again and unloads the dialog.
+    // Closing by any way unloads the dialog.
     void done(int result) override;
 
 private:

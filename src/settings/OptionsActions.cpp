@@ -26,7 +26,7 @@ void OpenOptions(PlayerApp& app) {
                                  .arg(dialog.lstPlugs->count() + 1)
                                  .arg(app.companion.oFiles->version()));
     dialog.TrayI->setPixmap(app.frmMn().windowIcon().pixmap(32, 32));
-    app.EnablePlayerWindows(false);
+    // The dialog disables the player windows while it is shown.
     ShowWindows(app, true);
     LoadSettings(app, false, &dialog);
     skipOnFailure([&] { app.companion.oGraph->Ontop(&dialog, app.options.OptTop); });

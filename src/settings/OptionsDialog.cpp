@@ -6,7 +6,6 @@
 #include "settings/OptionsActions.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -44,8 +43,9 @@ QPoint fromTwips(int x, int y) {
 } // namespace
 
 OptionsDialog::OptionsDialog(PlayerApp& app)
-    : QDialog(nullptr,
-              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : LockingDialog([&app](bool enabled) { app.EnablePlayerWindows(enabled); },
+                    Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                        Qt::CustomizeWindowHint),
       app_(app) {
     setUpDialog(*this, QStringLiteral("frmSet"), QStringLiteral("Options and preferences..."),
                 {434, 191});
@@ -190,10 +190,4 @@ void OptionsDialog::connectEvents() {
 void OptionsDialog::ShowOptionsPage(int index) {
     for (int i = 0; i < 5; ++i)
         fraGen[i]->setVisible(i == index - 1);
-}
-
-// Every way of closing enables the player windows again.
-void OptionsDialog::closeEvent(QCloseEvent* event) {
-    app_.EnablePlayerWindows(true);
-    QDialog::closeEvent(event);
 }

@@ -2,7 +2,7 @@
 // The dialog only holds controls; what they do is in OptionsActions.
 #pragma once
 
-#include <QDialog>
+#include "windows/LockingDialog.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ class QPushButton;
 class QSlider;
 class QTabBar;
 
-class OptionsDialog : public QDialog {
+class OptionsDialog : public LockingDialog {
     Q_OBJECT
 public:
     explicit OptionsDialog(PlayerApp& app);
@@ -67,9 +67,6 @@ public:
 
     // Shows the page of the 1-based tab index and hides the others.
     void ShowOptionsPage(int index);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildPages();

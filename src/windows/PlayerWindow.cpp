@@ -24,8 +24,9 @@ PlayerWindow::PlayerWindow(QWidget* parent)
       picOp_(area("picOp", 136, 89, 22, 16, "Open")),
       picSh_(area("picSh", 165, 89, 45, 15, "Shuffle On\\Off")),
       picRe_(area("picRe", 210, 89, 28, 15, "Repeat On\\Off")), imgCP_(new QWidget(this)) {
-    // The position thumb shows only while a track plays.
-    picMSli_->hide();
+    // The playing indicators show only while a track is loaded.
+    for (PictureArea* indicator : {A_, B_, C_, D_, Bit_, Hrz_, picMSli_})
+        indicator->hide();
     imgCP_->setObjectName(QStringLiteral("imgCP"));
     imgCP_->setGeometry(243, 89, 20, 15);
     imgCP_->setToolTip(QStringLiteral("About Zunovo"));

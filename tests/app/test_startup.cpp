@@ -85,13 +85,21 @@ private slots:
             QStringLiteral("zunovo-test-%1").arg(QCoreApplication::applicationPid());
         InstanceGuard first(name);
         QVERIFY(first.listen());
-        QSignalSpy received(&first, &InstanceGuard::argumentReceived);
+        QSignalSpy received(&first, &InstanceGuard::argumentsReceived);
         InstanceGuard second(name);
         QVERIFY(second.otherInstanceRunning());
         QVERIFY(!second.listen());
-        QVERIFY(second.handOver(QStringLiteral("/music/ä b.mp3")));
+        // Every argument, in order, as a desktop passes several selected files.
+        const QStringList arguments{QStringLiteral("/music/ä b.mp3"),
+                                    QStringLiteral("/music/list.m3u"),
+                                    QStringLiteral("/music/with\nbreak.wav")};
+        QVERIFY(second.handOver(arguments));
         QTRY_COMPARE(received.count(), 1);
-        QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("/music/ä b.mp3"));
+        QCOMPARE(received.at(0).at(0).toStringList(), arguments);
+        // A single argument arrives as it always did.
+        QVERIFY(second.handOver({QStringLiteral("/music/one.mp3")}));
+        QTRY_COMPARE(received.count(), 2);
+        QCOMPARE(received.at(1).at(0).toStringList(), QStringList{"/music/one.mp3"});
     }
 
     void settingsDecideSplashAndSecondInstance_data() {
@@ -121,8 +129,8 @@ private slots:
         if (otherRunning)
             QVERIFY(other.listen());
         InstanceGuard guard(name);
-        QString argument;
-        QCOMPARE(LoadSplash(*app, guard, argument), goesOn);
+        QStringList arguments;
+        QCOMPARE(LoadSplash(*app, guard, arguments), goesOn);
         if (!goesOn)
             return;
         QCOMPARE(app->frmSp().isVisible(), splashShown);
@@ -139,8 +147,8 @@ private slots:
         QVERIFY(app);
         InstanceGuard guard(
             QStringLiteral("zunovo-tick-%1").arg(QCoreApplication::applicationPid()));
-        QString argument;
-        QVERIFY(LoadSplash(*app, guard, argument));
+        QStringList arguments;
+        QVERIFY(LoadSplash(*app, guard, arguments));
         // A click hides the splash; the hand-over still comes on the third tick.
         QTest::mouseClick(app->frmSp().lblSp(), Qt::LeftButton);
         QVERIFY(!app->frmSp().isVisible());

@@ -82,10 +82,9 @@ private slots:
         // Grabbed at its left edge, starting at the track's left end.
         *thumbLeft = t[0];
         s.SliderGrabX = 0;
-        DragSlider(*w->app, x, *area, *thumbLeft, t[0], t[1], t[2]);
+        QCOMPARE(DragSlider(*w->app, x, *area, *thumbLeft, t[0], t[1], t[2]), fraction);
         QCOMPARE(*thumbLeft, left);
         QCOMPARE(area->x(), int(std::nearbyint(left / 15.0)));
-        QCOMPARE(s.SliderFraction, fraction);
     }
 
     void seekText_data() {

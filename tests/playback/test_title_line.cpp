@@ -109,7 +109,8 @@ private slots:
         PictureArea* thumb = w->main().picMVol();
         QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(7, 5));
         ScrollTitle(*w->app);
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 100%")));
+        // The thumb's place at start: (2280 - 1600) / 770 of the way.
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 88%")));
         QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(7, 5));
         ScrollTitle(*w->app);
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Track 1 (0:30)")));

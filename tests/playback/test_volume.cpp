@@ -2,6 +2,7 @@
 // driver, and the volume kept across a restart.
 #include "PlaybackWorld.h"
 
+#include "playback/Seeking.h"
 #include "playback/Transport.h"
 #include "playback/VolumeBalance.h"
 #include "playlist/PlaylistCursor.h"
@@ -96,7 +97,9 @@ private slots:
         state().SliderGrabX = 0;
         BalanceDrag(*w->app, float(15 * k));
         QCOMPARE(state().MBalLeft, 2660L + 15 * k);
-        QCOMPARE(balanceFor(state().SliderFraction).balance, balance);
+        QCOMPARE(balanceFor(SliderFraction(*w->main().picMBal(), state().MBalLeft, 2660, 570, 0))
+                     .balance,
+                 balance);
         QVERIFY(w->shows(w->main().pSc(), text));
     }
 
@@ -124,6 +127,26 @@ private slots:
         QVERIFY(muted.left < 0.001 && muted.right < 0.001);
     }
 
+    // A press on the balance thumb without a move sends the balance of its own place, not one
+    // worked out from where the volume thumb was last dragged.
+    void pressingTheBalanceThumbKeepsItsBalance() {
+        w->fill({tone});
+        SelectTrack(*w->app, 1);
+        PlaySelected(*w->app, true);
+        showPlayer();
+        drag(w->main().picMVol(), 200);
+        release(w->main().picMVol());
+        QCOMPARE(w->mci().Volume(), int16_t(100));
+        QTest::mousePress(w->main().picMBal(), Qt::LeftButton, {}, QPoint(7, 5));
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Balance: Center")));
+        release(w->main().picMBal());
+        QCOMPARE(state().MBalLeft, 2840L);
+        const audiotest::Listening both = heard->listenNow(0.3, 0.3);
+        QVERIFY2(both.left > 0.05 && both.right > 0.05,
+                 qPrintable(QStringLiteral("%1 %2").arg(both.left).arg(both.right)));
+        QVERIFY(std::abs(both.left - both.right) < 0.1 * both.left);
+    }
+
     // A right click opens "Mute" without moving the thumb; a left click does not open it.
     void theMuteMenu() {
         showPlayer();
@@ -136,6 +159,31 @@ private slots:
         QCOMPARE(mnuMute()->pos(), w->main().mapToGlobal(QPoint(152, 30)));
         mnuMute()->close();
         QVERIFY(!w->app->ButtonDown);
+    }
+
+    // Without a stored volume the engine plays at the thumb's place from the first start on,
+    // and the press text says so.
+    void theFirstStartPlaysAtTheThumbsVolume() {
+        w.reset();
+        QFile::remove(testsupport::settingsFile());
+        w = std::make_unique<World>(root);
+        QVERIFY(w->ok());
+        LoadSettings(*w->app, true, &w->main());
+        QCOMPARE(state().MVolLeft, 2280L);
+        QCOMPARE(w->mci().Volume(), int16_t(88));
+        w->fill({tone});
+        SelectTrack(*w->app, 1);
+        PlaySelected(*w->app, true);
+        showPlayer();
+        QTest::mousePress(w->main().picMVol(), Qt::LeftButton, {}, QPoint(7, 5));
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 88%")));
+        release(w->main().picMVol());
+        const audiotest::Listening atStart = heard->listenNow(0.3, 0.3);
+        drag(w->main().picMVol(), 200);
+        release(w->main().picMVol());
+        const audiotest::Listening full = heard->listenNow(0.3, 0.3);
+        QVERIFY2(atStart.left > 0.05 && atStart.left < 0.9 * full.left,
+                 qPrintable(QStringLiteral("%1 %2").arg(atStart.left).arg(full.left)));
     }
 
     // After a start with mute and a volume saved, the thumb, the engine and the menu agree.

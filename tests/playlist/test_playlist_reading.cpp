@@ -28,6 +28,8 @@ private slots:
     void startWithoutArgument();
     void startWithPlaylist();
     void startWithMediaFile();
+    void startWithSeveralArguments_data();
+    void startWithSeveralArguments();
 };
 
 namespace {
@@ -69,9 +71,15 @@ void TestPlaylistReading::m3uLines_data() {
     QTest::newRow("information line without a comma")
         << QByteArray("#EXTM3U\n#EXTINF:12 Title\n/m/a.mp3\n#EXTINF:1,B\n/m/b.mp3\n")
         << QStringList{"12 Title||"} << 0;
-    QTest::newRow("length that is no number")
-        << QByteArray("#EXTM3U\n#EXTINF:1,A\n/m/a.mp3\n#EXTINF:x,B\n/m/b.mp3\n")
-        << QStringList{"A|0:01|/m/a.mp3", "B||"} << 0;
+    // Lengths as other programs write them: decimals round, unknown and odd ones load the
+    // entry without a length, and the read goes on.
+    QTest::newRow("decimal, unknown and odd lengths")
+        << QByteArray("#EXTM3U\n#EXTINF:215.5,A\n/m/a.mp3\n#EXTINF:-1,B\n/m/b.mp3\n"
+                      "#EXTINF:x,C\n/m/c.mp3\n#EXTINF: 0.4 ,D\n/m/d.mp3\n#EXTINF:,E\n/m/e.mp3\n"
+                      "#EXTINF:1e99,F\n/m/f.mp3\n")
+        << QStringList{"A|3:36|/m/a.mp3", "B||/m/b.mp3", "C||/m/c.mp3",
+                       "D|0:00|/m/d.mp3", "E||/m/e.mp3", "F||/m/f.mp3"}
+        << 1;
     QTest::newRow("path before the first entry")
         << QByteArray("#EXTM3U\n/m/a.mp3\n#EXTINF:1,B\n/m/b.mp3\n") << QStringList{} << 0;
     QTest::newRow("empty file") << QByteArray() << QStringList{} << 0;
@@ -123,6 +131,11 @@ void TestPlaylistReading::plsLines_data() {
         << QByteArray("[Playlist]\nFile1=/m/a.mp3\nTitle1=A\n") << QStringList{} << 0;
     QTest::newRow("Length before the first entry")
         << QByteArray("[playlist]\nLength1=5\nFile1=/m/a.mp3\nTitle1=A\n") << QStringList{} << 0;
+    QTest::newRow("decimal, unknown and odd lengths")
+        << QByteArray("[playlist]\nFile1=/m/a.mp3\nTitle1=A\nLength1=215.5\nFile2=/m/b.mp3\n"
+                      "Title2=B\nLength2=-1\nFile3=/m/c.mp3\nTitle3=C\nLength3=long\n"
+                      "File4=/m/d.mp3\nTitle4=D\nLength4=7\n")
+        << QStringList{"A|3:36|/m/a.mp3", "B||/m/b.mp3", "C||/m/c.mp3", "D|0:07|/m/d.mp3"} << 1;
     QTest::newRow("Windows-1252 text")
         << QByteArray("[playlist]\nFile1=/m/\xe9.mp3\nTitle1=\xe9t\xe9\n")
         << QStringList{QString::fromUtf8("été||/m/é.mp3")} << 1;
@@ -277,8 +290,8 @@ void TestPlaylistReading::startWithoutArgument() {
     QVERIFY(world.writeAutomatic(("#EXTM3U\r\n#EXTINF:1,b\r\n" + b + "\r\n#EXTINF:1,a\r\n" + a +
                                   "\r\n#EXTINF:1,b\r\n" + b + "\r\n")
                                      .toUtf8()));
-    QString argument;
-    HandleCommandLine(*world.app, argument);
+    QStringList arguments;
+    HandleCommandLine(*world.app, arguments);
     QCOMPARE(world.titles(), titles);
     QCOMPARE(world.list().selected(), 1);
     QCOMPARE(world.app->CurrentTrack, 1L);
@@ -293,9 +306,9 @@ void TestPlaylistReading::startWithPlaylist() {
     QVERIFY(world.writeAutomatic("#EXTM3U\n#EXTINF:1,auto\n/m/auto.mp3\n"));
     const QString list =
         world.write("list.pls", ("[playlist]\nFile1=" + b + "\nTitle1=B\n").toUtf8());
-    QString argument = '"' + list + '"';
-    HandleCommandLine(*world.app, argument);
-    QCOMPARE(argument, list);
+    QStringList arguments{'"' + list + '"'};
+    HandleCommandLine(*world.app, arguments);
+    QCOMPARE(arguments, QStringList{list});
     QCOMPARE(world.titles(), QStringList{"B"});
     QCOMPARE(world.app->CurrentFile, b);
     QCOMPARE(world.app->CurrentTrack, 1L);
@@ -306,13 +319,49 @@ void TestPlaylistReading::startWithMediaFile() {
     QVERIFY(world.app);
     const QString song = world.tone("My.Song.wav", 2);
     QVERIFY(world.writeAutomatic("#EXTM3U\n#EXTINF:1,auto\n/m/auto.mp3\n"));
-    QString argument = song;
-    HandleCommandLine(*world.app, argument);
+    QStringList arguments{song};
+    HandleCommandLine(*world.app, arguments);
     QCOMPARE(world.rows(), QStringList{"My.Song|0:02|" + song});
     QCOMPARE(world.list().selected(), 1);
     QCOMPARE(world.app->CurrentFile, song);
     QCOMPARE(world.app->CurrentTitle, QStringLiteral("My.Song"));
     QCOMPARE(world.app->companion.oMCI->FileName(), song);
+}
+
+// A desktop opening several selected files passes each as an argument: each is handled in
+// order, a playlist replacing the list, and the first entry added after it plays.
+void TestPlaylistReading::startWithSeveralArguments_data() {
+    QTest::addColumn<QStringList>("arguments"); // names in the world's folder
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("playing");
+    QTest::newRow("two files") << QStringList{"a.wav", "b.wav"} << QStringList{"a", "b"} << 1;
+    QTest::newRow("file, playlist, file")
+        << QStringList{"a.wav", "list.m3u", "b.wav"} << QStringList{"L1", "L2", "b"} << 3;
+    QTest::newRow("playlist, two files")
+        << QStringList{"list.m3u", "b.wav", "a.wav"} << QStringList{"L1", "L2", "b", "a"} << 3;
+    QTest::newRow("file, playlist")
+        << QStringList{"b.wav", "list.m3u"} << QStringList{"L1", "L2"} << 1;
+}
+
+void TestPlaylistReading::startWithSeveralArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, titles);
+    QFETCH(int, playing);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QString a = world.tone("a.wav"), b = world.tone("b.wav");
+    QVERIFY(!a.isEmpty() && !b.isEmpty());
+    world.write("list.m3u",
+                ("#EXTM3U\n#EXTINF:1,L1\n" + a + "\n#EXTINF:1,L2\n" + b + "\n").toUtf8());
+    QVERIFY(world.writeAutomatic("#EXTM3U\n#EXTINF:1,auto\n/m/auto.mp3\n"));
+    QStringList paths;
+    for (const QString& name : arguments)
+        paths << world.path(name);
+    HandleCommandLine(*world.app, paths);
+    QCOMPARE(world.titles(), titles);
+    QCOMPARE(world.list().selected(), playing);
+    QCOMPARE(world.app->CurrentTrack, long(playing));
+    QCOMPARE(world.app->companion.oMCI->FileName(), world.list().path(playing));
 }
 
 QTEST_MAIN(TestPlaylistReading)

@@ -64,7 +64,8 @@ inline void volumeThumb(QImage& w, const QImage& sheet, QPoint at, int fixedX) {
 }
 
 // The player window right after the skin is applied with nothing playing: lamps unlit, no
-// digits or texts drawn yet, the position thumb hidden.
+// text drawn yet, the playing indicators (digits, bit rate, frequency, position thumb) hidden
+// so that the skin's own display shows where they go.
 inline QImage expectedPlayer(const SheetFiles& s) {
     QImage w(275, 116, QImage::Format_RGB32);
     w.fill(Qt::black);
@@ -75,12 +76,7 @@ inline QImage expectedPlayer(const SheetFiles& s) {
     sprite(w, s.titlebar, {9, 0}, {244, 3, 9, 9});
     sprite(w, s.titlebar, {0, 18}, {254, 3, 9, 9});
     sprite(w, s.titlebar, {18, 0}, {264, 3, 9, 9});
-    const int digitHeight = std::min(13, s.numbers.height());
-    for (int x : {48, 60, 78, 90})
-        blank(w, QRect(x, 26, 9, digitHeight));
     blank(w, {111, 27, 154, 6});
-    blank(w, {111, 43, 15, 6});
-    blank(w, {156, 43, 15, 6});
     if (s.monoster.width() == 58)
         sprite(w, s.monoster, {29, 12}, {212, 41, 27, 12});
     else if (s.monoster.width() < 58)
