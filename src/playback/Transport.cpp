@@ -9,25 +9,43 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 constexpr int Paused = 2;
 constexpr int Playing = 1;
 
-// Selects entry `index` and plays it; a position outside the list ends it.
-void selectAndPlay(PlayerApp& app, long index) {
+// Selects entry `index` and plays it; a position outside the list ends it. Returns whether it
+// started.
+bool selectAndPlay(PlayerApp& app, long index) {
     SelectTrack(app, index);
-    PlaySelected(app, true);
+    return PlaySelected(app, true);
+}
+
+// One step of the end-of-track rules from CurrentTrack. Returns whether an entry started;
+// nothing when the rules stop playback.
+std::optional<bool> startFollowingEntry(PlayerApp& app, long count) {
+    if (app.options.OptRand)
+        return PickAndPlay(app, true);
+    if (app.CurrentTrack < count)
+        return selectAndPlay(app, app.CurrentTrack + 1);
+    if (app.options.OptLoop)
+        return selectAndPlay(app, 1);
+    return std::nullopt;
 }
 } // namespace
 
-void PlaySelected(PlayerApp& app, bool withTitle) {
+bool PlaySelected(PlayerApp& app, bool withTitle) {
+    bool started = false;
     stopOnFailure([&] {
         TakeSelectedTrack(app, withTitle);
-        PlayCurrent(app);
+        started = PlayCurrent(app);
     });
+    return started;
 }
 
-void PlayCurrent(PlayerApp& app) {
+bool PlayCurrent(PlayerApp& app) {
+    bool started = false;
     stopOnFailure([&] {
         const int selected = app.playlist().selected();
         if (selected < 1)
@@ -40,10 +58,12 @@ void PlayCurrent(PlayerApp& app) {
         if (mci.Playstate() != Paused)
             mci.setFileName(app.CurrentFile);
         mci.Play();
+        started = true;
         ShowTrackInfo(app, app.CurrentFile);
         ShowPlayIndicators(app, true);
         ShowPlayState(app, QStringLiteral("played"));
     });
+    return started;
 }
 
 void StopPlayback(PlayerApp& app) {
@@ -90,32 +110,32 @@ void PlayPrevious(PlayerApp& app) {
 void TrackEnded(PlayerApp& app) {
     long n = 0;
     skipOnFailure([&] { n = app.playlist().count(); });
-    if (n == 0) {
-        StopPlayback(app);
-        return;
-    }
-    if (app.options.OptRand) {
-        PickAndPlay(app, true);
-        return;
-    }
     // One entry starts per track end: the following one, or after the last entry the first
-    // with repeat on; without repeat the list has been played and playback stops.
-    if (app.CurrentTrack < n)
-        skipOnFailure([&] { selectAndPlay(app, app.CurrentTrack + 1); });
-    else if (app.options.OptLoop)
-        skipOnFailure([&] { selectAndPlay(app, 1); });
-    else
-        StopPlayback(app);
+    // with repeat on; without repeat the list has been played and playback stops. An entry
+    // that does not start (missing or undecodable) counts as ended at once; after as many
+    // of those as the list has entries there is nothing to play, and playback stops rather
+    // than going round for ever.
+    for (long tried = 0; tried < n; ++tried) {
+        std::optional<bool> started;
+        skipOnFailure([&] { started = startFollowingEntry(app, n); });
+        if (!started)
+            break;
+        if (*started)
+            return;
+    }
+    StopPlayback(app);
 }
 
-void PickAndPlay(PlayerApp& app, bool shuffle) {
+bool PickAndPlay(PlayerApp& app, bool shuffle) {
+    bool started = false;
     stopOnFailure([&] {
         if (shuffle) {
             const long n = app.playlist().count();
             app.CurrentTrack = app.companion.oList->random(1, n, app.CurrentTrack);
         }
-        selectAndPlay(app, app.CurrentTrack);
+        started = selectAndPlay(app, app.CurrentTrack);
     });
+    return started;
 }
 
 void ShowPlayIndicators(PlayerApp& app, bool visible) {

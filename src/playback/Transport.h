@@ -6,20 +6,24 @@
 
 class PlayerApp;
 
-// Takes the selected entry (with its title when `withTitle`), then plays it.
-void PlaySelected(PlayerApp& app, bool withTitle);
-// Starts CurrentFile; a paused file resumes instead.
-void PlayCurrent(PlayerApp& app);
+// Takes the selected entry (with its title when `withTitle`), then plays it. Returns whether
+// it started.
+bool PlaySelected(PlayerApp& app, bool withTitle);
+// Starts CurrentFile; a paused file resumes instead. A missing or undecodable file does not
+// start and leaves what plays alone; returns whether the file started.
+bool PlayCurrent(PlayerApp& app);
 void StopPlayback(PlayerApp& app);
 void PauseResume(PlayerApp& app);
 // Next and Previous look at the selection for their limits and step from CurrentTrack.
 void PlayNext(PlayerApp& app);
 void PlayPrevious(PlayerApp& app);
 // The end of a track: the next entry, entry 1 with repeat, a random one with shuffle; stops
-// after the last entry without repeat and on an empty playlist.
+// after the last entry without repeat and on an empty playlist. Entries that do not start
+// are passed over as if they had ended; when none starts, playback stops.
 void TrackEnded(PlayerApp& app);
-// Plays CurrentTrack again, or with `shuffle` the entry the list object draws.
-void PickAndPlay(PlayerApp& app, bool shuffle);
+// Plays CurrentTrack again, or with `shuffle` the entry the list object draws. Returns
+// whether it started.
+bool PickAndPlay(PlayerApp& app, bool shuffle);
 
 // The time digits, bit rate, frequency and position thumb, shown and hidden together.
 void ShowPlayIndicators(PlayerApp& app, bool visible);

@@ -19,6 +19,8 @@ class TransportTest : public QObject {
     QString mp3Slow; // 16 kbit/s, 8 kHz
     QString longWav; // long enough not to end during a test
     std::unique_ptr<World> w;
+    QString heardFile;
+    std::unique_ptr<audiotest::HeardAudio> heard;
 
     // Whether the playing indicators are all shown (true) or all hidden (false).
     bool indicatorsShown() const {
@@ -36,6 +38,19 @@ class TransportTest : public QObject {
         PlaySelected(*w->app, true);
     }
 
+    // A second of a sine at `hertz`.
+    QString pitch(const QString& name, int hertz) const {
+        return audiotest::generate(
+            media, name,
+            QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*%1*t):s=44100:c=stereo:d=1").arg(hertz),
+            {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
+    }
+    // The pitch heard now, to the nearest 100 Hz.
+    int heardPitch() const {
+        const audiotest::Listening now = heard->listenNow(0.05, 0.2);
+        return int(std::lround(now.frequency / 100.0)) * 100;
+    }
+
     bool waitForEnd() const {
         return audiotest::waitUntil([&] { return w->mci().EndOfStream(); }, 10000);
     }
@@ -45,7 +60,7 @@ private slots:
         QVERIFY(root.isValid());
         media = root.filePath(QStringLiteral("media"));
         QVERIFY(QDir().mkpath(media));
-        listenThroughDisk(root.path());
+        heardFile = listenThroughDisk(root.path());
         for (int i = 0; i < 3; ++i) {
             shortWav[i] = wavTone(media, QStringLiteral("short%1.wav").arg(i + 1), 0.3);
             QVERIFY(!shortWav[i].isEmpty());
@@ -228,6 +243,55 @@ private slots:
         MainTimerTick(*w->app);
         QCOMPARE(w->mci().Playstate(), 0);
         QVERIFY(!indicatorsShown());
+    }
+
+    // A file that exists but does not decode is passed over like a missing one: the list
+    // plays on, heard as the first entry, then the third, and then stops.
+    void undecodableEntriesArePassedOver_data() {
+        QTest::addColumn<QString>("middle");
+        QTest::newRow("empty file") << QStringLiteral("empty.mp3");
+        QTest::newRow("text, not audio") << QStringLiteral("text.mid");
+        QTest::newRow("missing file") << QStringLiteral("gone.wav");
+    }
+    void undecodableEntriesArePassedOver() {
+        QFETCH(QString, middle);
+        QVERIFY(audiotest::writeFile(media + QStringLiteral("/empty.mp3"), {}));
+        QVERIFY(audiotest::writeFile(media + QStringLiteral("/text.mid"), "no audio at all\n"));
+        const QString first = pitch(QStringLiteral("low.wav"), 500);
+        const QString third = pitch(QStringLiteral("high.wav"), 1500);
+        QVERIFY(!first.isEmpty() && !third.isEmpty());
+        heard = std::make_unique<audiotest::HeardAudio>(heardFile);
+        w->fill({first, media + u'/' + middle, third});
+        playEntry(1);
+        QCOMPARE(heardPitch(), 500);
+        QVERIFY(waitForEnd());
+        MainTimerTick(*w->app);
+        QCOMPARE(w->app->CurrentTrack, 3L);
+        QCOMPARE(w->mci().Playstate(), 1);
+        QVERIFY(indicatorsShown());
+        QCOMPARE(heardPitch(), 1500);
+        QVERIFY(waitForEnd());
+        MainTimerTick(*w->app);
+        QCOMPARE(w->mci().Playstate(), 0);
+        QVERIFY(!indicatorsShown());
+    }
+
+    // With repeat on, a list of nothing but such files stops at the next track end instead
+    // of going round for ever.
+    void aListThatCannotPlayStops() {
+        QVERIFY(audiotest::writeFile(media + QStringLiteral("/empty.mp3"), {}));
+        w->app->options.OptLoop = true;
+        w->fill({shortWav[0]});
+        playEntry(1);
+        w->list().clear();
+        w->fill({media + QStringLiteral("/empty.mp3"), media + QStringLiteral("/gone.wav")});
+        QVERIFY(waitForEnd());
+        MainTimerTick(*w->app);
+        QCOMPARE(w->mci().Playstate(), 0);
+        QVERIFY(!w->mci().EndOfStream());
+        QVERIFY(!indicatorsShown());
+        MainTimerTick(*w->app);
+        QCOMPARE(w->mci().Playstate(), 0);
     }
 
     // Through the whole list: each track end starts the following entry once.

@@ -65,13 +65,16 @@ void AudioEngine::Play() {
         playback_->setPaused(false);
         return;
     }
-    playback_.reset();
-    playingName_.clear();
     if (fileName_.isEmpty())
         throw CompanionError(QStringLiteral("No file to play"));
     if (!output_)
         output_ = AudioOutput::shared();
-    playback_ = std::make_unique<Playback>(openSource(fileName_, output_->sampleRate()), output_);
+    // A file that cannot be opened leaves what plays (or has just ended) as it is, as a
+    // missing file does.
+    std::unique_ptr<SampleSource> source = openSource(fileName_, output_->sampleRate());
+    playback_.reset();
+    playingName_.clear();
+    playback_ = std::make_unique<Playback>(std::move(source), output_);
     playingName_ = fileName_;
     applyGains();
 }
