@@ -69,6 +69,11 @@ public:
     virtual void setVolume(int16_t volume) = 0;
     virtual void setBalance(long balance) = 0; // -100 left, 0 centre, +100 right
     virtual void setMute(bool mute) = 0;
+    // The loaded file's stream as its decoder reports it; 0 when nothing is loaded or the
+    // decoder cannot say.
+    virtual long StreamBitrate() const = 0;   // kbit/s
+    virtual long StreamFrequency() const = 0; // Hz
+    virtual int StreamChannels() const = 0;
 };
 
 // MPEG audio header facts of one file.

@@ -5,6 +5,7 @@
 #include "playback/Seeking.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"
+#include "skin/StreamInfo.h"
 #include "windows/PlayerWindow.h"
 
 #include <QFileInfo>
@@ -168,14 +169,6 @@ void ShowPlayState(PlayerApp& app, const QString& word) {
 
 void ShowTrackInfo(PlayerApp& app, const QString& path) {
     stopOnFailure([&] {
-        clsMP3info& info = *app.companion.oMP3Info;
-        info.setFileName(path);
-        info.GetHeader();
-        if (!info.ValidHeader())
-            return;
-        PlayerWindow& main = app.frmMn();
-        app.skin.DrawSkinText(*main.Bit(), info.Bitrate());
-        app.skin.DrawSkinText(*main.Hrz(), info.Frequency().left(2));
-        app.skin.ShowChannelMode();
+        app.skin.ShowStreamInfo(readStreamInfo(*app.companion.oMP3Info, *app.companion.oMCI, path));
     });
 }

@@ -29,6 +29,6 @@ bool PickAndPlay(PlayerApp& app, bool shuffle);
 void ShowPlayIndicators(PlayerApp& app, bool visible);
 // "played", "stopped", "paused" or "resumed"; other words do nothing.
 void ShowPlayState(PlayerApp& app, const QString& word);
-// Bit rate, frequency and channel lamps from the file's MPEG header; a file without one leaves
-// them as they were.
+// Bit rate, frequency and channel lamps from the file's MPEG header, or for other files from
+// what the engine's decoder reports; what cannot be known is left blank.
 void ShowTrackInfo(PlayerApp& app, const QString& path);

@@ -4,6 +4,7 @@
 #include "playlist/Scroller.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinText.h"
+#include "skin/StreamInfo.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 
@@ -190,16 +191,9 @@ void SkinEngine::LoadPlaylistColours() {
 }
 
 void SkinEngine::refreshStreamInformation() {
-    PlayerWindow& main = app_.frmMn();
     try {
-        clsMP3info& info = need(app_.companion.oMP3Info);
-        info.setFileName(need(app_.companion.oMCI).FileName());
-        info.GetHeader();
-        if (!info.ValidHeader())
-            player().ShowNoChannel();
-        DrawSkinText(*main.Bit(), info.Bitrate());
-        DrawSkinText(*main.Hrz(), info.Frequency().left(2));
-        ShowChannelMode();
+        const clsMCI& engine = need(app_.companion.oMCI);
+        ShowStreamInfo(readStreamInfo(need(app_.companion.oMP3Info), engine, engine.FileName()));
     } catch (const CompanionError&) {
         // No readable stream (nothing opened yet, as at start-up): both lamps off, so that no
         // lamp of the previous skin stays.
@@ -214,6 +208,23 @@ void SkinEngine::ShowChannelMode() {
         player().ShowStereo();
     else if (mode == QLatin1String("Dual Channel") || mode == QLatin1String("Mono"))
         player().ShowMono();
+}
+
+void SkinEngine::ShowStreamInfo(const StreamInfo& info) {
+    PlayerWindow& main = app_.frmMn();
+    DrawSkinText(*main.Bit(), info.bitrate);
+    DrawSkinText(*main.Hrz(), info.frequency);
+    switch (info.channels) {
+    case StreamInfo::Channels::Stereo:
+        player().ShowStereo();
+        break;
+    case StreamInfo::Channels::Mono:
+        player().ShowMono();
+        break;
+    case StreamInfo::Channels::Unknown:
+        player().ShowNoChannel();
+        break;
+    }
 }
 
 void SkinEngine::PaintSkin() {

@@ -14,6 +14,7 @@
 
 class PictureArea;
 class PlayerApp;
+struct StreamInfo;
 
 class SkinEngine {
 public:
@@ -61,6 +62,8 @@ public:
 
     // Lights the channel lamp that the playing file's header mode calls for.
     void ShowChannelMode();
+    // Bit rate, frequency and channel lamps; what is not known shows the skin's display.
+    void ShowStreamInfo(const StreamInfo& info);
 
 private:
     // Loads one needed sheet; false when the file is missing or unreadable.

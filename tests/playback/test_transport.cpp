@@ -51,6 +51,14 @@ class TransportTest : public QObject {
         return int(std::lround(now.frequency / 100.0)) * 100;
     }
 
+    // Which channel lamp shows its lit sprite: 1 mono, 2 stereo, 0 neither.
+    int litLamp() const {
+        const QImage& lamps = w->app->skin.sheets().Monoster;
+        const bool mono = w->main().picM()->picture() == lamps.copy(29, 0, 27, 12);
+        const bool stereo = w->main().picS()->picture() == lamps.copy(0, 0, 28, 12);
+        return mono ? (stereo ? 3 : 1) : (stereo ? 2 : 0);
+    }
+
     bool waitForEnd() const {
         return audiotest::waitUntil([&] { return w->mci().EndOfStream(); }, 10000);
     }
@@ -157,18 +165,60 @@ private slots:
         QVERIFY(!indicatorsShown());
     }
 
-    // A file without an MPEG header leaves bit rate and frequency as they were.
-    void trackInformationFromTheHeader() {
-        w->fill({mp3Fast, longWav, mp3Slow});
+    // Bit rate, frequency and lamps of every format that plays: MPEG from its header, the
+    // rest from the decoder; what is not known is blank, never the previous file's value.
+    void streamFacts_data() {
+        QTest::addColumn<QString>("file"); // in the media folder
+        QTest::addColumn<QString>("bitrate");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<int>("channels"); // the lamp lit: 1 mono, 2 stereo
+        QTest::newRow("MP3, 128 kbit/s, 44.1 kHz") << "fast.mp3"
+                                                   << "128"
+                                                   << "44" << 2;
+        QTest::newRow("WAV, 16-bit stereo 44.1 kHz") << "long.wav"
+                                                     << "1k4"
+                                                     << "44" << 2;
+        QTest::newRow("WAV, 16-bit mono 22.05 kHz") << "mono.wav"
+                                                    << "353"
+                                                    << "22" << 1;
+        QTest::newRow("WMA, 128 kbit/s") << "tone.wma"
+                                         << "128"
+                                         << "44" << 2;
+        // The synthesizer renders stereo at the output's rate; MIDI has no bit rate.
+        QTest::newRow("MIDI") << "steps.mid"
+                              << "" << QString::number(audiotest::rate).left(2) << 2;
+    }
+    void streamFacts() {
+        QFETCH(QString, file);
+        QFETCH(QString, bitrate);
+        QFETCH(QString, frequency);
+        QFETCH(int, channels);
+        QVERIFY(!audiotest::generate(media, QStringLiteral("mono.wav"),
+                                     QStringLiteral("sine=frequency=440:sample_rate=22050:d=2"),
+                                     {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")})
+                     .isEmpty());
+        QVERIFY(!audiotest::generate(media, QStringLiteral("tone.wma"), audiotest::toneSource(2),
+                                     {QStringLiteral("-c:a"), QStringLiteral("wmav2"),
+                                      QStringLiteral("-b:a"), QStringLiteral("128k")})
+                     .isEmpty());
+        QVERIFY(audiotest::writeFile(media + QStringLiteral("/steps.mid"), audiotest::stepsMidi()));
+        // A mono MP3 at another rate first, so that nothing of it may stay.
+        const QString before =
+            audiotest::generate(media, QStringLiteral("before.mp3"),
+                                QStringLiteral("sine=frequency=440:sample_rate=32000:d=2"),
+                                {QStringLiteral("-c:a"), QStringLiteral("libmp3lame"),
+                                 QStringLiteral("-b:a"), QStringLiteral("32k")});
+        QVERIFY(!before.isEmpty());
+        w->fill({before, media + u'/' + file});
         playEntry(1);
-        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("128")));
-        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("44")));
+        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("32")));
+        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("32")));
+        QCOMPARE(litLamp(), 1);
         playEntry(2);
-        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("128")));
-        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("44")));
-        playEntry(3);
-        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("16")));
-        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("80")));
+        QCOMPARE(w->mci().Playstate(), 1);
+        QVERIFY(w->shows(w->main().Bit(), bitrate));
+        QVERIFY(w->shows(w->main().Hrz(), frequency));
+        QCOMPARE(litLamp(), channels);
     }
 
     // The limits look at the selection, the step at CurrentTrack.

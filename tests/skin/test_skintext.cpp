@@ -4,6 +4,7 @@
 
 #include "skin/PictureArea.h"
 #include "skin/SkinText.h"
+#include "skin/StreamInfo.h"
 
 #include <QtTest>
 
@@ -20,6 +21,8 @@ private slots:
     void formatTime_data();
     void formatTime();
     void missingSheetStillSetsWidth();
+    void streamFactTexts_data();
+    void streamFactTexts();
 
 private:
     QImage expectedText(const QString& text, int width) const;
@@ -159,6 +162,35 @@ void TestSkinText::missingSheetStillSetsWidth() {
     DrawSkinText(QImage(), target, "128");
     QCOMPARE(target.width(), 15);
     QCOMPARE(target.picture(), before);
+}
+
+// Bit rate and frequency as their three-character fields show them: a rate too wide is
+// written so that a user reads it right, never cut to misleading digits.
+void TestSkinText::streamFactTexts_data() {
+    QTest::addColumn<long>("kilobits");
+    QTest::addColumn<QString>("bitrate");
+    QTest::addColumn<long>("hertz");
+    QTest::addColumn<QString>("frequency");
+    QTest::newRow("unknown") << 0L << "" << 0L << "";
+    QTest::newRow("MP3") << 128L << "128" << 44100L << "44";
+    QTest::newRow("low") << 8L << "8" << 8000L << "80";
+    QTest::newRow("999") << 999L << "999" << 48000L << "48";
+    QTest::newRow("CD audio") << 1411L << "1k4" << 44100L << "44";
+    QTest::newRow("1000") << 1000L << "1k0" << 96000L << "96";
+    QTest::newRow("9999") << 9999L << "9k9" << 192000L << "19";
+    QTest::newRow("24-bit 192 kHz stereo") << 9216L << "9k2" << 192000L << "19";
+    QTest::newRow("multichannel") << 36864L << "36k" << 192000L << "19";
+    QTest::newRow("beyond any field") << 123456L << "" << -1L << "";
+}
+
+void TestSkinText::streamFactTexts() {
+    QFETCH(long, kilobits);
+    QFETCH(QString, bitrate);
+    QFETCH(long, hertz);
+    QFETCH(QString, frequency);
+    QCOMPARE(bitrateText(kilobits), bitrate);
+    QVERIFY(bitrateText(kilobits).size() <= 3);
+    QCOMPARE(frequencyText(hertz), frequency);
 }
 
 QTEST_MAIN(TestSkinText)

@@ -114,6 +114,18 @@ bool AudioEngine::EndOfStream() const {
     return playback_ && playback_->ended();
 }
 
+long AudioEngine::StreamBitrate() const {
+    return playback_ ? playback_->facts().kilobitsPerSecond : 0;
+}
+
+long AudioEngine::StreamFrequency() const {
+    return playback_ ? playback_->facts().samplesPerSecond : 0;
+}
+
+int AudioEngine::StreamChannels() const {
+    return playback_ ? playback_->facts().channels : 0;
+}
+
 void AudioEngine::setVolume(int16_t volume) {
     volume_ = std::clamp<int16_t>(volume, 0, 100);
     applyGains();

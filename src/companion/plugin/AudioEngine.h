@@ -26,6 +26,9 @@ public:
     void setVolume(int16_t volume) override;
     void setBalance(long balance) override;
     void setMute(bool mute) override;
+    long StreamBitrate() const override;
+    long StreamFrequency() const override;
+    int StreamChannels() const override;
 
 private:
     void applyGains();

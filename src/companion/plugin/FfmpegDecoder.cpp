@@ -76,6 +76,15 @@ FfmpegDecoder::FfmpegDecoder(const std::string& path, int outputRate) : outputRa
         fail(path, describe(error));
 
     duration_ = measureDuration();
+    facts_ = streamFacts();
+}
+
+SampleSource::Facts FfmpegDecoder::streamFacts() const {
+    const AVCodecParameters& stream = *format_->streams[streamIndex_]->codecpar;
+    // A codec without a fixed rate leaves it to the container's average.
+    const std::int64_t bits = stream.bit_rate > 0 ? stream.bit_rate : format_->bit_rate;
+    return {bits > 0 ? std::lround(static_cast<double>(bits) / 1000.0) : 0,
+            std::max(stream.sample_rate, 0), std::max(stream.ch_layout.nb_channels, 0)};
 }
 
 FfmpegDecoder::~FfmpegDecoder() = default;

@@ -21,11 +21,13 @@ public:
     ~FfmpegDecoder() override;
 
     double durationSeconds() const override { return duration_; }
+    Facts facts() const override { return facts_; }
     std::size_t read(std::span<float> stereo) override;
     double seek(double seconds) override;
 
 private:
     double measureDuration();
+    Facts streamFacts() const;
     bool decodeMore();
     bool receiveFrames();
     bool convert(const AVFrame* frame);
@@ -50,6 +52,7 @@ private:
     int inputRate_ = 0;
     int inputChannels_ = 0;
     double duration_ = 0.0;
+    Facts facts_;
     bool inputDone_ = false;
     bool flushed_ = false;
     double skipUntil_ = 0.0;     // after a seek: frames before this time are dropped

@@ -24,6 +24,8 @@ public:
     ~MidiDecoder() override;
 
     double durationSeconds() const override { return timeline_.durationSeconds(); }
+    // The synthesizer renders stereo at the output's rate; a MIDI file has no bit rate.
+    Facts facts() const override { return {0, outputRate_, 2}; }
     std::size_t read(std::span<float> stereo) override;
     double seek(double seconds) override;
 

@@ -18,7 +18,8 @@ constexpr double refillShare = 0.25;
 } // namespace
 
 Playback::Playback(std::unique_ptr<SampleSource> source, std::shared_ptr<AudioOutput> output)
-    : source_(std::move(source)), duration_(source_->durationSeconds()), output_(std::move(output)),
+    : source_(std::move(source)), duration_(source_->durationSeconds()), facts_(source_->facts()),
+      output_(std::move(output)),
       voice_(std::make_shared<OutputVoice>(output_->sampleRate(), bufferSeconds)),
       decoder_([this](const std::stop_token& stop) { decode(stop); }) {
     output_->attach(voice_);

@@ -21,6 +21,7 @@ public:
     Playback& operator=(const Playback&) = delete;
 
     double durationSeconds() const { return duration_; }
+    SampleSource::Facts facts() const { return facts_; }
     // The time being heard: what the output has taken since the last start or seek.
     double positionSeconds() const;
     void seek(double seconds);
@@ -37,6 +38,7 @@ private:
 
     std::unique_ptr<SampleSource> source_; // decoding thread only, once started
     const double duration_;
+    const SampleSource::Facts facts_;
     std::shared_ptr<AudioOutput> output_;
     std::shared_ptr<OutputVoice> voice_;
 

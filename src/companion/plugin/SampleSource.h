@@ -13,7 +13,15 @@ public:
     SampleSource(const SampleSource&) = delete;
     SampleSource& operator=(const SampleSource&) = delete;
 
+    // What the decoder knows of the stream it plays; 0 where it cannot say.
+    struct Facts {
+        long kilobitsPerSecond = 0;
+        long samplesPerSecond = 0;
+        int channels = 0;
+    };
+
     virtual double durationSeconds() const = 0;
+    virtual Facts facts() const = 0;
     // Fills up to stereo.size() / 2 frames; 0 at the end of the file.
     virtual std::size_t read(std::span<float> stereo) = 0;
     // Moves so that the next frame read is the one at `seconds`; returns where it landed.
