@@ -1,7 +1,7 @@
 #include "app/ExitProgram.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "settings/SettingsStore.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"

@@ -1,6 +1,7 @@
 #include "app/PlayerApp.h"
 
 #include "app/SplashWindow.h"
+#include "companion/FailurePolicy.h"
 #include "playback/PlayerControls.h"
 #include "playlist/PlaylistEvents.h"
 #include "playlist/TextSearchDialog.h"
@@ -19,18 +20,10 @@ PlayerApp::~PlayerApp() {
     delete frmSet_.data();
     delete frmTxt.data();
     delete frmSp_.data();
-    if (companion.oTray) {
-        try {
-            companion.oTray->RemoveTrayIcon();
-        } catch (const CompanionError&) {
-        }
-    }
-    if (companion.oMCI) {
-        try {
-            companion.oMCI->StopT();
-        } catch (const CompanionError&) {
-        }
-    }
+    if (companion.oTray)
+        skipOnFailure([&] { companion.oTray->RemoveTrayIcon(); });
+    if (companion.oMCI)
+        skipOnFailure([&] { companion.oMCI->StopT(); });
 }
 
 QString PlayerApp::companionLibraryPath() const {

@@ -1,6 +1,6 @@
 #include "app/RegistrationFlag.h"
 
-#include "app/FailurePolicy.h"
+#include "companion/FailurePolicy.h"
 
 #include <QDir>
 #include <QSettings>

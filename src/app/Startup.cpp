@@ -1,11 +1,11 @@
 #include "app/Startup.h"
 
 #include "app/CompanionFactory.h"
-#include "app/FailurePolicy.h"
 #include "app/InstanceGuard.h"
 #include "app/PlayerApp.h"
 #include "app/RegistrationFlag.h"
 #include "app/SplashWindow.h"
+#include "companion/FailurePolicy.h"
 #include "playback/Transport.h"
 #include "playback/VolumeBalance.h"
 #include "playlist/PlaylistCursor.h"

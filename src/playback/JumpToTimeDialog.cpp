@@ -2,8 +2,8 @@
 
 #include "app/DialogFrame.h"
 #include "app/ExitProgram.h"
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "playback/MainTimer.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playback/Seeking.h"
 #include "playback/TitleLine.h"
 #include "playback/Transport.h"

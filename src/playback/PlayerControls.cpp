@@ -1,8 +1,8 @@
 #include "playback/PlayerControls.h"
 
 #include "app/ExitProgram.h"
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playback/MainTimer.h"
 #include "playback/Seeking.h"

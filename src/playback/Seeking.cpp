@@ -1,7 +1,7 @@
 #include "playback/Seeking.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playback/WholeNumber.h"
 #include "playlist/PlaylistModel.h"
 #include "windows/PlayerWindow.h"

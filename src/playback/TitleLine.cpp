@@ -1,7 +1,7 @@
 #include "playback/TitleLine.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "windows/PlayerWindow.h"
 
 namespace {

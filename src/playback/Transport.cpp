@@ -1,7 +1,7 @@
 #include "playback/Transport.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playback/Seeking.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"

@@ -1,7 +1,7 @@
 #include "playback/VolumeBalance.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playback/Seeking.h"
 #include "playback/WholeNumber.h"
 #include "windows/PlayerWindow.h"

@@ -1,23 +1,13 @@
 #include "playlist/PlaylistCursor.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playback/Transport.h"
 #include "playlist/PlaylistModel.h"
 #include "playlist/Scroller.h"
 #include "windows/PlaylistWindow.h"
 
 #include <algorithm>
-
-namespace {
-
-template <class T> T& need(const std::unique_ptr<T>& object) {
-    if (!object)
-        throw StepFailed();
-    return *object;
-}
-
-} // namespace
 
 void AddFile(PlayerApp& app, const QString& path, const QString& name, bool selectIt, bool playIt) {
     if (path.isEmpty())

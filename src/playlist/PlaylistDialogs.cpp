@@ -1,19 +1,13 @@
 #include "playlist/PlaylistDialogs.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playlist/FolderScan.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistFiles.h"
 #include "playlist/PlaylistModel.h"
 
 namespace {
-
-template <class T> T& need(const std::unique_ptr<T>& object) {
-    if (!object)
-        throw StepFailed();
-    return *object;
-}
 
 // Shows the open or save dialog; a cancel throws (CancelError is on).
 enum class Mode { Open, Save };

@@ -1,7 +1,7 @@
 #include "playlist/PlaylistDrop.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistFiles.h"
 #include "playlist/PlaylistModel.h"

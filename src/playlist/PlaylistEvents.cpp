@@ -1,7 +1,7 @@
 #include "playlist/PlaylistEvents.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playback/Seeking.h"
 #include "playback/Transport.h"
 #include "playlist/PlaylistCursor.h"

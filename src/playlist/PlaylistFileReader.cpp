@@ -1,5 +1,7 @@
 #include "PlaylistFileReader.h"
 
+#include "companion/FailurePolicy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -202,7 +204,8 @@ bool PlaylistFileReader::readM3U(const QString& path, PlaylistView& list) const 
                 entries.setLength(fileLengthText_(file));
             }
         }
-    } catch (const CompanionError&) {
+    } catch (const CompanionError& error) {
+        failure::trace("read stopped", error, std::source_location::current());
         return finish(entries, list, false);
     }
     return finish(entries, list, lines.endedWell());
@@ -230,7 +233,8 @@ bool PlaylistFileReader::readPLS(const QString& path, PlaylistView& list) const 
                 entries.setLength(lengthText(pending));
             }
         }
-    } catch (const CompanionError&) {
+    } catch (const CompanionError& error) {
+        failure::trace("read stopped", error, std::source_location::current());
         return finish(entries, list, false);
     }
     return finish(entries, list, lines.endedWell());

@@ -1,7 +1,7 @@
 #include "playlist/PlaylistFiles.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playback/Transport.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistFileReader.h"
@@ -11,12 +11,6 @@
 #include <QDir>
 
 namespace {
-
-template <class T> T& need(const std::unique_ptr<T>& object) {
-    if (!object)
-        throw StepFailed();
-    return *object;
-}
 
 PlaylistFileReader readerFor(PlayerApp& app) {
     return PlaylistFileReader(

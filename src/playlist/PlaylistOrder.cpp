@@ -1,7 +1,7 @@
 #include "playlist/PlaylistOrder.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"
 #include "playlist/TitlePattern.h"

@@ -1,6 +1,6 @@
 #include "playlist/TitlePattern.h"
 
-#include "app/FailurePolicy.h"
+#include "companion/FailurePolicy.h"
 
 #include <optional>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "settings/OptionsActions.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
 #include "settings/TrayIconImages.h"

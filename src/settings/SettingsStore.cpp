@@ -1,7 +1,7 @@
 #include "settings/SettingsStore.h"
 
-#include "app/FailurePolicy.h"
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playback/VolumeAtStart.h"
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"

@@ -1,6 +1,6 @@
 #include "settings/TrayIconImages.h"
 
-#include "app/FailurePolicy.h"
+#include "companion/FailurePolicy.h"
 
 #include <QPainter>
 #include <QPainterPath>

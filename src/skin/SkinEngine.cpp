@@ -1,6 +1,7 @@
 #include "skin/SkinEngine.h"
 
 #include "app/PlayerApp.h"
+#include "companion/FailurePolicy.h"
 #include "playlist/Scroller.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinText.h"
@@ -16,21 +17,6 @@
 #include <optional>
 
 namespace {
-
-// A companion object that was never created fails like a failing call.
-template <class T> T& need(const std::unique_ptr<T>& object) {
-    if (!object)
-        throw CompanionError(QStringLiteral("companion object missing"));
-    return *object;
-}
-
-// Runs one step; a failing companion call skips just that step.
-template <class Step> void skipOnFailure(Step step) {
-    try {
-        step();
-    } catch (const CompanionError&) {
-    }
-}
 
 // The stored skin index as a 16-bit number, halves rounding to even; nothing for text that is
 // no number or out of range.
@@ -63,17 +49,19 @@ void SkinEngine::RestoreSkin() {
 
 void SkinEngine::SetSkinsDirectory(const QString& path, bool selectFirst) {
     if (path != QLatin1String("Error") && !path.isEmpty()) {
-        try {
+        bool listed = false;
+        skipOnFailure([&] {
             clsIni& ini = need(app_.companion.oIni);
             QString given = path;
             // A folder that cannot be listed is as unusable as a path the companion rejects.
             if (ListSkins(ini.GetLongPath(given), selectFirst)) {
                 given = path;
                 app_.options.OptSPath = ini.GetShortPath(given);
-                return;
+                listed = true;
             }
-        } catch (const CompanionError&) {
-        }
+        });
+        if (listed)
+            return;
     }
     QString folder = QDir(app_.appFolder()).filePath(QStringLiteral("Skins")) + u'/';
     ListSkins(folder, selectFirst);
@@ -191,14 +179,14 @@ void SkinEngine::LoadPlaylistColours() {
 }
 
 void SkinEngine::refreshStreamInformation() {
-    try {
+    const bool shown = skipOnFailure([&] {
         const clsMCI& engine = need(app_.companion.oMCI);
         ShowStreamInfo(readStreamInfo(need(app_.companion.oMP3Info), engine, engine.FileName()));
-    } catch (const CompanionError&) {
-        // No readable stream (nothing opened yet, as at start-up): both lamps off, so that no
-        // lamp of the previous skin stays.
+    });
+    // No readable stream (nothing opened yet, as at start-up): both lamps off, so that no lamp
+    // of the previous skin stays.
+    if (!shown)
         player().ShowNoChannel();
-    }
 }
 
 void SkinEngine::ShowChannelMode() {

@@ -1,7 +1,7 @@
 // Sorting, shuffling, removing doubles and searching the playlist, through the real list.
 #include "PlaylistWorld.h"
 
-#include "app/FailurePolicy.h"
+#include "companion/FailurePolicy.h"
 #include "playlist/PlaylistOrder.h"
 #include "playlist/TextSearchDialog.h"
 #include "playlist/TitlePattern.h"

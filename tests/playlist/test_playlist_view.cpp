@@ -2,7 +2,7 @@
 // selecting, the scroller kept in step, Delete, Enter, Esc, clicks with single-click play.
 #include "PlaylistWorld.h"
 
-#include "app/FailurePolicy.h"
+#include "companion/FailurePolicy.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistListView.h"
 

@@ -1,0 +1,59 @@
+// The two ways a procedure meets a failing step: skip it and go on, or stop at it. A failing
+// step is one that throws: a companion member (CompanionError) or the program's own
+// (StepFailed). Either way the failure leaves a trace under the logging category
+// "zunovo.failure", quiet unless QT_LOGGING_RULES="zunovo.failure.debug=true".
+#pragma once
+
+#include "companion/Companion.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+#include <memory>
+#include <source_location>
+#include <utility>
+
+Q_DECLARE_LOGGING_CATEGORY(lcFailure)
+
+namespace failure {
+// Writes what failed, where, and what the procedure did about it.
+void trace(const char* outcome, const std::exception& error, const std::source_location& where);
+} // namespace failure
+
+// Runs one step; a failure skips it. Returns whether it succeeded.
+template <class Step>
+bool skipOnFailure(Step&& step,
+                   const std::source_location& where = std::source_location::current()) {
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const std::exception& error) {
+        failure::trace("step skipped", error, where);
+        return false;
+    }
+}
+
+// Runs the steps of a procedure that stops at its first failure. Returns whether all ran.
+template <class Steps>
+bool stopOnFailure(Steps&& steps,
+                   const std::source_location& where = std::source_location::current()) {
+    try {
+        std::forward<Steps>(steps)();
+        return true;
+    } catch (const std::exception& error) {
+        failure::trace("procedure stopped", error, where);
+        return false;
+    }
+}
+
+// Raised by the program's own steps (a missing control, a value that does not convert).
+struct StepFailed : std::exception {
+    const char* what() const noexcept override { return "step failed"; }
+};
+
+// A companion object that was never created fails like a failing call.
+template <class T> T& need(const std::unique_ptr<T>& object) {
+    if (!object)
+        throw CompanionError(QStringLiteral("companion object missing"));
+    return *object;
+}
