@@ -38,17 +38,22 @@ class TransportTest : public QObject {
         PlaySelected(*w->app, true);
     }
 
-    // A second of a sine at `hertz`.
+    // Two seconds of a sine at `hertz`.
     QString pitch(const QString& name, int hertz) const {
         return audiotest::generate(
             media, name,
-            QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*%1*t):s=44100:c=stereo:d=1").arg(hertz),
+            QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*%1*t):s=44100:c=stereo:d=2").arg(hertz),
             {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
     }
-    // The pitch heard now, to the nearest 100 Hz.
-    int heardPitch() const {
-        const audiotest::Listening now = heard->listenNow(0.05, 0.2);
-        return int(std::lround(now.frequency / 100.0)) * 100;
+    // Whether the output sounds at `hertz` within the next second and a half: the decoder may
+    // take a moment to start on a busy machine.
+    bool hears(int hertz) const {
+        for (int window = 0; window < 15; ++window) {
+            const audiotest::Listening now = heard->listenNow(0.0, 0.1);
+            if (now.left > 0.05 && std::abs(now.frequency - hertz) < 30)
+                return true;
+        }
+        return false;
     }
 
     // Which channel lamp shows its lit sprite: 1 mono, 2 stereo, 0 neither.
@@ -313,13 +318,13 @@ private slots:
         heard = std::make_unique<audiotest::HeardAudio>(heardFile);
         w->fill({first, media + u'/' + middle, third});
         playEntry(1);
-        QCOMPARE(heardPitch(), 500);
+        QVERIFY(hears(500));
         QVERIFY(waitForEnd());
         MainTimerTick(*w->app);
         QCOMPARE(w->app->CurrentTrack, 3L);
         QCOMPARE(w->mci().Playstate(), 1);
         QVERIFY(indicatorsShown());
-        QCOMPARE(heardPitch(), 1500);
+        QVERIFY(hears(1500));
         QVERIFY(waitForEnd());
         MainTimerTick(*w->app);
         QCOMPARE(w->mci().Playstate(), 0);
