@@ -33,11 +33,11 @@ QPoint rowCentre(PlaylistListView& view, int position) {
     return view.visualRect(view.model()->index(position - 1, 0)).center();
 }
 
-// Plain files the player can open: playback needs only a name that exists for these checks.
+// Files the player can open, long enough to be still playing when a busy machine checks.
 QStringList tones(PlaylistWorld& world, int count) {
     QStringList paths;
     for (int i = 1; i <= count; ++i)
-        paths << world.tone(QStringLiteral("t%1.wav").arg(i));
+        paths << world.tone(QStringLiteral("t%1.wav").arg(i), 10);
     return paths;
 }
 
@@ -101,7 +101,7 @@ void TestPlaylistView::addFileSelectsAndPlays() {
     QCOMPARE(world.list().selected(), 2);
     QCOMPARE(world.scroller().Value(), 2);
     QVERIFY(world.app->CurrentFile.isEmpty());
-    QCOMPARE(world.rows()[1], "t2|0:01|" + paths[1]);
+    QCOMPARE(world.rows()[1], "t2|0:10|" + paths[1]);
     AddFile(*world.app, paths[0], "again.wav", true, true);
     QCOMPARE(world.list().selected(), 3);
     QCOMPARE(world.app->CurrentFile, paths[0]);
