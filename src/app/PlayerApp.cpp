@@ -45,14 +45,10 @@ PlayerWindow& PlayerApp::frmMn() {
 
 PlaylistWindow& PlayerApp::frmPl() {
     if (!frmPl_) {
-        frmPl_ = std::make_unique<PlaylistWindow>();
+        frmPl_ = std::make_unique<PlaylistWindow>(playlist_.entries());
         ConnectPlaylistEvents(*this, *frmPl_);
     }
     return *frmPl_;
-}
-
-PlaylistModel& PlayerApp::playlist() {
-    return frmPl().model();
 }
 
 OptionsDialog& PlayerApp::frmSet() {

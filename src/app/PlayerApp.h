@@ -4,6 +4,7 @@
 
 #include "app/Companion.h"
 #include "playback/PlaybackState.h"
+#include "playlist/Playlist.h"
 #include "settings/Options.h"
 #include "skin/SkinEngine.h"
 
@@ -15,7 +16,6 @@
 
 class OptionsDialog;
 class PlayerWindow;
-class PlaylistModel;
 class PlaylistWindow;
 class SplashWindow;
 class TextSearchDialog;
@@ -38,10 +38,6 @@ public:
     Options options;
     SkinEngine skin{*this};
 
-    // The playback cursor.
-    QString CurrentFile;
-    QString CurrentTitle;
-    long CurrentTrack = 0;
     bool ButtonDown = false;
     // Slider drags, thumb places, the title rotation and the Pause item.
     PlaybackState playback;
@@ -49,8 +45,8 @@ public:
     // Windows are created on first use, hidden.
     PlayerWindow& frmMn();
     PlaylistWindow& frmPl();
-    // The playlist: the entries the playlist window's list view shows.
-    PlaylistModel& playlist();
+    // The playlist's entries and the playback cursor; the playlist window shows them.
+    Playlist& playlist() { return playlist_; }
     // The "Text search" dialog while it is open.
     QPointer<TextSearchDialog> frmTxt;
     OptionsDialog& frmSet();
@@ -65,6 +61,8 @@ public:
 
 private:
     QString appFolder_;
+    // Before the windows: they show it, and go first.
+    Playlist playlist_;
     std::unique_ptr<PlayerWindow> frmMn_;
     std::unique_ptr<PlaylistWindow> frmPl_;
     // Dialogs delete themselves when closed; the guards notice.

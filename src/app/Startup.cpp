@@ -159,10 +159,10 @@ void HandleCommandLine(PlayerApp& app, QStringList& arguments) {
                 firstAdded = 0;
                 return;
             }
-            const int before = app.playlist().count();
+            const int before = app.playlist().entries().count();
             AddFile(app, text, text.mid(text.lastIndexOf(QLatin1Char('/')) + 1), false, false);
-            if (firstAdded == 0 && app.playlist().count() > before)
-                firstAdded = app.playlist().count();
+            if (firstAdded == 0 && app.playlist().entries().count() > before)
+                firstAdded = app.playlist().entries().count();
         });
     }
     if (firstAdded > 0)

@@ -56,7 +56,7 @@ void UpdatePosbar(PlayerApp& app) {
 void UpdateTimeDisplay(PlayerApp& app) {
     stopOnFailure([&] {
         app.skin.FormatTime(QString::number(app.companion.oMCI->CurrentPosition()), true);
-        app.skin.DrawSkinText(*app.frmPl().Cn(), QString::number(app.playlist().count()));
+        app.skin.DrawSkinText(*app.frmPl().Cn(), QString::number(app.playlist().entries().count()));
     });
 }
 

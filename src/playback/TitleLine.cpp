@@ -14,7 +14,8 @@ void ScrollTitle(PlayerApp& app) {
     const PlaybackState& s = app.playback;
     if (s.VolDragging || s.BalDragging || s.SeekDragging)
         return;
-    stopOnFailure([&] { ShowTitle(app, app.CurrentTitle, app.companion.oMCI->duration()); });
+    stopOnFailure(
+        [&] { ShowTitle(app, app.playlist().cursor().title, app.companion.oMCI->duration()); });
 }
 
 void ShowTitle(PlayerApp& app, const QString& title, long duration) {

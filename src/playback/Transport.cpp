@@ -28,8 +28,9 @@ bool selectAndPlay(PlayerApp& app, long index) {
 std::optional<bool> startFollowingEntry(PlayerApp& app, long count) {
     if (app.options.OptRand)
         return PickAndPlay(app, true);
-    if (app.CurrentTrack < count)
-        return selectAndPlay(app, app.CurrentTrack + 1);
+    const long track = app.playlist().cursor().track;
+    if (track < count)
+        return selectAndPlay(app, track + 1);
     if (app.options.OptLoop)
         return selectAndPlay(app, 1);
     return std::nullopt;
@@ -48,19 +49,20 @@ bool PlaySelected(PlayerApp& app, bool withTitle) {
 bool PlayCurrent(PlayerApp& app) {
     bool started = false;
     stopOnFailure([&] {
-        const int selected = app.playlist().selected();
+        const int selected = app.playlist().entries().selected();
         if (selected < 1)
             return;
-        app.CurrentTrack = selected;
-        if (app.CurrentFile.isEmpty() || !QFileInfo::exists(app.CurrentFile))
+        PlaybackCursor& cursor = app.playlist().cursor();
+        cursor.track = selected;
+        if (cursor.file.isEmpty() || !QFileInfo::exists(cursor.file))
             return;
         clsMCI& mci = *app.companion.oMCI;
         // A paused file resumes: the engine keeps it while its name stays.
         if (mci.Playstate() != Paused)
-            mci.setFileName(app.CurrentFile);
+            mci.setFileName(cursor.file);
         mci.Play();
         started = true;
-        ShowTrackInfo(app, app.CurrentFile);
+        ShowTrackInfo(app, cursor.file);
         ShowPlayIndicators(app, true);
         ShowPlayState(app, QStringLiteral("played"));
     });
@@ -74,7 +76,7 @@ void StopPlayback(PlayerApp& app) {
         ShowPlayIndicators(app, false);
         ShowPlayState(app, QStringLiteral("stopped"));
         app.skin.player().PaintPosThumb();
-        app.CurrentFile.clear();
+        app.playlist().cursor().file.clear();
     });
 }
 
@@ -93,24 +95,24 @@ void PauseResume(PlayerApp& app) {
 
 void PlayNext(PlayerApp& app) {
     stopOnFailure([&] {
-        const PlaylistModel& list = app.playlist();
+        const PlaylistModel& list = app.playlist().entries();
         if (list.selected() >= list.count())
             return;
-        selectAndPlay(app, app.CurrentTrack + 1);
+        selectAndPlay(app, app.playlist().cursor().track + 1);
     });
 }
 
 void PlayPrevious(PlayerApp& app) {
     stopOnFailure([&] {
-        if (app.playlist().selected() <= 1)
+        if (app.playlist().entries().selected() <= 1)
             return;
-        selectAndPlay(app, app.CurrentTrack - 1);
+        selectAndPlay(app, app.playlist().cursor().track - 1);
     });
 }
 
 void TrackEnded(PlayerApp& app) {
     long n = 0;
-    skipOnFailure([&] { n = app.playlist().count(); });
+    skipOnFailure([&] { n = app.playlist().entries().count(); });
     // One entry starts per track end: the following one, or after the last entry the first
     // with repeat on; without repeat the list has been played and playback stops. An entry
     // that does not start (missing or undecodable) counts as ended at once; after as many
@@ -130,11 +132,10 @@ void TrackEnded(PlayerApp& app) {
 bool PickAndPlay(PlayerApp& app, bool shuffle) {
     bool started = false;
     stopOnFailure([&] {
-        if (shuffle) {
-            const long n = app.playlist().count();
-            app.CurrentTrack = app.companion.oList->random(1, n, app.CurrentTrack);
-        }
-        started = selectAndPlay(app, app.CurrentTrack);
+        long& track = app.playlist().cursor().track;
+        if (shuffle)
+            track = app.companion.oList->random(1, app.playlist().entries().count(), track);
+        started = selectAndPlay(app, track);
     });
     return started;
 }

@@ -25,7 +25,7 @@ void AddFolder(PlayerApp& app, const QString& folder) {
     stopOnFailure([&] {
         if (!app.companion.oMP3Info)
             throw StepFailed();
-        PlaylistModel& list = app.playlist();
+        PlaylistModel& list = app.playlist().entries();
         const QDir dir(folder);
         {
             PlaylistModel::Batch batch(list);

@@ -16,7 +16,7 @@ void AddFile(PlayerApp& app, const QString& path, const QString& name, bool sele
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
         if (dot < 0)
             throw StepFailed();
-        PlaylistModel& list = app.playlist();
+        PlaylistModel& list = app.playlist().entries();
         list.append(name.left(dot), QString(), QString());
         const int added = list.count();
         QString file = path;
@@ -31,18 +31,18 @@ void AddFile(PlayerApp& app, const QString& path, const QString& name, bool sele
 
 void TakeSelectedTrack(PlayerApp& app, bool withTitle) {
     skipOnFailure([&] {
-        const PlaylistModel& list = app.playlist();
+        const PlaylistModel& list = app.playlist().entries();
         const int position = list.selected();
         if (position == 0)
             return;
-        app.CurrentFile = list.path(position);
+        app.playlist().cursor().file = list.path(position);
         if (withTitle)
-            app.CurrentTitle = list.title(position);
+            app.playlist().cursor().title = list.title(position);
     });
 }
 
 void SelectTrack(PlayerApp& app, long index) {
-    PlaylistModel& list = app.playlist();
+    PlaylistModel& list = app.playlist().entries();
     if (list.count() == 0)
         return;
     if (index < 1 || index > list.count())
@@ -54,7 +54,7 @@ void SelectTrack(PlayerApp& app, long index) {
 }
 
 void SyncScroller(PlayerApp& app) {
-    const PlaylistModel& list = app.playlist();
+    const PlaylistModel& list = app.playlist().entries();
     ctlScroller& scroller = *app.frmPl().Scroller();
     skipOnFailure([&] {
         scroller.setMax(list.count());
@@ -67,7 +67,7 @@ void SyncScroller(PlayerApp& app) {
 
 void RemoveSelected(PlayerApp& app) {
     stopOnFailure([&] {
-        PlaylistModel& list = app.playlist();
+        PlaylistModel& list = app.playlist().entries();
         if (list.count() == 0 || list.selected() == 0)
             return;
         const int removed = list.selected();

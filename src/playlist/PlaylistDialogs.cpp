@@ -85,6 +85,7 @@ void SavePlaylistDialog(PlayerApp& app, QWidget* owner) {
             showDialog(app, owner, QStringLiteral("Save playlist..."),
                        QStringLiteral("M3U File (*.m3u)|*.m3u|PLS File (*.pls)|*.pls"), Mode::Save);
         app.EnablePlayerWindows(true);
-        need(app.companion.oList).saveList(dialog.FileName(), dialog.FilterIndex(), app.playlist());
+        need(app.companion.oList)
+            .saveList(dialog.FileName(), dialog.FilterIndex(), app.playlist().entries());
     });
 }

@@ -18,7 +18,7 @@ void DropFiles(PlayerApp& app, const QStringList& paths) {
             }
             AddFile(app, path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), false, false);
         }
-        SelectTrack(app, app.playlist().count());
+        SelectTrack(app, app.playlist().entries().count());
         SaveAutomaticPlaylist(app);
     });
 }

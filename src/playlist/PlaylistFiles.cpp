@@ -27,8 +27,8 @@ template <class Read> void readPlaylist(PlayerApp& app, Read read) {
     stopOnFailure([&] {
         bool whole = false;
         {
-            PlaylistModel::Batch batch(app.playlist());
-            whole = read(readerFor(app), app.playlist());
+            PlaylistModel::Batch batch(app.playlist().entries());
+            whole = read(readerFor(app), app.playlist().entries());
         }
         if (whole)
             SelectTrack(app, 1);
@@ -83,5 +83,5 @@ QString automaticPlaylistPath(const PlayerApp& app) {
 
 void SaveAutomaticPlaylist(PlayerApp& app) {
     QDir().mkpath(app.dataFolder());
-    need(app.companion.oList).saveM3U(automaticPlaylistPath(app), app.playlist());
+    need(app.companion.oList).saveM3U(automaticPlaylistPath(app), app.playlist().entries());
 }

@@ -16,7 +16,7 @@ enum class Direction { Ascending, Descending };
 // Titles compare letter by letter with case ignored; equal titles keep their order. The
 // order does not hang on the user's locale settings, so a list sorts alike everywhere.
 void sortByTitle(PlayerApp& app, Direction direction) {
-    PlaylistModel& list = app.playlist();
+    PlaylistModel& list = app.playlist().entries();
     std::vector<QString> keys;
     keys.reserve(size_t(list.count()));
     for (int position = 1; position <= list.count(); ++position)
@@ -51,13 +51,13 @@ void Randomize(PlayerApp& app) {
     stopOnFailure([&] {
         if (!app.companion.oList)
             throw StepFailed();
-        app.companion.oList->randomizelist(app.playlist());
+        app.companion.oList->randomizelist(app.playlist().entries());
         SelectTrack(app, 1);
     });
 }
 
 void RemoveDoubles(PlayerApp& app, bool enabled) {
-    PlaylistModel& list = app.playlist();
+    PlaylistModel& list = app.playlist().entries();
     std::vector<bool> keep(size_t(list.count()), true);
     // Each entry is compared with the last one kept before it: after a removal the kept
     // entry meets its new neighbour. A failing comparison (a title that is no valid pattern)
@@ -85,7 +85,7 @@ void JumpToTitle(PlayerApp& app, const QString& text) {
     if (text.isEmpty())
         return;
     stopOnFailure([&] {
-        const PlaylistModel& list = app.playlist();
+        const PlaylistModel& list = app.playlist().entries();
         for (int position = 1; position <= list.count(); ++position) {
             const QString title = list.title(position);
             if (matchesPattern(text, QStringView(title).left(text.size()))) {

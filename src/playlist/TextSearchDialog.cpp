@@ -65,7 +65,7 @@ void TextSearchDialog::search() {
     stopOnFailure([&] {
         if (!app_.companion.oList)
             throw StepFailed();
-        app_.companion.oList->findString(txtSearch_->text(), app_.playlist());
+        app_.companion.oList->findString(txtSearch_->text(), app_.playlist().entries());
         SyncScroller(app_);
     });
 }

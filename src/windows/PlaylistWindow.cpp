@@ -25,11 +25,11 @@ PlaylistListView* makeListView(PlaylistModel& model, QWidget* parent) {
 
 } // namespace
 
-PlaylistWindow::PlaylistWindow(QWidget* parent)
+PlaylistWindow::PlaylistWindow(PlaylistModel& model, QWidget* parent)
     : SkinWindow(QStringLiteral("frmPl"), QStringLiteral("Zunovo.Playlist.Window"), QSize(275, 464),
                  parent),
-      model_(new PlaylistModel(this)), l_(makeListView(*model_, this)),
-      Scroller_(new ctlScroller(this)), picExp_(area("picExp", 264, 3, 9, 9, "Close")),
+      model_(&model), l_(makeListView(model, this)), Scroller_(new ctlScroller(this)),
+      picExp_(area("picExp", 264, 3, 9, 9, "Close")),
       picCl_(area("picCl", 255, 3, 9, 9, "Expand\\Collapse")),
       picFile_(area("picFile", 14, 434, 22, 18)), picRem_(area("picRem", 43, 434, 22, 18)),
       picTrack_(area("picTrack", 72, 434, 22, 18)), picOpt_(area("picOpt", 101, 434, 22, 18)),

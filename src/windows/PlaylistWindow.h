@@ -14,9 +14,10 @@ class PlaylistModel;
 class PlaylistWindow : public SkinWindow {
     Q_OBJECT
 public:
-    explicit PlaylistWindow(QWidget* parent = nullptr);
+    // Shows `model`, which outlives the window.
+    explicit PlaylistWindow(PlaylistModel& model, QWidget* parent = nullptr);
 
-    // The playlist itself, and the list view that shows it: title column and length column.
+    // The playlist's entries, and the list view that shows them: title and length columns.
     PlaylistModel& model() const { return *model_; }
     PlaylistListView* l() const { return l_; }
     ctlScroller* Scroller() const { return Scroller_; }

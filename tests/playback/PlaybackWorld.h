@@ -56,7 +56,7 @@ struct World {
     bool ok() const { return app != nullptr; }
 
     PlayerWindow& main() const { return app->frmMn(); }
-    PlaylistModel& list() const { return app->playlist(); }
+    PlaylistModel& list() const { return app->playlist().entries(); }
     clsMCI& mci() const { return *app->companion.oMCI; }
 
     // Appends entries titled "Track 1", "Track 2", ... for the paths.

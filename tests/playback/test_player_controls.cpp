@@ -48,9 +48,9 @@ private slots:
         click(w->main().picPa(), Qt::LeftButton);
         QCOMPARE(w->mci().Playstate(), 1);
         click(w->main().picNe(), Qt::LeftButton);
-        QCOMPARE(w->app->CurrentTrack, 2L);
+        QCOMPARE(w->app->playlist().cursor().track, 2L);
         click(w->main().picRv(), Qt::LeftButton);
-        QCOMPARE(w->app->CurrentTrack, 1L);
+        QCOMPARE(w->app->playlist().cursor().track, 1L);
         click(w->main().picSt(), Qt::LeftButton);
         QCOMPARE(w->mci().Playstate(), 0);
         QVERIFY(!w->app->ButtonDown);

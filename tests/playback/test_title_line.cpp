@@ -87,7 +87,7 @@ private slots:
     }
 
     void ticksDrawTheTitleOrTheProgramName() {
-        w->app->CurrentTitle = QStringLiteral("Song");
+        w->app->playlist().cursor().title = QStringLiteral("Song");
         ScrollTitle(*w->app); // nothing loaded
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Zunovo by Ostrevin")));
         QCOMPARE(toolTip(), QStringLiteral("Zunovo by Ostrevin"));

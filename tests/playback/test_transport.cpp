@@ -96,8 +96,8 @@ private slots:
         playEntry(2);
         QCOMPARE(w->mci().Playstate(), 1);
         QCOMPARE(w->mci().FileName(), mp3Fast);
-        QCOMPARE(w->app->CurrentTrack, 2L);
-        QCOMPARE(w->app->CurrentTitle, QStringLiteral("Track 2"));
+        QCOMPARE(w->app->playlist().cursor().track, 2L);
+        QCOMPARE(w->app->playlist().cursor().title, QStringLiteral("Track 2"));
         QVERIFY(indicatorsShown());
         QVERIFY(w->app->playback.mnuTPa.isEnabled());
         QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
@@ -125,8 +125,8 @@ private slots:
         QCOMPARE(w->mci().Playstate(), 1);
         QCOMPARE(w->mci().FileName(), mp3Fast);
         QVERIFY(w->mci().CurrentPosition() >= pausedAt);
-        QCOMPARE(w->app->CurrentTrack, 2L);
-        QCOMPARE(w->app->CurrentTitle, QStringLiteral("Track 2"));
+        QCOMPARE(w->app->playlist().cursor().track, 2L);
+        QCOMPARE(w->app->playlist().cursor().title, QStringLiteral("Track 2"));
         QVERIFY(w->shows(w->main().Bit(), QStringLiteral("16")));
         QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("80")));
     }
@@ -136,7 +136,7 @@ private slots:
         playEntry(1);
         StopPlayback(*w->app);
         QCOMPARE(w->mci().Playstate(), 0);
-        QVERIFY(w->app->CurrentFile.isEmpty());
+        QVERIFY(w->app->playlist().cursor().file.isEmpty());
         QVERIFY(!indicatorsShown());
         QVERIFY(!w->app->playback.mnuTPa.isEnabled());
         QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
@@ -166,7 +166,7 @@ private slots:
         ShowPlayIndicators(*w->app, false);
         playEntry(2);
         QCOMPARE(w->mci().Playstate(), 0);
-        QCOMPARE(w->app->CurrentTrack, 2L);
+        QCOMPARE(w->app->playlist().cursor().track, 2L);
         QVERIFY(!indicatorsShown());
     }
 
@@ -232,17 +232,17 @@ private slots:
         playEntry(3);
         SelectTrack(*w->app, 1);
         PlayNext(*w->app);
-        QCOMPARE(w->app->CurrentTrack, 4L);
+        QCOMPARE(w->app->playlist().cursor().track, 4L);
         QCOMPARE(w->list().selected(), 4);
         PlayNext(*w->app); // the last entry is selected: nothing
-        QCOMPARE(w->app->CurrentTrack, 4L);
+        QCOMPARE(w->app->playlist().cursor().track, 4L);
 
         SelectTrack(*w->app, 2);
         PlayPrevious(*w->app);
-        QCOMPARE(w->app->CurrentTrack, 3L);
+        QCOMPARE(w->app->playlist().cursor().track, 3L);
         SelectTrack(*w->app, 1);
         PlayPrevious(*w->app); // the first entry is selected: nothing
-        QCOMPARE(w->app->CurrentTrack, 3L);
+        QCOMPARE(w->app->playlist().cursor().track, 3L);
         QCOMPARE(w->list().selected(), 1);
     }
 
@@ -277,17 +277,17 @@ private slots:
             QCOMPARE(w->mci().Playstate(), 0);
             QVERIFY(!w->mci().EndOfStream());
             QVERIFY(!indicatorsShown());
-            QVERIFY(w->app->CurrentFile.isEmpty());
+            QVERIFY(w->app->playlist().cursor().file.isEmpty());
             return;
         }
-        QCOMPARE(w->app->CurrentTrack, long(next));
+        QCOMPARE(w->app->playlist().cursor().track, long(next));
         QCOMPARE(w->list().selected(), next);
         QCOMPARE(w->mci().FileName(), shortWav[next - 1]);
         QCOMPARE(w->mci().Playstate(), 1);
         QVERIFY(!w->mci().EndOfStream());
         // The next tick, before that entry ends, starts nothing more.
         MainTimerTick(*w->app);
-        QCOMPARE(w->app->CurrentTrack, long(next));
+        QCOMPARE(w->app->playlist().cursor().track, long(next));
     }
 
     void endOfTrackWithAnEmptyPlaylistStops() {
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(hears(500));
         QVERIFY(waitForEnd());
         MainTimerTick(*w->app);
-        QCOMPARE(w->app->CurrentTrack, 3L);
+        QCOMPARE(w->app->playlist().cursor().track, 3L);
         QCOMPARE(w->mci().Playstate(), 1);
         QVERIFY(indicatorsShown());
         QVERIFY(hears(1500));

@@ -56,7 +56,7 @@ public:
         return status == 0 ? file : QString();
     }
 
-    PlaylistModel& list() const { return app->playlist(); }
+    PlaylistModel& list() const { return app->playlist().entries(); }
     ctlScroller& scroller() const { return *app->frmPl().Scroller(); }
 
     // "title|length|path" per entry.

@@ -121,7 +121,7 @@ void TestPlaylistAdding::folderScan() {
     QCOMPARE(world.list().lengthText(3), QStringLiteral("0:01"));
     QCOMPARE(world.list().selected(), 5);
     QCOMPARE(world.scroller().Value(), 5);
-    QVERIFY(world.app->CurrentFile.isEmpty());
+    QVERIFY(world.app->playlist().cursor().file.isEmpty());
     AddFolder(*world.app, folder + "/");
     QCOMPARE(world.list().path(6), folder + "/a.wav");
 
@@ -200,13 +200,13 @@ void TestPlaylistAdding::addFileDialog() {
     QVERIFY(!automaticPlaylistExists(*world.app)); // adding one file does not save
     if (!choose) {
         QCOMPARE(world.titles(), QStringList{"old"});
-        QVERIFY(world.app->CurrentFile.isEmpty());
+        QVERIFY(world.app->playlist().cursor().file.isEmpty());
         return;
     }
     QCOMPARE(world.rows().last(), "My Song|0:02|" + song);
     QCOMPARE(world.list().selected(), 2);
-    QCOMPARE(world.app->CurrentFile, song);
-    QCOMPARE(world.app->CurrentTrack, 2L);
+    QCOMPARE(world.app->playlist().cursor().file, song);
+    QCOMPARE(world.app->playlist().cursor().track, 2L);
     QCOMPARE(world.app->companion.oMCI->FileName(), song);
 }
 
@@ -240,7 +240,7 @@ void TestPlaylistAdding::loadPlaylistDialog() {
     QCOMPARE(seen.filters, 3);
     QVERIFY(world.app->frmMn().isEnabled() && world.app->frmPl().isEnabled());
     QVERIFY(!automaticPlaylistExists(*world.app));
-    QVERIFY(world.app->CurrentFile.isEmpty());
+    QVERIFY(world.app->playlist().cursor().file.isEmpty());
     QCOMPARE(world.titles(), (choose ? QStringList{"P1", "P2"} : QStringList{"old", "older"}));
     QCOMPARE(world.list().selected(), choose ? 1 : 2);
 }
@@ -331,7 +331,7 @@ void TestPlaylistAdding::drop() {
     QCOMPARE(world.titles(), titles);
     QCOMPARE(world.list().selected(), titles.size());
     QCOMPARE(world.scroller().Value(), int(titles.size()));
-    QVERIFY(world.app->CurrentFile.isEmpty()); // nothing plays
+    QVERIFY(world.app->playlist().cursor().file.isEmpty()); // nothing plays
     QCOMPARE(automaticPlaylistRows(world), world.rows());
 }
 

@@ -166,16 +166,16 @@ void TestPlaylistOrder::orderingKeepsPlaybackAndSelectsFirst() {
     PlayerApp& app = *world.app;
     world.fill({"c", "a", "d", "b", "e"});
     world.list().select(4);
-    app.CurrentTrack = 4;
-    app.CurrentFile = "/music/b.mp3";
+    app.playlist().cursor().track = 4;
+    app.playlist().cursor().file = "/music/b.mp3";
     for (auto order : {&SortAscending, &SortDescending, &Randomize}) {
         world.list().select(3);
         order(app);
         QCOMPARE(world.list().selected(), 1);
         QCOMPARE(world.scroller().Value(), 1);
         QCOMPARE(world.scroller().thumbTop(), 1 * 15.0 / 5 * 388);
-        QCOMPARE(app.CurrentTrack, 4L);
-        QCOMPARE(app.CurrentFile, QStringLiteral("/music/b.mp3"));
+        QCOMPARE(app.playlist().cursor().track, 4L);
+        QCOMPARE(app.playlist().cursor().file, QStringLiteral("/music/b.mp3"));
     }
     QStringList titles = world.titles();
     titles.sort();

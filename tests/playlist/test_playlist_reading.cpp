@@ -181,7 +181,7 @@ void TestPlaylistReading::extensionChoosesReader() {
     QCOMPARE(world.titles(), titles);
     LoadPlaylist(*world.app, QString(), false);
     QCOMPARE(world.titles(), titles);
-    QVERIFY(world.app->CurrentFile.isEmpty()); // loading plays nothing
+    QVERIFY(world.app->playlist().cursor().file.isEmpty()); // loading plays nothing
 }
 
 void TestPlaylistReading::brokenInput_data() {
@@ -294,8 +294,8 @@ void TestPlaylistReading::startWithoutArgument() {
     HandleCommandLine(*world.app, arguments);
     QCOMPARE(world.titles(), titles);
     QCOMPARE(world.list().selected(), 1);
-    QCOMPARE(world.app->CurrentTrack, 1L);
-    QCOMPARE(world.app->CurrentFile, sort ? a : b);
+    QCOMPARE(world.app->playlist().cursor().track, 1L);
+    QCOMPARE(world.app->playlist().cursor().file, sort ? a : b);
     QCOMPARE(world.app->companion.oMCI->FileName(), sort ? a : b);
 }
 
@@ -310,8 +310,8 @@ void TestPlaylistReading::startWithPlaylist() {
     HandleCommandLine(*world.app, arguments);
     QCOMPARE(arguments, QStringList{list});
     QCOMPARE(world.titles(), QStringList{"B"});
-    QCOMPARE(world.app->CurrentFile, b);
-    QCOMPARE(world.app->CurrentTrack, 1L);
+    QCOMPARE(world.app->playlist().cursor().file, b);
+    QCOMPARE(world.app->playlist().cursor().track, 1L);
 }
 
 void TestPlaylistReading::startWithMediaFile() {
@@ -323,8 +323,8 @@ void TestPlaylistReading::startWithMediaFile() {
     HandleCommandLine(*world.app, arguments);
     QCOMPARE(world.rows(), QStringList{"My.Song|0:02|" + song});
     QCOMPARE(world.list().selected(), 1);
-    QCOMPARE(world.app->CurrentFile, song);
-    QCOMPARE(world.app->CurrentTitle, QStringLiteral("My.Song"));
+    QCOMPARE(world.app->playlist().cursor().file, song);
+    QCOMPARE(world.app->playlist().cursor().title, QStringLiteral("My.Song"));
     QCOMPARE(world.app->companion.oMCI->FileName(), song);
 }
 
@@ -360,7 +360,7 @@ void TestPlaylistReading::startWithSeveralArguments() {
     HandleCommandLine(*world.app, paths);
     QCOMPARE(world.titles(), titles);
     QCOMPARE(world.list().selected(), playing);
-    QCOMPARE(world.app->CurrentTrack, long(playing));
+    QCOMPARE(world.app->playlist().cursor().track, long(playing));
     QCOMPARE(world.app->companion.oMCI->FileName(), world.list().path(playing));
 }
 

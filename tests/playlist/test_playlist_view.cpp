@@ -89,7 +89,7 @@ void TestPlaylistView::addFile() {
     AddFile(*world.app, path, name, false, false);
     QCOMPARE(world.rows(), rows);
     QCOMPARE(world.list().selected(), 0);
-    QVERIFY(world.app->CurrentFile.isEmpty());
+    QVERIFY(world.app->playlist().cursor().file.isEmpty());
 }
 
 void TestPlaylistView::addFileSelectsAndPlays() {
@@ -100,13 +100,13 @@ void TestPlaylistView::addFileSelectsAndPlays() {
     AddFile(*world.app, paths[1], "t2.wav", true, false);
     QCOMPARE(world.list().selected(), 2);
     QCOMPARE(world.scroller().Value(), 2);
-    QVERIFY(world.app->CurrentFile.isEmpty());
+    QVERIFY(world.app->playlist().cursor().file.isEmpty());
     QCOMPARE(world.rows()[1], "t2|0:10|" + paths[1]);
     AddFile(*world.app, paths[0], "again.wav", true, true);
     QCOMPARE(world.list().selected(), 3);
-    QCOMPARE(world.app->CurrentFile, paths[0]);
-    QCOMPARE(world.app->CurrentTitle, QStringLiteral("again"));
-    QCOMPARE(world.app->CurrentTrack, 3L);
+    QCOMPARE(world.app->playlist().cursor().file, paths[0]);
+    QCOMPARE(world.app->playlist().cursor().title, QStringLiteral("again"));
+    QCOMPARE(world.app->playlist().cursor().track, 3L);
     QCOMPARE(world.app->companion.oMCI->FileName(), paths[0]);
 }
 
@@ -126,15 +126,15 @@ void TestPlaylistView::selectTrack() {
     QCOMPARE(world.list().selected(), 3);
 
     TakeSelectedTrack(*world.app, false);
-    QCOMPARE(world.app->CurrentFile, QStringLiteral("/music/c.mp3"));
-    QVERIFY(world.app->CurrentTitle.isEmpty());
+    QCOMPARE(world.app->playlist().cursor().file, QStringLiteral("/music/c.mp3"));
+    QVERIFY(world.app->playlist().cursor().title.isEmpty());
     TakeSelectedTrack(*world.app, true);
-    QCOMPARE(world.app->CurrentTitle, QStringLiteral("c"));
+    QCOMPARE(world.app->playlist().cursor().title, QStringLiteral("c"));
     world.list().selectionModel()->clear();
-    world.app->CurrentFile = "kept";
+    world.app->playlist().cursor().file = "kept";
     TakeSelectedTrack(*world.app, true);
-    QCOMPARE(world.app->CurrentFile, QStringLiteral("kept"));
-    QCOMPARE(world.app->CurrentTitle, QStringLiteral("c"));
+    QCOMPARE(world.app->playlist().cursor().file, QStringLiteral("kept"));
+    QCOMPARE(world.app->playlist().cursor().title, QStringLiteral("c"));
 }
 
 void TestPlaylistView::deleteKey() {
@@ -159,11 +159,11 @@ void TestPlaylistView::removingThePlayingEntryKeepsPlaying() {
     addAll(world, paths);
     SelectTrack(*world.app, 2);
     QTest::keyClick(world.app->frmPl().l(), Qt::Key_Return);
-    QCOMPARE(world.app->CurrentTrack, 2L);
+    QCOMPARE(world.app->playlist().cursor().track, 2L);
     QCOMPARE(world.app->companion.oMCI->Playstate(), 1);
     RemoveSelected(*world.app);
     QCOMPARE(world.list().count(), 1);
-    QCOMPARE(world.app->CurrentTrack, 2L);
+    QCOMPARE(world.app->playlist().cursor().track, 2L);
     QCOMPARE(world.app->companion.oMCI->Playstate(), 1);
     QCOMPARE(world.app->companion.oMCI->FileName(), paths[1]);
 }
@@ -180,10 +180,10 @@ void TestPlaylistView::keysPlayAndStop() {
     QCOMPARE(world.scroller().Value(), 1);
     QTest::keyClick(&view, Qt::Key_Return);
     QCOMPARE(world.scroller().Value(), 2);
-    QCOMPARE(world.app->CurrentFile, paths[1]);
+    QCOMPARE(world.app->playlist().cursor().file, paths[1]);
     QCOMPARE(world.app->companion.oMCI->Playstate(), 1);
     QTest::keyClick(&view, Qt::Key_Escape);
-    QVERIFY(world.app->CurrentFile.isEmpty());
+    QVERIFY(world.app->playlist().cursor().file.isEmpty());
     QVERIFY(world.app->companion.oMCI->Playstate() != 1);
 }
 
@@ -216,7 +216,7 @@ void TestPlaylistView::mouseReleaseWithSingleClick() {
     QCOMPARE(world.list().selected(), 2);
     const QPoint release = releaseX == -1 ? row : QPoint(releaseX, row.y());
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, release);
-    QCOMPARE(world.app->CurrentFile, plays ? paths[1] : QString());
+    QCOMPARE(world.app->playlist().cursor().file, plays ? paths[1] : QString());
 }
 
 void TestPlaylistView::doubleClickPlays() {
@@ -228,8 +228,8 @@ void TestPlaylistView::doubleClickPlays() {
     world.app->frmPl().show();
     QVERIFY(QTest::qWaitForWindowExposed(&world.app->frmPl()));
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, rowCentre(view, 1));
-    QCOMPARE(world.app->CurrentFile, paths[0]);
-    QCOMPARE(world.app->CurrentTrack, 1L);
+    QCOMPARE(world.app->playlist().cursor().file, paths[0]);
+    QCOMPARE(world.app->playlist().cursor().track, 1L);
 }
 
 void TestPlaylistView::clickMovesScroller() {
@@ -243,7 +243,7 @@ void TestPlaylistView::clickMovesScroller() {
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rowCentre(view, 3));
     QCOMPARE(world.scroller().Value(), 3);
     QCOMPARE(world.scroller().thumbTop(), 3 * 15.0 / 10 * 388);
-    QVERIFY(world.app->CurrentFile.isEmpty());
+    QVERIFY(world.app->playlist().cursor().file.isEmpty());
 }
 
 void TestPlaylistView::manyEntriesScroll() {
