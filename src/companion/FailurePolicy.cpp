@@ -2,8 +2,7 @@
 
 Q_LOGGING_CATEGORY(lcFailure, "zunovo.failure", QtInfoMsg)
 
-void failure::trace(const char* outcome, const std::exception& error,
-                    const std::source_location& where) {
-    qCDebug(lcFailure, "%s at %s:%u in %s: %s", outcome, where.file_name(), unsigned(where.line()),
-            where.function_name(), error.what());
+void failure::trace(const char* outcome, const std::exception& error, const Site& where) {
+    qCDebug(lcFailure, "%s at %s:%d in %s: %s", outcome, where.file, where.line, where.function,
+            error.what());
 }

@@ -10,20 +10,30 @@
 
 #include <exception>
 #include <memory>
-#include <source_location>
 #include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcFailure)
 
 namespace failure {
+// Where a procedure met the failure: the caller of the policy helper. (std::source_location
+// is not there in every compiler the project builds with.)
+struct Site {
+    const char* file;
+    int line;
+    const char* function;
+    static Site here(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                     const char* function = __builtin_FUNCTION()) {
+        return {file, line, function};
+    }
+};
+
 // Writes what failed, where, and what the procedure did about it.
-void trace(const char* outcome, const std::exception& error, const std::source_location& where);
+void trace(const char* outcome, const std::exception& error, const Site& where);
 } // namespace failure
 
 // Runs one step; a failure skips it. Returns whether it succeeded.
 template <class Step>
-bool skipOnFailure(Step&& step,
-                   const std::source_location& where = std::source_location::current()) {
+bool skipOnFailure(Step&& step, const failure::Site& where = failure::Site::here()) {
     try {
         std::forward<Step>(step)();
         return true;
@@ -35,8 +45,7 @@ bool skipOnFailure(Step&& step,
 
 // Runs the steps of a procedure that stops at its first failure. Returns whether all ran.
 template <class Steps>
-bool stopOnFailure(Steps&& steps,
-                   const std::source_location& where = std::source_location::current()) {
+bool stopOnFailure(Steps&& steps, const failure::Site& where = failure::Site::here()) {
     try {
         std::forward<Steps>(steps)();
         return true;

@@ -205,7 +205,7 @@ bool PlaylistFileReader::readM3U(const QString& path, PlaylistView& list) const 
             }
         }
     } catch (const CompanionError& error) {
-        failure::trace("read stopped", error, std::source_location::current());
+        failure::trace("read stopped", error, failure::Site::here());
         return finish(entries, list, false);
     }
     return finish(entries, list, lines.endedWell());
@@ -234,7 +234,7 @@ bool PlaylistFileReader::readPLS(const QString& path, PlaylistView& list) const 
             }
         }
     } catch (const CompanionError& error) {
-        failure::trace("read stopped", error, std::source_location::current());
+        failure::trace("read stopped", error, failure::Site::here());
         return finish(entries, list, false);
     }
     return finish(entries, list, lines.endedWell());

@@ -3,6 +3,7 @@
 
 #include "playback/Transport.h"
 #include "playlist/PlaylistCursor.h"
+#include "skin/SkinButton.h"
 #include "windows/PlaylistWindow.h"
 
 #include <QtTest>
@@ -17,6 +18,10 @@ class PlayerControlsTest : public QObject {
 
     void click(QWidget* area, Qt::MouseButton button) {
         QTest::mouseClick(area, button, {}, QPoint(5, 5));
+    }
+    static bool armed(QWidget* area) {
+        const auto* button = area->findChild<SkinButton*>();
+        return button && button->isArmed();
     }
     QString settingsText() const {
         QFile file(testsupport::settingsFile());
@@ -53,13 +58,13 @@ private slots:
         QCOMPARE(w->app->playlist().cursor().track, 1L);
         click(w->main().picSt(), Qt::LeftButton);
         QCOMPARE(w->mci().Playstate(), 0);
-        QVERIFY(!w->app->ButtonDown);
+        QVERIFY(!armed(w->main().picSt()));
     }
 
     void aRightClickNeverActs() {
         click(w->main().picPl(), Qt::RightButton);
         QCOMPARE(w->mci().Playstate(), 0);
-        QVERIFY(!w->app->ButtonDown);
+        QVERIFY(!armed(w->main().picPl()));
     }
 
     // Moving off shows the normal sprite, back on the pressed one; a release off the button

@@ -191,8 +191,10 @@ private slots:
         QTest::mouseClick(thumb, Qt::RightButton, {}, QPoint(5, 5));
         QVERIFY(mnuTo()->isVisible());
         QCOMPARE(state().MSliLeft, 240L);
-        QVERIFY(!w->app->ButtonDown);
         mnuTo()->close();
+        // The right click used up its arming: a left click after it opens nothing.
+        QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!mnuTo()->isVisible());
         QStringList items;
         for (const QAction* a : mnuTo()->actions())
             items << a->text();

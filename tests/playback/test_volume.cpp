@@ -158,7 +158,9 @@ private slots:
         QCOMPARE(state().MVolLeft, 2280L);
         QCOMPARE(mnuMute()->pos(), w->main().mapToGlobal(QPoint(152, 30)));
         mnuMute()->close();
-        QVERIFY(!w->app->ButtonDown);
+        // The right click used up its arming: a left click after it opens nothing.
+        QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(7, 5));
+        QVERIFY(!mnuMute()->isVisible());
     }
 
     // Without a stored volume the engine plays at the thumb's place from the first start on,

@@ -209,10 +209,8 @@ void TestPlaylistView::mouseReleaseWithSingleClick() {
     PlaylistListView& view = *world.app->frmPl().l();
     world.app->frmPl().show();
     QVERIFY(QTest::qWaitForWindowExposed(&world.app->frmPl()));
-    world.app->ButtonDown = true;
     const QPoint row = rowCentre(view, 2);
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, row);
-    QVERIFY(!world.app->ButtonDown);
     QCOMPARE(world.list().selected(), 2);
     const QPoint release = releaseX == -1 ? row : QPoint(releaseX, row.y());
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, release);
