@@ -38,7 +38,6 @@ public:
     Options options;
     SkinEngine skin{*this};
 
-    bool ButtonDown = false;
     // Slider drags, thumb places, the title rotation and the Pause item.
     PlaybackState playback;
 

@@ -11,6 +11,7 @@
 #include "playback/WholeNumber.h"
 #include "playlist/PlaylistDialogs.h"
 #include "settings/SettingsStore.h"
+#include "skin/SkinButton.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 
@@ -33,12 +34,6 @@ bool inside(const QWidget* area, const QMouseEvent* event) {
     return p.x() >= 0 && p.x() <= area->width() && p.y() >= 0 && p.y() <= area->height();
 }
 
-// The shared test of the mouse protocol: the left button alone held, pressed on this button,
-// and the pointer over it.
-bool PointerInside(const PlayerApp& app, const QWidget* area, const QMouseEvent* event) {
-    return app.ButtonDown && event->buttons() == Qt::LeftButton && inside(area, event);
-}
-
 // An option flipped by a button, stored at once.
 void toggleAndSave(PlayerApp& app, bool& option) {
     option = !option;
@@ -51,41 +46,52 @@ PlayerControls::PlayerControls(PlayerApp& app, PlayerWindow& window)
       mnuMute_(new QMenu(QStringLiteral("Mute"), &window)),
       mnuTo_(new QMenu(QStringLiteral("To time"), &window)) {
     setObjectName(QStringLiteral("PlayerControls"));
+    const auto button = [this](QWidget* area, void (PlayerPainter::*normal)(),
+                               void (PlayerPainter::*pressed)()) {
+        return new SkinButton(
+            *area, [this, normal] { (app_.skin.player().*normal)(); },
+            [this, pressed] { (app_.skin.player().*pressed)(); });
+    };
+    const auto onClick = [this](SkinButton* skinButton, auto action) {
+        connect(skinButton, &SkinButton::clicked, this, action);
+    };
     using P = PlayerPainter;
-    addButton(window.picRv(),
-              {&P::PaintPrevNormal, &P::PaintPrevPressed, [this] { PlayPrevious(app_); }});
-    addButton(window.picPl(),
-              {&P::PaintPlayNormal, &P::PaintPlayPressed, [this] { PlaySelected(app_, true); }});
-    addButton(window.picPa(),
-              {&P::PaintPauseNormal, &P::PaintPausePressed, [this] { PauseResume(app_); }});
-    addButton(window.picSt(),
-              {&P::PaintStopNormal, &P::PaintStopPressed, [this] { StopPlayback(app_); }});
-    addButton(window.picNe(),
-              {&P::PaintNextNormal, &P::PaintNextPressed, [this] { PlayNext(app_); }});
-    addButton(window.picOp(), {&P::PaintOpenNormal, &P::PaintOpenPressed, [this] {
-                                   AddFileDialog(app_, &window_);
-                                   app_.skin.player().PaintOpenNormal();
-                               }});
-    addButton(window.picSh(), {&P::PaintShuffleNormal, &P::PaintShufflePressed,
-                               [this] { toggleAndSave(app_, app_.options.OptRand); }});
-    addButton(window.picRe(), {&P::PaintRepeatNormal, &P::PaintRepeatPressed,
-                               [this] { toggleAndSave(app_, app_.options.OptLoop); }});
-    addButton(window.imgEq(), {&P::PaintEqNormal, &P::PaintEqPressed, {}, true});
-    addButton(window.imgPlaylist(),
-              {&P::PaintPlaylistButtonNormal, &P::PaintPlaylistButtonPressed, [this] {
-                   app_.options.OptShow = !app_.options.OptShow;
-                   app_.frmPl().setVisible(app_.options.OptShow);
-                   SaveSettings(app_, false);
-               }});
+    onClick(button(window.picRv(), &P::PaintPrevNormal, &P::PaintPrevPressed),
+            [this] { PlayPrevious(app_); });
+    onClick(button(window.picPl(), &P::PaintPlayNormal, &P::PaintPlayPressed),
+            [this] { PlaySelected(app_, true); });
+    onClick(button(window.picPa(), &P::PaintPauseNormal, &P::PaintPausePressed),
+            [this] { PauseResume(app_); });
+    onClick(button(window.picSt(), &P::PaintStopNormal, &P::PaintStopPressed),
+            [this] { StopPlayback(app_); });
+    onClick(button(window.picNe(), &P::PaintNextNormal, &P::PaintNextPressed),
+            [this] { PlayNext(app_); });
+    onClick(button(window.picOp(), &P::PaintOpenNormal, &P::PaintOpenPressed), [this] {
+        AddFileDialog(app_, &window_);
+        app_.skin.player().PaintOpenNormal();
+    });
+    onClick(button(window.picSh(), &P::PaintShuffleNormal, &P::PaintShufflePressed),
+            [this] { toggleAndSave(app_, app_.options.OptRand); });
+    onClick(button(window.picRe(), &P::PaintRepeatNormal, &P::PaintRepeatPressed),
+            [this] { toggleAndSave(app_, app_.options.OptLoop); });
+    button(window.imgEq(), &P::PaintEqNormal, &P::PaintEqPressed);
+    onClick(
+        button(window.imgPlaylist(), &P::PaintPlaylistButtonNormal, &P::PaintPlaylistButtonPressed),
+        [this] {
+            app_.options.OptShow = !app_.options.OptShow;
+            app_.frmPl().setVisible(app_.options.OptShow);
+            SaveSettings(app_, false);
+        });
     // Options menu, minimise, shade and About come with the menus, the tray and the About
     // dialog; until then they only animate.
-    addButton(window.picOpt(), {&P::PaintOptionsNormal, &P::PaintOptionsPressed, {}});
-    addButton(window.picMin(), {&P::PaintMinimizeNormal, &P::PaintMinimizePressed, {}});
-    addButton(window.picCl(),
-              {&P::PaintShadeNormal, [](P& painter) { painter.PaintShadePressed(false); }, {}});
-    addButton(window.picEx(),
-              {&P::PaintCloseNormal, &P::PaintClosePressed, [this] { ExitProgram(app_); }});
-    addButton(window.imgCP(), {{}, {}, {}});
+    button(window.picOpt(), &P::PaintOptionsNormal, &P::PaintOptionsPressed);
+    button(window.picMin(), &P::PaintMinimizeNormal, &P::PaintMinimizePressed);
+    new SkinButton(
+        *window.picCl(), [this] { app_.skin.player().PaintShadeNormal(); },
+        [this] { app_.skin.player().PaintShadePressed(false); });
+    onClick(button(window.picEx(), &P::PaintCloseNormal, &P::PaintClosePressed),
+            [this] { ExitProgram(app_); });
+    new SkinButton(*window.imgCP(), {}, {});
 
     for (QWidget* thumb :
          {static_cast<QWidget*>(window.picMSli()), static_cast<QWidget*>(window.picMVol()),
@@ -121,11 +127,6 @@ PlayerControls::~PlayerControls() {
     delete app_.playback.frmTim.data();
 }
 
-void PlayerControls::addButton(QWidget* area, SkinButton button) {
-    area->installEventFilter(this);
-    buttons_.emplace(area, std::move(button));
-}
-
 bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == &window_)
@@ -134,9 +135,7 @@ bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
         type != QEvent::MouseButtonRelease)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (const auto found = buttons_.find(watched); found != buttons_.end())
-        buttonEvent(static_cast<QWidget*>(watched), found->second, mouse);
-    else if (watched == window_.picMSli())
+    if (watched == window_.picMSli())
         posThumbEvent(mouse);
     else if (watched == window_.picMVol())
         volThumbEvent(mouse);
@@ -145,41 +144,6 @@ bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
     else
         return false;
     return true;
-}
-
-// Press paints the pressed sprite and arms the button; moves show whether a release would
-// count; a click (release over the button) acts only when armed by a left press.
-void PlayerControls::buttonEvent(QWidget* area, const SkinButton& button, QMouseEvent* event) {
-    PlayerPainter painter = app_.skin.player();
-    const auto paint = [&](const std::function<void(PlayerPainter&)>& sprite) {
-        if (sprite)
-            sprite(painter);
-    };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        app_.ButtonDown = event->button() == Qt::LeftButton;
-        if (app_.ButtonDown)
-            paint(button.paintPressed);
-        break;
-    case QEvent::MouseMove:
-        paint(PointerInside(app_, area, event) ? button.paintPressed : button.paintNormal);
-        break;
-    case QEvent::MouseButtonRelease:
-        if (event->button() == Qt::LeftButton) {
-            paint(button.paintNormal);
-            if (button.releaseClearsButtonDown)
-                app_.ButtonDown = false;
-        }
-        if (inside(area, event)) {
-            const bool armed = app_.ButtonDown;
-            app_.ButtonDown = false;
-            if (armed && button.action)
-                button.action();
-        }
-        break;
-    default:
-        break;
-    }
 }
 
 void PlayerControls::posThumbEvent(QMouseEvent* event) {
@@ -196,7 +160,7 @@ void PlayerControls::posThumbEvent(QMouseEvent* event) {
             s.SliderGrabX = wholeNumber(twipsX(event));
             app_.skin.player().PaintPosThumbDown();
         } else if (event->button() == Qt::RightButton) {
-            app_.ButtonDown = true;
+            timeMenuArmed_ = true;
         }
         break;
     case QEvent::MouseMove:
@@ -210,9 +174,9 @@ void PlayerControls::posThumbEvent(QMouseEvent* event) {
             s.SeekDragging = false;
         }
         if (inside(window_.picMSli(), event)) {
-            if (app_.ButtonDown)
+            if (timeMenuArmed_)
                 popUp(mnuTo_, s.MSliLeft, window_.picMSli()->y() * TwipsPerPixel - 1070);
-            app_.ButtonDown = false;
+            timeMenuArmed_ = false;
         }
         break;
     default:
@@ -238,15 +202,15 @@ void PlayerControls::volThumbEvent(QMouseEvent* event) {
     case QEvent::MouseButtonRelease:
         if (event->button() == Qt::LeftButton) {
             s.VolDragging = false;
-            app_.ButtonDown = false;
+            muteMenuArmed_ = false;
         } else if (event->button() == Qt::RightButton) {
-            app_.ButtonDown = true;
+            muteMenuArmed_ = true;
         }
         app_.skin.player().PaintVolThumb();
         if (inside(window_.picMVol(), event)) {
-            if (app_.ButtonDown)
+            if (muteMenuArmed_)
                 popUp(mnuMute_, s.MVolLeft, window_.picMVol()->y() * TwipsPerPixel - 420);
-            app_.ButtonDown = false;
+            muteMenuArmed_ = false;
             SaveSettings(app_, false);
         }
         break;

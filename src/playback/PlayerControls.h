@@ -5,11 +5,7 @@
 
 #include <QObject>
 
-#include <functional>
-#include <map>
-
 class PlayerApp;
-class PlayerPainter;
 class PlayerWindow;
 class QMenu;
 class QMouseEvent;
@@ -30,14 +26,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct SkinButton {
-        std::function<void(PlayerPainter&)> paintNormal;  // empty: no sprites
-        std::function<void(PlayerPainter&)> paintPressed; // empty: no sprites
-        std::function<void()> action;                     // empty: the button only animates
-        bool releaseClearsButtonDown = false;
-    };
-    void addButton(QWidget* area, SkinButton button);
-    void buttonEvent(QWidget* area, const SkinButton& button, QMouseEvent* event);
     void posThumbEvent(QMouseEvent* event);
     void volThumbEvent(QMouseEvent* event);
     void balThumbEvent(QMouseEvent* event);
@@ -50,7 +38,10 @@ private:
     QTimer* tmrScroller_;
     QMenu* mnuMute_;
     QMenu* mnuTo_;
-    std::map<QObject*, SkinButton> buttons_;
+    // A right press on the position thumb, and a right release on the volume thumb, arm the
+    // thumb's menu for the click that follows.
+    bool timeMenuArmed_ = false;
+    bool muteMenuArmed_ = false;
 };
 
 // Gives a new player window its input and starts its timer.

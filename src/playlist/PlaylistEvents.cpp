@@ -42,8 +42,6 @@ void ConnectPlaylistEvents(PlayerApp& app, PlaylistWindow& window) {
                 StopPlayback(app);
         });
     });
-    QObject::connect(list, &PlaylistListView::mouseDown, &window,
-                     [&app](Qt::MouseButton) { app.ButtonDown = false; });
     // The right button's "Playlist popup" menu belongs to the command menus, which connect
     // to mouseUp themselves; the left button plays on release when single click is on.
     QObject::connect(list, &PlaylistListView::mouseUp, &window,

@@ -1,0 +1,59 @@
+#include "skin/SkinButton.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+SkinButton::SkinButton(QWidget& area, Sprite normal, Sprite pressed)
+    : QObject(&area), area_(area), normal_(std::move(normal)), pressed_(std::move(pressed)) {
+    area.installEventFilter(this);
+}
+
+bool SkinButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &area_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        press(static_cast<const QMouseEvent&>(*event));
+        return true;
+    case QEvent::MouseMove:
+        move(static_cast<const QMouseEvent&>(*event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        release(static_cast<const QMouseEvent&>(*event));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SkinButton::press(const QMouseEvent& event) {
+    armed_ = event.button() == Qt::LeftButton;
+    if (armed_)
+        show(pressed_);
+}
+
+void SkinButton::move(const QMouseEvent& event) {
+    const bool held = armed_ && event.buttons() == Qt::LeftButton && over(event);
+    show(held ? pressed_ : normal_);
+}
+
+void SkinButton::release(const QMouseEvent& event) {
+    if (event.button() == Qt::LeftButton)
+        show(normal_);
+    if (!over(event))
+        return;
+    const bool click = armed_;
+    armed_ = false;
+    if (click)
+        emit clicked();
+}
+
+bool SkinButton::over(const QMouseEvent& event) const {
+    const QPointF p = event.position();
+    return p.x() >= 0 && p.x() <= area_.width() && p.y() >= 0 && p.y() <= area_.height();
+}
+
+void SkinButton::show(const Sprite& sprite) {
+    if (sprite)
+        sprite();
+}
