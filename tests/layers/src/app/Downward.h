@@ -1,0 +1,4 @@
+// The application may include the skin.
+#pragma once
+
+#include "skin/Upward.h"
