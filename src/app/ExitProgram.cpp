@@ -12,7 +12,7 @@
 void ExitProgram(PlayerApp& app) {
     // A failing step ends the program at once, without the steps after it.
     stopOnFailure([&] {
-        ShowWindows(app, true);
+        ShowWindows(app.frmMn(), app.frmPl(), app.options.OptShow, true);
         app.EnablePlayerWindows(false);
         QCoreApplication::processEvents();
         app.companion.oGraph->GraphExit(app.options.OptGraph, app.options.OptTrans, &app.frmMn(),

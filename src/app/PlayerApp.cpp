@@ -45,7 +45,8 @@ PlayerWindow& PlayerApp::frmMn() {
 
 PlaylistWindow& PlayerApp::frmPl() {
     if (!frmPl_) {
-        frmPl_ = std::make_unique<PlaylistWindow>(playlist_.entries());
+        frmPl_ = std::make_unique<PlaylistWindow>(playlist_.entries(),
+                                                  *playlist_.entries().selectionModel());
         ConnectPlaylistEvents(*this, *frmPl_);
     }
     return *frmPl_;

@@ -4,7 +4,7 @@
 #include "companion/FailurePolicy.h"
 #include "playback/Transport.h"
 #include "playlist/PlaylistModel.h"
-#include "playlist/Scroller.h"
+#include "skin/Scroller.h"
 #include "windows/PlaylistWindow.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "playback/Transport.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistDrop.h"
-#include "playlist/Scroller.h"
+#include "skin/Scroller.h"
 #include "windows/PlaylistWindow.h"
 
 namespace {

@@ -27,7 +27,7 @@ void OpenOptions(PlayerApp& app) {
                                  .arg(app.companion.oFiles->version()));
     dialog.TrayI->setPixmap(app.frmMn().windowIcon().pixmap(32, 32));
     // The dialog disables the player windows while it is shown.
-    ShowWindows(app, true);
+    ShowWindows(app.frmMn(), app.frmPl(), app.options.OptShow, true);
     LoadSettings(app, false, &dialog);
     skipOnFailure([&] { app.companion.oGraph->Ontop(&dialog, app.options.OptTop); });
     dialog.show();

@@ -97,7 +97,7 @@ void loadTray(PlayerApp& app, bool apply) {
     const auto tray =
         loadBool(app, Sets, QStringLiteral("Tray"), app.options.OptTray, app.frmSet().chkMin);
     if (tray && apply)
-        ShowWindows(app, !*tray);
+        ShowWindows(app.frmMn(), app.frmPl(), app.options.OptShow, !*tray);
 }
 
 void loadRemainingBooleans(PlayerApp& app) {

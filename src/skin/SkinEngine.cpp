@@ -2,7 +2,7 @@
 
 #include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
-#include "playlist/Scroller.h"
+#include "skin/Scroller.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinText.h"
 #include "skin/StreamInfo.h"

@@ -1,15 +1,15 @@
 #include "windows/PlaylistWindow.h"
 
-#include "playlist/PlaylistModel.h"
-#include "playlist/Scroller.h"
+#include "skin/Scroller.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 
 namespace {
 
-PlaylistListView* makeListView(PlaylistModel& model, QWidget* parent) {
-    auto* list = new PlaylistListView(model, parent);
+PlaylistListView* makeListView(QAbstractItemModel& entries, QItemSelectionModel& selection,
+                               QWidget* parent) {
+    auto* list = new PlaylistListView(entries, selection, parent);
     list->setGeometry(12, 20, 243, 406);
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -25,10 +25,11 @@ PlaylistListView* makeListView(PlaylistModel& model, QWidget* parent) {
 
 } // namespace
 
-PlaylistWindow::PlaylistWindow(PlaylistModel& model, QWidget* parent)
+PlaylistWindow::PlaylistWindow(QAbstractItemModel& entries, QItemSelectionModel& selection,
+                               QWidget* parent)
     : SkinWindow(QStringLiteral("frmPl"), QStringLiteral("Zunovo.Playlist.Window"), QSize(275, 464),
                  parent),
-      model_(&model), l_(makeListView(model, this)), Scroller_(new ctlScroller(this)),
+      l_(makeListView(entries, selection, this)), Scroller_(new ctlScroller(this)),
       picExp_(area("picExp", 264, 3, 9, 9, "Close")),
       picCl_(area("picCl", 255, 3, 9, 9, "Expand\\Collapse")),
       picFile_(area("picFile", 14, 434, 22, 18)), picRem_(area("picRem", 43, 434, 22, 18)),

@@ -6,19 +6,18 @@
 #include "skin/PictureArea.h"
 #include "skin/SkinWindow.h"
 
-#include "playlist/PlaylistListView.h"
+#include "windows/PlaylistListView.h"
 
 class ctlScroller;
-class PlaylistModel;
 
 class PlaylistWindow : public SkinWindow {
     Q_OBJECT
 public:
-    // Shows `model`, which outlives the window.
-    explicit PlaylistWindow(PlaylistModel& model, QWidget* parent = nullptr);
+    // Shows the playlist's entries and selection, which outlive the window.
+    PlaylistWindow(QAbstractItemModel& entries, QItemSelectionModel& selection,
+                   QWidget* parent = nullptr);
 
     // The playlist's entries, and the list view that shows them: title and length columns.
-    PlaylistModel& model() const { return *model_; }
     PlaylistListView* l() const { return l_; }
     ctlScroller* Scroller() const { return Scroller_; }
     PictureArea* picExp() const { return picExp_; }
@@ -51,7 +50,6 @@ signals:
     void keyUp(int key);
 
 private:
-    PlaylistModel* model_;
     PlaylistListView* l_;
     ctlScroller* Scroller_;
     PictureArea* picExp_;

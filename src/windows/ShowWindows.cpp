@@ -1,18 +1,16 @@
 #include "windows/ShowWindows.h"
 
-#include "app/PlayerApp.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 
-void ShowWindows(PlayerApp& app, bool show) {
-    PlayerWindow& player = app.frmMn();
+void ShowWindows(PlayerWindow& player, PlaylistWindow& playlist, bool withPlaylist, bool show) {
     if (show) {
         player.setWindowState(player.windowState() & ~Qt::WindowMinimized);
         player.show();
-        if (app.options.OptShow)
-            app.frmPl().show();
+        if (withPlaylist)
+            playlist.show();
     } else {
-        app.frmPl().hide();
+        playlist.hide();
         player.setWindowState(player.windowState() | Qt::WindowMinimized);
         player.hide();
     }

@@ -1,8 +1,10 @@
 // Hiding both windows into the notification area and bringing them back.
 #pragma once
 
-class PlayerApp;
+class PlayerWindow;
+class PlaylistWindow;
 
-// true: the player window normal and visible, the playlist too when OptShow is on.
-// false: the playlist hidden, the player window minimised and hidden.
-void ShowWindows(PlayerApp& app, bool show);
+// true: the player window normal and visible, the playlist too when `withPlaylist` (the
+// playlist window is shown by the user's choice). false: the playlist hidden, the player
+// window minimised and hidden.
+void ShowWindows(PlayerWindow& player, PlaylistWindow& playlist, bool withPlaylist, bool show);

@@ -6,7 +6,7 @@
 
 #include "app/PlayerApp.h"
 #include "playlist/PlaylistModel.h"
-#include "playlist/Scroller.h"
+#include "skin/Scroller.h"
 #include "windows/PlaylistWindow.h"
 
 #include <QDir>

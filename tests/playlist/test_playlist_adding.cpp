@@ -7,8 +7,8 @@
 #include "playlist/PlaylistDrop.h"
 #include "playlist/PlaylistFileReader.h"
 #include "playlist/PlaylistFiles.h"
-#include "playlist/PlaylistListView.h"
 #include "windows/PlayerWindow.h"
+#include "windows/PlaylistListView.h"
 
 #include <QApplication>
 #include <QFileDialog>

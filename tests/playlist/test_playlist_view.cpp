@@ -4,7 +4,7 @@
 
 #include "companion/FailurePolicy.h"
 #include "playlist/PlaylistCursor.h"
-#include "playlist/PlaylistListView.h"
+#include "windows/PlaylistListView.h"
 
 #include <QHeaderView>
 #include <QTest>

@@ -2,8 +2,8 @@
 // and its Scroll event, painting from the skin's sheet, the fixed size.
 #include "SkinFixture.h"
 
-#include "playlist/Scroller.h"
 #include "skin/PictureArea.h"
+#include "skin/Scroller.h"
 
 #include <QMouseEvent>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "playlist/Scroller.h"
+#include "skin/Scroller.h"
 
 #include "skin/PictureArea.h"
 #include "skin/SpriteCopy.h"

@@ -1,6 +1,4 @@
-#include "playlist/PlaylistListView.h"
-
-#include "playlist/PlaylistModel.h"
+#include "windows/PlaylistListView.h"
 
 #include <QDropEvent>
 #include <QHeaderView>
@@ -9,11 +7,13 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-PlaylistListView::PlaylistListView(PlaylistModel& model, QWidget* parent) : QTreeView(parent) {
-    setModel(&model);
+PlaylistListView::PlaylistListView(QAbstractItemModel& entries, QItemSelectionModel& selection,
+                                   QWidget* parent)
+    : QTreeView(parent) {
+    setModel(&entries);
     QItemSelectionModel* own = selectionModel();
-    setSelectionModel(model.selectionModel());
-    if (own != model.selectionModel())
+    setSelectionModel(&selection);
+    if (own != &selection)
         own->deleteLater();
     setObjectName(QStringLiteral("l"));
     setSelectionMode(QAbstractItemView::SingleSelection);

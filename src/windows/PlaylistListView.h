@@ -5,13 +5,15 @@
 #include <QStringList>
 #include <QTreeView>
 
-class PlaylistModel;
+class QAbstractItemModel;
+class QItemSelectionModel;
 
 class PlaylistListView : public QTreeView {
     Q_OBJECT
 public:
-    // Shows `model` with its own selection.
-    PlaylistListView(PlaylistModel& model, QWidget* parent);
+    // Shows the playlist's entries with the playlist's own selection, so that a selection
+    // made in the playlist is the one the user sees.
+    PlaylistListView(QAbstractItemModel& entries, QItemSelectionModel& selection, QWidget* parent);
 
     int columnCount() const;
 
