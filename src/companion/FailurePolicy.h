@@ -31,28 +31,29 @@ struct Site {
 void trace(const char* outcome, const std::exception& error, const Site& where);
 } // namespace failure
 
+namespace failure {
+// Runs `steps`; a failure ends them and is traced with `outcome`. Returns whether all ran.
+template <class Steps> bool run(Steps&& steps, const char* outcome, const Site& where) {
+    try {
+        std::forward<Steps>(steps)();
+        return true;
+    } catch (const std::exception& error) {
+        trace(outcome, error, where);
+        return false;
+    }
+}
+} // namespace failure
+
 // Runs one step; a failure skips it. Returns whether it succeeded.
 template <class Step>
 bool skipOnFailure(Step&& step, const failure::Site& where = failure::Site::here()) {
-    try {
-        std::forward<Step>(step)();
-        return true;
-    } catch (const std::exception& error) {
-        failure::trace("step skipped", error, where);
-        return false;
-    }
+    return failure::run(std::forward<Step>(step), "step skipped", where);
 }
 
 // Runs the steps of a procedure that stops at its first failure. Returns whether all ran.
 template <class Steps>
 bool stopOnFailure(Steps&& steps, const failure::Site& where = failure::Site::here()) {
-    try {
-        std::forward<Steps>(steps)();
-        return true;
-    } catch (const std::exception& error) {
-        failure::trace("procedure stopped", error, where);
-        return false;
-    }
+    return failure::run(std::forward<Steps>(steps), "procedure stopped", where);
 }
 
 // Raised by the program's own steps (a missing control, a value that does not convert).

@@ -43,7 +43,7 @@ void UpdatePosbar(PlayerApp& app) {
         const long p = mci.CurrentPosition();
         const long d = mci.duration();
         if (d == 0)
-            throw StepFailed();
+            return; // nothing loaded: the thumb is hidden and stays where it is
         const long travel = PosTrackWidth - app.frmMn().picMSli()->width() * TwipsPerPixel;
         const long offset = wholeNumber(double(p) / double(d) * double(travel));
         if (!app.playback.SeekDragging) {

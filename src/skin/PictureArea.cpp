@@ -12,6 +12,7 @@ PictureArea::PictureArea(const QString& name, const QRect& geometry, QWidget* pa
 }
 
 bool PictureArea::copyFrom(const QImage& sheet, const QRect& source, QPoint dest) {
+    drawing_.clear();
     fitPicture();
     if (!copySprite(picture_, sheet, source, dest))
         return false;

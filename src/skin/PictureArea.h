@@ -19,6 +19,12 @@ public:
     // The picture as the area shows it, at the area's current size.
     QImage picture() const;
 
+    // A painter that draws the whole area from a few values (a text in the bitmap font, a
+    // digit) notes them here, so that drawing the same again is skipped: the main timer then
+    // paints only what changed. Any other copy into the area forgets the note.
+    bool holdsDrawing(const QString& note) const { return !note.isEmpty() && note == drawing_; }
+    void noteDrawing(QString note) { drawing_ = std::move(note); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -27,4 +33,5 @@ private:
     void fitPicture() const;
 
     mutable QImage picture_;
+    QString drawing_;
 };

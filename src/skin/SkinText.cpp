@@ -39,6 +39,17 @@ QPoint glyphCell(QChar c) {
     return *cell;
 }
 
+namespace {
+// What an area shows once `text` is drawn into it from `sheet` at its present size.
+QString drawingNote(const QImage& sheet, const PictureArea& target, const QString& text) {
+    return QStringLiteral("%1 %2x%3 ")
+               .arg(sheet.cacheKey())
+               .arg(target.width())
+               .arg(target.height()) +
+           text;
+}
+} // namespace
+
 } // namespace skintext
 
 QString DrawSkinText(const QImage& textSheet, PictureArea& target, const QString& text) {
@@ -46,6 +57,9 @@ QString DrawSkinText(const QImage& textSheet, PictureArea& target, const QString
     const qsizetype n = text.size();
     const qsizetype width = glyphWidth * n;
     target.resize(int(width > maxTextWidth ? maxTextWidth : width), target.height());
+    const QString note = drawingNote(textSheet, target, text);
+    if (target.holdsDrawing(note))
+        return text;
     // Characters past the width would be clipped anyway.
     const qsizetype visible = std::min<qsizetype>(n, maxTextWidth / glyphWidth + 1);
     for (qsizetype i = 0; i < visible; ++i) {
@@ -53,6 +67,7 @@ QString DrawSkinText(const QImage& textSheet, PictureArea& target, const QString
         target.copyFrom(textSheet, QRect(cell, QSize(glyphWidth, glyphHeight)),
                         QPoint(glyphWidth * int(i), 0));
     }
+    target.noteDrawing(note);
     return text;
 }
 
@@ -61,9 +76,15 @@ void DrawTimeDigits(const QImage& numbersSheet, PictureArea* const (&areas)[4], 
     using namespace skintext;
     const int16_t digits[4] = {a, b, c, d};
     for (int i = 0; i < 4; ++i) {
-        const QRect source(digitWidth * digits[i], 0, digitWidth, digitHeight);
-        if (!areas[i] || !areas[i]->copyFrom(numbersSheet, source))
+        if (!areas[i])
             return;
+        const QString note = drawingNote(numbersSheet, *areas[i], QString::number(digits[i]));
+        if (areas[i]->holdsDrawing(note))
+            continue;
+        const QRect source(digitWidth * digits[i], 0, digitWidth, digitHeight);
+        if (!areas[i]->copyFrom(numbersSheet, source))
+            return;
+        areas[i]->noteDrawing(note);
     }
 }
 

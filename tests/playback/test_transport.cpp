@@ -177,21 +177,17 @@ private slots:
         QTest::addColumn<QString>("bitrate");
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<int>("channels"); // the lamp lit: 1 mono, 2 stereo
-        QTest::newRow("MP3, 128 kbit/s, 44.1 kHz") << "fast.mp3"
-                                                   << "128"
-                                                   << "44" << 2;
-        QTest::newRow("WAV, 16-bit stereo 44.1 kHz") << "long.wav"
-                                                     << "1k4"
-                                                     << "44" << 2;
-        QTest::newRow("WAV, 16-bit mono 22.05 kHz") << "mono.wav"
-                                                    << "353"
-                                                    << "22" << 1;
-        QTest::newRow("WMA, 128 kbit/s") << "tone.wma"
-                                         << "128"
-                                         << "44" << 2;
+        const auto row = [](const char* name, const char* file, const char* bitrate,
+                            const QString& frequency, int channels) {
+            QTest::newRow(name) << QString::fromLatin1(file) << QString::fromLatin1(bitrate)
+                                << frequency << channels;
+        };
+        row("MP3, 128 kbit/s, 44.1 kHz", "fast.mp3", "128", "44", 2);
+        row("WAV, 16-bit stereo 44.1 kHz", "long.wav", "1k4", "44", 2);
+        row("WAV, 16-bit mono 22.05 kHz", "mono.wav", "353", "22", 1);
+        row("WMA, 128 kbit/s", "tone.wma", "128", "44", 2);
         // The synthesizer renders stereo at the output's rate; MIDI has no bit rate.
-        QTest::newRow("MIDI") << "steps.mid"
-                              << "" << QString::number(audiotest::rate).left(2) << 2;
+        row("MIDI", "steps.mid", "", QString::number(audiotest::rate).left(2), 2);
     }
     void streamFacts() {
         QFETCH(QString, file);

@@ -35,7 +35,8 @@ void TrayIcon::RemoveTrayIcon() {
 }
 
 void TrayIcon::ToolTip(const QString& text) {
-    if (icon_)
+    // The title line sets it on every tick; the desktop hears only of a change.
+    if (icon_ && icon_->toolTip() != text)
         icon_->setToolTip(text);
 }
 
