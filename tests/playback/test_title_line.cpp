@@ -3,6 +3,7 @@
 #include "PlaybackWorld.h"
 
 #include "TrayIcon.h"
+#include "playback/MainTimer.h"
 #include "playback/TitleLine.h"
 #include "playback/Transport.h"
 #include "playlist/PlaylistCursor.h"
@@ -10,6 +11,27 @@
 #include <QtTest>
 
 using namespace playbacktest;
+
+// Counts the paint events of a window's children.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& window) {
+        for (QWidget* child : window.findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    int count() const { return count_; }
+    void reset() { count_ = 0; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
 
 class TitleLineTest : public QObject {
     Q_OBJECT
@@ -95,6 +117,34 @@ private slots:
         ShowTitle(*w->app, QStringLiteral("Song"), 65);
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Song (1:05)")));
         QCOMPARE(toolTip(), QStringLiteral("Song (1:05)"));
+    }
+
+    // A tick that changes nothing paints nothing; a changed text or digit is painted again,
+    // and so is everything after a skin change.
+    void anIdleTickPaintsNothing() {
+        PaintCounter painted(w->main());
+        w->main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
+        MainTimerTick(*w->app);
+        QCoreApplication::processEvents();
+        painted.reset();
+        MainTimerTick(*w->app);
+        MainTimerTick(*w->app);
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.count(), 0);
+
+        ShowTitle(*w->app, QStringLiteral("Song"), 65);
+        QCoreApplication::processEvents();
+        QVERIFY(painted.count() > 0);
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Song (1:05)")));
+
+        // The same text from a reloaded skin is drawn again from the new sheet.
+        w->app->skin.RestoreSkin();
+        painted.reset();
+        ShowTitle(*w->app, QStringLiteral("Song"), 65);
+        QCoreApplication::processEvents();
+        QVERIFY(painted.count() > 0);
+        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Song (1:05)")));
     }
 
     // A dragged slider's value text stays; the next tick after the release brings the title.
