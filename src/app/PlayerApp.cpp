@@ -2,6 +2,7 @@
 
 #include "app/SplashWindow.h"
 #include "companion/FailurePolicy.h"
+#include "playback/JumpToTimeDialog.h"
 #include "playback/PlayerControls.h"
 #include "playlist/PlaylistEvents.h"
 #include "playlist/TextSearchDialog.h"
@@ -17,8 +18,11 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
 
 // The player window going away by any path: take the icon down and stop the sound.
 PlayerApp::~PlayerApp() {
+    // Dialogs first: one that holds the player windows gives them back as it goes, so the
+    // windows must still be there.
     delete frmSet_.data();
     delete frmTxt.data();
+    delete playback.frmTim.data();
     delete frmSp_.data();
     if (companion.oTray)
         skipOnFailure([&] { companion.oTray->RemoveTrayIcon(); });

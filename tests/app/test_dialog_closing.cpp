@@ -133,6 +133,22 @@ private slots:
         again->close();
         QVERIFY(windowsEnabled());
     }
+
+    // The player ending (its Exit commands end the event loop) while a dialog holds the
+    // windows takes the dialog with it, before the windows.
+    void thePlayerEndsWhileADialogIsOpen_data() {
+        QTest::addColumn<int>("dialog");
+        for (std::size_t i = 0; i < dialogs().size(); ++i)
+            QTest::newRow(dialogs()[i].name) << int(i);
+    }
+    void thePlayerEndsWhileADialogIsOpen() {
+        QFETCH(int, dialog);
+        app->frmMn().show();
+        QPointer<QDialog> shown = dialogs()[std::size_t(dialog)].open(*app);
+        QVERIFY(shown && shown->isVisible());
+        app.reset();
+        QVERIFY(!shown);
+    }
 };
 
 QTEST_MAIN(DialogClosingTest)
