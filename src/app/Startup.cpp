@@ -141,6 +141,7 @@ bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QStringList
 }
 
 void HandleCommandLine(PlayerApp& app, QStringList& arguments) {
+    arguments.removeAll(QString()); // an empty argument names nothing
     if (arguments.isEmpty()) {
         ReadM3U(app, automaticPlaylistPath(app));
         SortAndPlay(app, app.options.OptSort);

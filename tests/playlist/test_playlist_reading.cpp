@@ -273,13 +273,16 @@ void TestPlaylistReading::writtenListsReadBack() {
 
 void TestPlaylistReading::startWithoutArgument_data() {
     QTest::addColumn<bool>("sort");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("as stored") << false << QStringList{"b", "a", "b"};
-    QTest::newRow("sorted, doubles removed") << true << QStringList{"a", "b"};
+    QTest::newRow("as stored") << false << QStringList() << QStringList{"b", "a", "b"};
+    QTest::newRow("sorted, doubles removed") << true << QStringList() << QStringList{"a", "b"};
+    QTest::newRow("an empty argument") << false << QStringList{""} << QStringList{"b", "a", "b"};
 }
 
 void TestPlaylistReading::startWithoutArgument() {
     QFETCH(bool, sort);
+    QFETCH(QStringList, arguments);
     QFETCH(QStringList, titles);
     PlaylistWorld world(sort ? "[List]\nSort=true\nDubs=true\n" : "[List]\nDubs=true\n");
     QVERIFY(world.app);
@@ -290,7 +293,6 @@ void TestPlaylistReading::startWithoutArgument() {
     QVERIFY(world.writeAutomatic(("#EXTM3U\r\n#EXTINF:1,b\r\n" + b + "\r\n#EXTINF:1,a\r\n" + a +
                                   "\r\n#EXTINF:1,b\r\n" + b + "\r\n")
                                      .toUtf8()));
-    QStringList arguments;
     HandleCommandLine(*world.app, arguments);
     QCOMPARE(world.titles(), titles);
     QCOMPARE(world.list().selected(), 1);
