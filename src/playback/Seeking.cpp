@@ -2,6 +2,7 @@
 
 #include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
+#include "companion/PlayState.h"
 #include "playback/WholeNumber.h"
 #include "playlist/PlaylistModel.h"
 #include "windows/PlayerWindow.h"
@@ -85,7 +86,7 @@ void SeekTo(PlayerApp& app, long second) {
     stopOnFailure([&] {
         clsMCI& mci = *app.companion.oMCI;
         const long d = mci.duration();
-        if (mci.Playstate() == 2 || second >= d)
+        if (playStateOf(mci) == PlayState::Paused || second >= d)
             return;
         mci.setCurrentPosition(second);
     });

@@ -2,6 +2,7 @@
 
 #include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
+#include "companion/PlayState.h"
 #include "playback/Seeking.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"
@@ -13,9 +14,6 @@
 #include <optional>
 
 namespace {
-constexpr int Paused = 2;
-constexpr int Playing = 1;
-
 // Selects entry `index` and plays it; a position outside the list ends it. Returns whether it
 // started.
 bool selectAndPlay(PlayerApp& app, long index) {
@@ -58,7 +56,7 @@ bool PlayCurrent(PlayerApp& app) {
             return;
         clsMCI& mci = *app.companion.oMCI;
         // A paused file resumes: the engine keeps it while its name stays.
-        if (mci.Playstate() != Paused)
+        if (playStateOf(mci) != PlayState::Paused)
             mci.setFileName(cursor.file);
         mci.Play();
         started = true;
@@ -83,7 +81,7 @@ void StopPlayback(PlayerApp& app) {
 void PauseResume(PlayerApp& app) {
     stopOnFailure([&] {
         clsMCI& mci = *app.companion.oMCI;
-        if (mci.Playstate() == Playing) {
+        if (playStateOf(mci) == PlayState::Playing) {
             mci.Pause();
             ShowPlayState(app, QStringLiteral("paused"));
         } else {
