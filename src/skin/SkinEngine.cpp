@@ -189,15 +189,6 @@ void SkinEngine::refreshStreamInformation() {
         player().ShowNoChannel();
 }
 
-void SkinEngine::ShowChannelMode() {
-    QString mode;
-    skipOnFailure([&] { mode = need(app_.companion.oMP3Info).mode(); });
-    if (mode == QLatin1String("Stereo") || mode == QLatin1String("Joint Stereo"))
-        player().ShowStereo();
-    else if (mode == QLatin1String("Dual Channel") || mode == QLatin1String("Mono"))
-        player().ShowMono();
-}
-
 void SkinEngine::ShowStreamInfo(const StreamInfo& info) {
     PlayerWindow& main = app_.frmMn();
     DrawSkinText(*main.Bit(), info.bitrate);

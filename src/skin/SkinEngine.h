@@ -60,8 +60,6 @@ public:
     void DrawTimeDigits(int16_t a, int16_t b, int16_t c, int16_t d);
     QString FormatTime(const QString& seconds, bool draw);
 
-    // Lights the channel lamp that the playing file's header mode calls for.
-    void ShowChannelMode();
     // Bit rate, frequency and channel lamps; what is not known shows the skin's display.
     void ShowStreamInfo(const StreamInfo& info);
 
