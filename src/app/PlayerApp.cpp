@@ -14,7 +14,13 @@
 #include <QStandardPaths>
 
 PlayerApp::PlayerApp(QString appFolder, QObject* parent)
-    : QObject(parent), appFolder_(std::move(appFolder)) {}
+    : QObject(parent), appFolder_(std::move(appFolder)), frmMn_(std::make_unique<PlayerWindow>()),
+      frmPl_(std::make_unique<PlaylistWindow>(playlist_.entries(),
+                                              *playlist_.entries().selectionModel())),
+      skin(companion, options, appFolder_, *frmMn_, *frmPl_) {
+    AttachPlayerControls(*this, *frmMn_);
+    ConnectPlaylistEvents(*this, *frmPl_);
+}
 
 // The player window going away by any path: take the icon down and stop the sound.
 PlayerApp::~PlayerApp() {
@@ -37,23 +43,6 @@ QString PlayerApp::companionLibraryPath() const {
 QString PlayerApp::dataFolder() const {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(folder).filePath(QStringLiteral("zunovo"));
-}
-
-PlayerWindow& PlayerApp::frmMn() {
-    if (!frmMn_) {
-        frmMn_ = std::make_unique<PlayerWindow>();
-        AttachPlayerControls(*this, *frmMn_);
-    }
-    return *frmMn_;
-}
-
-PlaylistWindow& PlayerApp::frmPl() {
-    if (!frmPl_) {
-        frmPl_ = std::make_unique<PlaylistWindow>(playlist_.entries(),
-                                                  *playlist_.entries().selectionModel());
-        ConnectPlaylistEvents(*this, *frmPl_);
-    }
-    return *frmPl_;
 }
 
 OptionsDialog& PlayerApp::frmSet() {

@@ -2,11 +2,11 @@
 // settings, skin, playback and playlist procedures work on.
 #pragma once
 
-#include "app/Companion.h"
+#include "companion/CompanionObjects.h"
+#include "companion/Options.h"
 #include "playback/PlaybackState.h"
 #include "playlist/Playlist.h"
-#include "settings/Options.h"
-#include "skin/SkinEngine.h"
+#include "windows/SkinEngine.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,14 +36,13 @@ public:
 
     Companion companion;
     Options options;
-    SkinEngine skin{*this};
 
     // Slider drags, thumb places, the title rotation and the Pause item.
     PlaybackState playback;
 
-    // Windows are created on first use, hidden.
-    PlayerWindow& frmMn();
-    PlaylistWindow& frmPl();
+    // Both windows exist from the start, hidden.
+    PlayerWindow& frmMn() { return *frmMn_; }
+    PlaylistWindow& frmPl() { return *frmPl_; }
     // The playlist's entries and the playback cursor; the playlist window shows them.
     Playlist& playlist() { return playlist_; }
     // The "Text search" dialog while it is open.
@@ -64,6 +63,12 @@ private:
     Playlist playlist_;
     std::unique_ptr<PlayerWindow> frmMn_;
     std::unique_ptr<PlaylistWindow> frmPl_;
+
+public:
+    // After the windows it paints.
+    SkinEngine skin;
+
+private:
     // Dialogs delete themselves when closed; the guards notice.
     QPointer<OptionsDialog> frmSet_;
     QPointer<SplashWindow> frmSp_;

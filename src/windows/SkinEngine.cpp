@@ -1,6 +1,5 @@
-#include "skin/SkinEngine.h"
+#include "windows/SkinEngine.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
 #include "skin/Scroller.h"
 #include "skin/SkinFiles.h"
@@ -36,10 +35,10 @@ std::optional<int16_t> skinIndex(const QString& text) {
 
 void SkinEngine::RestoreSkin() {
     QString path;
-    skipOnFailure([&] { path = need(app_.companion.oIni).LoadIni("Sets", "SPath"); });
+    skipOnFailure([&] { path = need(companion_.oIni).LoadIni("Sets", "SPath"); });
     SetSkinsDirectory(path, false);
     QString stored;
-    skipOnFailure([&] { stored = need(app_.companion.oIni).LoadIni("Sets", "Skin"); });
+    skipOnFailure([&] { stored = need(companion_.oIni).LoadIni("Sets", "Skin"); });
     const std::optional<int16_t> n =
         stored == QLatin1String("Error") ? int16_t(0) : skinIndex(stored);
     if (!n || !SelectSkin(*n))
@@ -51,21 +50,21 @@ void SkinEngine::SetSkinsDirectory(const QString& path, bool selectFirst) {
     if (path != QLatin1String("Error") && !path.isEmpty()) {
         bool listed = false;
         skipOnFailure([&] {
-            clsIni& ini = need(app_.companion.oIni);
+            clsIni& ini = need(companion_.oIni);
             QString given = path;
             // A folder that cannot be listed is as unusable as a path the companion rejects.
             if (ListSkins(ini.GetLongPath(given), selectFirst)) {
                 given = path;
-                app_.options.OptSPath = ini.GetShortPath(given);
+                options_.OptSPath = ini.GetShortPath(given);
                 listed = true;
             }
         });
         if (listed)
             return;
     }
-    QString folder = QDir(app_.appFolder()).filePath(QStringLiteral("Skins")) + u'/';
+    QString folder = QDir(appFolder_).filePath(QStringLiteral("Skins")) + u'/';
     ListSkins(folder, selectFirst);
-    skipOnFailure([&] { app_.options.OptSPath = need(app_.companion.oIni).GetShortPath(folder); });
+    skipOnFailure([&] { options_.OptSPath = need(companion_.oIni).GetShortPath(folder); });
 }
 
 bool SkinEngine::ListSkins(const QString& folder, bool selectFirst) {
@@ -96,7 +95,7 @@ bool SkinEngine::ApplySkin() {
     if (!LoadSkinBitmaps(catalogue_.entryPath(index)))
         return false;
     PaintSkin();
-    ctlScroller& scroller = *app_.frmPl().Scroller();
+    ctlScroller& scroller = *list_.Scroller();
     scroller.setSheet(&sheets_.Pledit);
     scroller.Update();
     refreshStreamInformation();
@@ -120,7 +119,7 @@ bool SkinEngine::loadSheet(QImage& sheet, const QString& folder, const QString& 
 
 bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
     using skinfiles::exists;
-    PlayerWindow& main = app_.frmMn();
+    PlayerWindow& main = main_;
     if (!loadSheet(sheets_.Background, folder, QStringLiteral("Main.bmp")))
         return false;
     main.setBackground(sheets_.Background);
@@ -156,15 +155,15 @@ bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
 }
 
 void SkinEngine::applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback) {
-    QString text = need(app_.companion.oIni).loadcolor("Text", key, catalogue_.infoFolder());
+    QString text = need(companion_.oIni).loadcolor("Text", key, catalogue_.infoFolder());
     QRgb colour = fallback;
     if (text.size() == 6)
         text.prepend(u'#');
     if (text.size() == 7)
-        colour = need(app_.companion.oGraph).GetRGB(text);
+        colour = need(companion_.oGraph).GetRGB(text);
     else if (text != QLatin1String("Error"))
         return;
-    QTreeView* list = app_.frmPl().l();
+    QTreeView* list = list_.l();
     QPalette palette = list->palette();
     palette.setColor(role, QColor(qRed(colour), qGreen(colour), qBlue(colour)));
     list->setPalette(palette);
@@ -180,8 +179,8 @@ void SkinEngine::LoadPlaylistColours() {
 
 void SkinEngine::refreshStreamInformation() {
     const bool shown = skipOnFailure([&] {
-        const clsMCI& engine = need(app_.companion.oMCI);
-        ShowStreamInfo(readStreamInfo(need(app_.companion.oMP3Info), engine, engine.FileName()));
+        const clsMCI& engine = need(companion_.oMCI);
+        ShowStreamInfo(readStreamInfo(need(companion_.oMP3Info), engine, engine.FileName()));
     });
     // No readable stream (nothing opened yet, as at start-up): both lamps off, so that no lamp
     // of the previous skin stays.
@@ -190,7 +189,7 @@ void SkinEngine::refreshStreamInformation() {
 }
 
 void SkinEngine::ShowStreamInfo(const StreamInfo& info) {
-    PlayerWindow& main = app_.frmMn();
+    PlayerWindow& main = main_;
     DrawSkinText(*main.Bit(), info.bitrate);
     DrawSkinText(*main.Hrz(), info.frequency);
     switch (info.channels) {
@@ -241,11 +240,11 @@ void SkinEngine::PaintSkin() {
 }
 
 PlayerPainter SkinEngine::player() {
-    return PlayerPainter(sheets_, app_.frmMn());
+    return PlayerPainter(sheets_, main_);
 }
 
 PlaylistPainter SkinEngine::playlist() {
-    return PlaylistPainter(sheets_, app_.frmPl());
+    return PlaylistPainter(sheets_, list_);
 }
 
 QString SkinEngine::DrawSkinText(PictureArea& target, const QString& text) {
@@ -253,13 +252,13 @@ QString SkinEngine::DrawSkinText(PictureArea& target, const QString& text) {
 }
 
 void SkinEngine::DrawTimeDigits(int16_t a, int16_t b, int16_t c, int16_t d) {
-    PlayerWindow& main = app_.frmMn();
+    PlayerWindow& main = main_;
     PictureArea* const areas[4] = {main.A(), main.B(), main.C(), main.D()};
     ::DrawTimeDigits(sheets_.Numbers, areas, a, b, c, d);
 }
 
 QString SkinEngine::FormatTime(const QString& seconds, bool draw) {
-    PlayerWindow& main = app_.frmMn();
+    PlayerWindow& main = main_;
     PictureArea* const areas[4] = {main.A(), main.B(), main.C(), main.D()};
     return ::FormatTime(sheets_.Numbers, areas, seconds, draw);
 }

@@ -1,11 +1,13 @@
 // The skin engine: the catalogue of skins, the loaded sprite sheets and the procedures that
-// load a skin and paint both skinned windows from it. One instance lives in PlayerApp.
+// load a skin and paint both skinned windows from it.
 #pragma once
 
-#include "skin/PlayerPainter.h"
-#include "skin/PlaylistPainter.h"
+#include "companion/CompanionObjects.h"
+#include "companion/Options.h"
 #include "skin/SkinCatalogue.h"
 #include "skin/SkinSheets.h"
+#include "windows/PlayerPainter.h"
+#include "windows/PlaylistPainter.h"
 
 #include <QPalette>
 #include <QString>
@@ -13,12 +15,17 @@
 #include <cstdint>
 
 class PictureArea;
-class PlayerApp;
+class PlayerWindow;
+class PlaylistWindow;
 struct StreamInfo;
 
 class SkinEngine {
 public:
-    explicit SkinEngine(PlayerApp& app) : app_(app) {}
+    // appFolder: where the Skins folder ships, the fallback skins directory.
+    SkinEngine(Companion& companion, Options& options, QString appFolder, PlayerWindow& main,
+               PlaylistWindow& list)
+        : companion_(companion), options_(options), appFolder_(std::move(appFolder)), main_(main),
+          list_(list) {}
     SkinEngine(const SkinEngine&) = delete;
     SkinEngine& operator=(const SkinEngine&) = delete;
 
@@ -70,7 +77,12 @@ private:
     void refreshStreamInformation();
     void applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback);
 
-    PlayerApp& app_;
+    Companion& companion_;
+    // Records the skins directory the catalogue lists.
+    Options& options_;
+    const QString appFolder_;
+    PlayerWindow& main_;
+    PlaylistWindow& list_;
     SkinCatalogue catalogue_;
     SkinSheets sheets_;
 };

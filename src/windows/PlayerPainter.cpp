@@ -1,4 +1,4 @@
-#include "skin/PlayerPainter.h"
+#include "windows/PlayerPainter.h"
 
 #include "windows/PlayerWindow.h"
 

@@ -1,4 +1,4 @@
-#include "skin/PlaylistPainter.h"
+#include "windows/PlaylistPainter.h"
 
 #include "windows/PlaylistWindow.h"
 
