@@ -4,6 +4,7 @@
 #include "companion/FailurePolicy.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playback/PlayerControls.h"
+#include "playback/Transport.h"
 #include "playlist/PlaylistEvents.h"
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsDialog.h"
@@ -17,7 +18,14 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
     : QObject(parent), appFolder_(std::move(appFolder)), frmMn_(std::make_unique<PlayerWindow>()),
       frmPl_(std::make_unique<PlaylistWindow>(playlist_.entries(),
                                               *playlist_.entries().selectionModel())),
-      skin(companion, options, appFolder_, *frmMn_, *frmPl_) {
+      skin(companion, options, appFolder_, *frmMn_, *frmPl_),
+      playlistContext_{playlist_,
+                       companion,
+                       options,
+                       *frmPl_,
+                       dataFolder(),
+                       [this](bool enabled) { EnablePlayerWindows(enabled); },
+                       [this](bool withTitle) { return PlaySelected(*this, withTitle); }} {
     AttachPlayerControls(*this, *frmMn_);
     ConnectPlaylistEvents(*this, *frmPl_);
 }

@@ -6,6 +6,7 @@
 #include "companion/Options.h"
 #include "playback/PlaybackState.h"
 #include "playlist/Playlist.h"
+#include "playlist/PlaylistContext.h"
 #include "windows/SkinEngine.h"
 
 #include <QObject>
@@ -68,7 +69,11 @@ public:
     // After the windows it paints.
     SkinEngine skin;
 
+    // What the playlist procedures work on.
+    PlaylistContext& playlistContext() { return playlistContext_; }
+
 private:
+    PlaylistContext playlistContext_;
     // Dialogs delete themselves when closed; the guards notice.
     QPointer<OptionsDialog> frmSet_;
     QPointer<SplashWindow> frmSp_;

@@ -143,8 +143,8 @@ bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QStringList
 void HandleCommandLine(PlayerApp& app, QStringList& arguments) {
     arguments.removeAll(QString()); // an empty argument names nothing
     if (arguments.isEmpty()) {
-        ReadM3U(app, automaticPlaylistPath(app));
-        SortAndPlay(app, app.options.OptSort);
+        ReadM3U(app.playlistContext(), automaticPlaylistPath(app.playlistContext()));
+        SortAndPlay(app.playlistContext(), app.options.OptSort);
         return;
     }
     // The entry to play: the first added after the last playlist; 0 for the playlist's own.
@@ -154,20 +154,21 @@ void HandleCommandLine(PlayerApp& app, QStringList& arguments) {
             text = app.companion.oIni->GetLongPath(text);
             QString file = text;
             if (isPlaylistExtension(app.companion.oList->getext(file))) {
-                LoadPlaylist(app, text, false);
+                LoadPlaylist(app.playlistContext(), text, false);
                 if (app.options.OptSort)
-                    SortAscending(app);
+                    SortAscending(app.playlistContext());
                 firstAdded = 0;
                 return;
             }
             const int before = app.playlist().entries().count();
-            AddFile(app, text, text.mid(text.lastIndexOf(QLatin1Char('/')) + 1), false, false);
+            AddFile(app.playlistContext(), text, text.mid(text.lastIndexOf(QLatin1Char('/')) + 1),
+                    false, false);
             if (firstAdded == 0 && app.playlist().entries().count() > before)
                 firstAdded = app.playlist().entries().count();
         });
     }
     if (firstAdded > 0)
-        SelectTrack(app, firstAdded);
+        SelectTrack(app.playlistContext(), firstAdded);
     PlaySelected(app, true);
 }
 

@@ -67,7 +67,7 @@ PlayerControls::PlayerControls(PlayerApp& app, PlayerWindow& window)
     onClick(button(window.picNe(), &P::PaintNextNormal, &P::PaintNextPressed),
             [this] { PlayNext(app_); });
     onClick(button(window.picOp(), &P::PaintOpenNormal, &P::PaintOpenPressed), [this] {
-        AddFileDialog(app_, &window_);
+        AddFileDialog(app_.playlistContext(), &window_);
         app_.skin.player().PaintOpenNormal();
     });
     onClick(button(window.picSh(), &P::PaintShuffleNormal, &P::PaintShufflePressed),

@@ -17,7 +17,7 @@ namespace {
 // Selects entry `index` and plays it; a position outside the list ends it. Returns whether it
 // started.
 bool selectAndPlay(PlayerApp& app, long index) {
-    SelectTrack(app, index);
+    SelectTrack(app.playlistContext(), index);
     return PlaySelected(app, true);
 }
 
@@ -38,7 +38,7 @@ std::optional<bool> startFollowingEntry(PlayerApp& app, long count) {
 bool PlaySelected(PlayerApp& app, bool withTitle) {
     bool started = false;
     stopOnFailure([&] {
-        TakeSelectedTrack(app, withTitle);
+        TakeSelectedTrack(app.playlistContext(), withTitle);
         started = PlayCurrent(app);
     });
     return started;

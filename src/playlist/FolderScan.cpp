@@ -1,9 +1,10 @@
 #include "playlist/FolderScan.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
+#include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"
+#include "windows/PlaylistWindow.h"
 
 #include <QDir>
 
@@ -16,26 +17,26 @@ QStringList audioFilesIn(const QString& folder) {
     return QDir(folder).entryList(pattern, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
-void AddFolder(PlayerApp& app, const QString& folder) {
+void AddFolder(PlaylistContext& pl, const QString& folder) {
     const QStringList names = audioFilesIn(folder);
     if (names.isEmpty()) {
-        app.EnablePlayerWindows(true);
+        pl.enablePlayerWindows(true);
         return;
     }
     stopOnFailure([&] {
-        if (!app.companion.oMP3Info)
+        if (!pl.companion.oMP3Info)
             throw StepFailed();
-        PlaylistModel& list = app.playlist().entries();
+        PlaylistModel& list = pl.playlist.entries();
         const QDir dir(folder);
         {
             PlaylistModel::Batch batch(list);
             for (const QString& name : names) {
                 QString path = dir.filePath(name);
                 list.append(name.left(name.lastIndexOf(QLatin1Char('.'))), QString(), QString());
-                list.setLengthText(list.count(), app.companion.oMP3Info->gettime(path, true));
+                list.setLengthText(list.count(), pl.companion.oMP3Info->gettime(path, true));
                 list.setPath(list.count(), path);
             }
         }
-        SelectTrack(app, list.count());
+        SelectTrack(pl, list.count());
     });
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class PlayerApp;
+struct PlaylistContext;
 
 // The names of a folder's own audio files (not those of its subfolders), by ascending name,
 // letter case ignored; hidden files are left out.
@@ -13,4 +13,4 @@ QStringList audioFilesIn(const QString& folder);
 // Appends the folder's audio files, each titled by its name up to the last "." and given its
 // length, then selects the last of them. Nothing plays. With no audio file it only enables the
 // player windows again.
-void AddFolder(PlayerApp& app, const QString& folder);
+void AddFolder(PlaylistContext& pl, const QString& folder);

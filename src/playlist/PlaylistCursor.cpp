@@ -1,61 +1,61 @@
 #include "playlist/PlaylistCursor.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
-#include "playback/Transport.h"
+#include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistModel.h"
 #include "skin/Scroller.h"
 #include "windows/PlaylistWindow.h"
 
 #include <algorithm>
 
-void AddFile(PlayerApp& app, const QString& path, const QString& name, bool selectIt, bool playIt) {
+void AddFile(PlaylistContext& pl, const QString& path, const QString& name, bool selectIt,
+             bool playIt) {
     if (path.isEmpty())
         return;
     stopOnFailure([&] {
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
         if (dot < 0)
             throw StepFailed();
-        PlaylistModel& list = app.playlist().entries();
+        PlaylistModel& list = pl.playlist.entries();
         list.append(name.left(dot), QString(), QString());
         const int added = list.count();
         QString file = path;
-        list.setLengthText(added, need(app.companion.oMP3Info).gettime(file, true));
+        list.setLengthText(added, need(pl.companion.oMP3Info).gettime(file, true));
         list.setPath(added, path);
         if (selectIt)
-            SelectTrack(app, list.count());
+            SelectTrack(pl, list.count());
         if (playIt)
-            PlaySelected(app, true);
+            pl.playSelected(true);
     });
 }
 
-void TakeSelectedTrack(PlayerApp& app, bool withTitle) {
+void TakeSelectedTrack(PlaylistContext& pl, bool withTitle) {
     skipOnFailure([&] {
-        const PlaylistModel& list = app.playlist().entries();
+        const PlaylistModel& list = pl.playlist.entries();
         const int position = list.selected();
         if (position == 0)
             return;
-        app.playlist().cursor().file = list.path(position);
+        pl.playlist.cursor().file = list.path(position);
         if (withTitle)
-            app.playlist().cursor().title = list.title(position);
+            pl.playlist.cursor().title = list.title(position);
     });
 }
 
-void SelectTrack(PlayerApp& app, long index) {
-    PlaylistModel& list = app.playlist().entries();
+void SelectTrack(PlaylistContext& pl, long index) {
+    PlaylistModel& list = pl.playlist.entries();
     if (list.count() == 0)
         return;
     if (index < 1 || index > list.count())
         throw StepFailed();
     const int position = int(index);
-    app.frmPl().l()->scrollTo(list.index(position - 1, 0));
+    pl.window.l()->scrollTo(list.index(position - 1, 0));
     list.select(position);
-    SyncScroller(app);
+    SyncScroller(pl);
 }
 
-void SyncScroller(PlayerApp& app) {
-    const PlaylistModel& list = app.playlist().entries();
-    ctlScroller& scroller = *app.frmPl().Scroller();
+void SyncScroller(PlaylistContext& pl) {
+    const PlaylistModel& list = pl.playlist.entries();
+    ctlScroller& scroller = *pl.window.Scroller();
     skipOnFailure([&] {
         scroller.setMax(list.count());
         if (list.count() == 0)
@@ -65,9 +65,9 @@ void SyncScroller(PlayerApp& app) {
     });
 }
 
-void RemoveSelected(PlayerApp& app) {
+void RemoveSelected(PlaylistContext& pl) {
     stopOnFailure([&] {
-        PlaylistModel& list = app.playlist().entries();
+        PlaylistModel& list = pl.playlist.entries();
         if (list.count() == 0 || list.selected() == 0)
             return;
         const int removed = list.selected();
@@ -76,6 +76,6 @@ void RemoveSelected(PlayerApp& app) {
         // Delete can go on removing.
         if (list.count() > 0)
             list.select(std::min(removed, list.count()));
-        SyncScroller(app);
+        SyncScroller(pl);
     });
 }

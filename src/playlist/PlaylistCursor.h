@@ -4,22 +4,23 @@
 
 #include <QString>
 
-class PlayerApp;
+struct PlaylistContext;
 
 // Appends one audio file titled by `name` up to its last "."; its length comes from the file.
 // selectIt selects the new entry, playIt then plays the selection. Stops silently at a failing
 // step: a name without "." adds nothing; a failed length lookup leaves the entry without
 // length and path.
-void AddFile(PlayerApp& app, const QString& path, const QString& name, bool selectIt, bool playIt);
+void AddFile(PlaylistContext& pl, const QString& path, const QString& name, bool selectIt,
+             bool playIt);
 // CurrentFile becomes the selected entry's path and, withTitle, CurrentTitle its title.
 // Without a selection both stay as they are.
-void TakeSelectedTrack(PlayerApp& app, bool withTitle);
+void TakeSelectedTrack(PlaylistContext& pl, bool withTitle);
 // Scrolls the entry into view, selects it and brings the scroller to it. Nothing on an empty
 // list; throws StepFailed for a position outside 1..count, which ends the caller's steps too.
-void SelectTrack(PlayerApp& app, long index);
+void SelectTrack(PlaylistContext& pl, long index);
 // The scroller's Max becomes the entry count and its Value the selected position (0 for an
 // empty list; kept when nothing is selected).
-void SyncScroller(PlayerApp& app);
+void SyncScroller(PlaylistContext& pl);
 // Removes the selected entry and selects the one now in its place, then brings the scroller
 // in step.
-void RemoveSelected(PlayerApp& app);
+void RemoveSelected(PlaylistContext& pl);

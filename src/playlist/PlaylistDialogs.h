@@ -4,14 +4,14 @@
 // dialog changes nothing.
 #pragma once
 
-class PlayerApp;
+struct PlaylistContext;
 class QWidget;
 
 // Appends the chosen file, selects it and plays it.
-void AddFileDialog(PlayerApp& app, QWidget* owner);
+void AddFileDialog(PlaylistContext& pl, QWidget* owner);
 // Appends the chosen folder's audio files and rewrites the automatic playlist.
-void AddDirDialog(PlayerApp& app, QWidget* owner);
+void AddDirDialog(PlaylistContext& pl, QWidget* owner);
 // Replaces the playlist by the chosen playlist file; nothing plays.
-void LoadPlaylistDialog(PlayerApp& app, QWidget* owner);
+void LoadPlaylistDialog(PlaylistContext& pl, QWidget* owner);
 // Writes the playlist to the chosen file, as M3U or PLS by the chosen filter.
-void SavePlaylistDialog(PlayerApp& app, QWidget* owner);
+void SavePlaylistDialog(PlaylistContext& pl, QWidget* owner);

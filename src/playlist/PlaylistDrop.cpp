@@ -1,24 +1,25 @@
 #include "playlist/PlaylistDrop.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
+#include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistFiles.h"
 #include "playlist/PlaylistModel.h"
+#include "windows/PlaylistWindow.h"
 
-void DropFiles(PlayerApp& app, const QStringList& paths) {
+void DropFiles(PlaylistContext& pl, const QStringList& paths) {
     stopOnFailure([&] {
-        if (!app.companion.oList)
+        if (!pl.companion.oList)
             throw StepFailed();
         for (const QString& path : paths) {
             QString file = path;
-            if (isPlaylistExtension(app.companion.oList->getext(file))) {
-                LoadPlaylist(app, path, false);
+            if (isPlaylistExtension(pl.companion.oList->getext(file))) {
+                LoadPlaylist(pl, path, false);
                 break;
             }
-            AddFile(app, path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), false, false);
+            AddFile(pl, path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), false, false);
         }
-        SelectTrack(app, app.playlist().entries().count());
-        SaveAutomaticPlaylist(app);
+        SelectTrack(pl, pl.playlist.entries().count());
+        SaveAutomaticPlaylist(pl);
     });
 }

@@ -3,9 +3,9 @@
 
 #include <QStringList>
 
-class PlayerApp;
+struct PlaylistContext;
 
 // Handles the dropped paths in their order: audio files are appended; the first playlist
 // file replaces the list and ends the looking (later paths are ignored). Then the last entry
 // is selected and the automatic playlist rewritten. Nothing plays.
-void DropFiles(PlayerApp& app, const QStringList& paths);
+void DropFiles(PlaylistContext& pl, const QStringList& paths);

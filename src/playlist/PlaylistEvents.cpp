@@ -26,9 +26,9 @@ void ConnectPlaylistEvents(PlayerApp& app, PlaylistWindow& window) {
         skipOnFailure([&] { app.frmPl().Scroller()->setValue(position); });
     });
     QObject::connect(list, &PlaylistListView::keyDown, &window, [&app](int key) {
-        SyncScroller(app);
+        SyncScroller(app.playlistContext());
         if (key == Qt::Key_Delete)
-            RemoveSelected(app);
+            RemoveSelected(app.playlistContext());
     });
     QObject::connect(list, &PlaylistListView::keyUp, &window,
                      [&app](int key) { skipOnArrowKey(app, key); });
@@ -54,5 +54,5 @@ void ConnectPlaylistEvents(PlayerApp& app, PlaylistWindow& window) {
     QObject::connect(list, &PlaylistListView::doubleClicked, &window,
                      [&app] { skipOnFailure([&] { PlaySelected(app, true); }); });
     QObject::connect(list, &PlaylistListView::filesDropped, &window,
-                     [&app](const QStringList& paths) { DropFiles(app, paths); });
+                     [&app](const QStringList& paths) { DropFiles(app.playlistContext(), paths); });
 }

@@ -1,50 +1,50 @@
 #include "playlist/PlaylistFiles.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
-#include "playback/Transport.h"
+#include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistFileReader.h"
 #include "playlist/PlaylistModel.h"
 #include "playlist/PlaylistOrder.h"
+#include "windows/PlaylistWindow.h"
 
 #include <QDir>
 
 namespace {
 
-PlaylistFileReader readerFor(PlayerApp& app) {
+PlaylistFileReader readerFor(PlaylistContext& pl) {
     return PlaylistFileReader(
-        [&app](const QString& seconds) { return need(app.companion.oFiles).gettime(seconds); },
-        [&app](const QString& path) {
+        [&pl](const QString& seconds) { return need(pl.companion.oFiles).gettime(seconds); },
+        [&pl](const QString& path) {
             QString file = path;
-            return need(app.companion.oMP3Info).gettime(file, true);
+            return need(pl.companion.oMP3Info).gettime(file, true);
         });
 }
 
 // The reader selects the first entry of a whole read; here it is also scrolled to and the
 // scroller brought to it.
-template <class Read> void readPlaylist(PlayerApp& app, Read read) {
+template <class Read> void readPlaylist(PlaylistContext& pl, Read read) {
     stopOnFailure([&] {
         bool whole = false;
         {
-            PlaylistModel::Batch batch(app.playlist().entries());
-            whole = read(readerFor(app), app.playlist().entries());
+            PlaylistModel::Batch batch(pl.playlist.entries());
+            whole = read(readerFor(pl), pl.playlist.entries());
         }
         if (whole)
-            SelectTrack(app, 1);
+            SelectTrack(pl, 1);
     });
 }
 
 } // namespace
 
-void ReadM3U(PlayerApp& app, const QString& path) {
-    readPlaylist(app, [&](const PlaylistFileReader& reader, PlaylistModel& list) {
+void ReadM3U(PlaylistContext& pl, const QString& path) {
+    readPlaylist(pl, [&](const PlaylistFileReader& reader, PlaylistModel& list) {
         return reader.readM3U(path, list);
     });
 }
 
-void ReadPLS(PlayerApp& app, const QString& path) {
-    readPlaylist(app, [&](const PlaylistFileReader& reader, PlaylistModel& list) {
+void ReadPLS(PlaylistContext& pl, const QString& path) {
+    readPlaylist(pl, [&](const PlaylistFileReader& reader, PlaylistModel& list) {
         return reader.readPLS(path, list);
     });
 }
@@ -54,34 +54,34 @@ bool isPlaylistExtension(const QString& extension) {
            extension == QLatin1String("pls");
 }
 
-void LoadPlaylist(PlayerApp& app, const QString& path, bool autoPlay) {
+void LoadPlaylist(PlaylistContext& pl, const QString& path, bool autoPlay) {
     if (path.isEmpty())
         return;
     stopOnFailure([&] {
         QString file = path;
-        const QString extension = need(app.companion.oList).getext(file);
+        const QString extension = need(pl.companion.oList).getext(file);
         if (extension == QLatin1String("m3u") || extension == QLatin1String("m3u8"))
-            ReadM3U(app, path);
+            ReadM3U(pl, path);
         else if (extension == QLatin1String("pls"))
-            ReadPLS(app, path);
+            ReadPLS(pl, path);
         if (autoPlay)
-            SortAndPlay(app, app.options.OptSort);
+            SortAndPlay(pl, pl.options.OptSort);
     });
 }
 
-void SortAndPlay(PlayerApp& app, bool sortFirst) {
+void SortAndPlay(PlaylistContext& pl, bool sortFirst) {
     stopOnFailure([&] {
         if (sortFirst)
-            SortAscending(app);
-        PlaySelected(app, true);
+            SortAscending(pl);
+        pl.playSelected(true);
     });
 }
 
-QString automaticPlaylistPath(const PlayerApp& app) {
-    return QDir(app.dataFolder()).filePath(QStringLiteral("Default.m3u"));
+QString automaticPlaylistPath(const PlaylistContext& pl) {
+    return QDir(pl.dataFolder).filePath(QStringLiteral("Default.m3u"));
 }
 
-void SaveAutomaticPlaylist(PlayerApp& app) {
-    QDir().mkpath(app.dataFolder());
-    need(app.companion.oList).saveM3U(automaticPlaylistPath(app), app.playlist().entries());
+void SaveAutomaticPlaylist(PlaylistContext& pl) {
+    QDir().mkpath(pl.dataFolder);
+    need(pl.companion.oList).saveM3U(automaticPlaylistPath(pl), pl.playlist.entries());
 }

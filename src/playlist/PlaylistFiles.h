@@ -3,23 +3,23 @@
 
 #include <QString>
 
-class PlayerApp;
+struct PlaylistContext;
 
 // Each empties the playlist, reads the file's entries and selects the first one. A file that
 // cannot be opened leaves the playlist empty; at a broken line the read stops, keeping the
 // entries read so far, with none selected.
-void ReadM3U(PlayerApp& app, const QString& path);
-void ReadPLS(PlayerApp& app, const QString& path);
+void ReadM3U(PlaylistContext& pl, const QString& path);
+void ReadPLS(PlaylistContext& pl, const QString& path);
 // Reads `path` by its extension ("m3u" or "m3u8", "pls"); any other leaves the playlist as it
 // is. autoPlay then sorts (when "Sort playlist on load" is on) and plays the selected entry.
-void LoadPlaylist(PlayerApp& app, const QString& path, bool autoPlay);
+void LoadPlaylist(PlaylistContext& pl, const QString& path, bool autoPlay);
 // Sorts ascending first when asked, then plays the selected entry.
-void SortAndPlay(PlayerApp& app, bool sortFirst);
+void SortAndPlay(PlaylistContext& pl, bool sortFirst);
 
 // Whether an extension, as oList.getext gives it, names a playlist file.
 bool isPlaylistExtension(const QString& extension);
 
 // The automatic playlist, in the user's data folder.
-QString automaticPlaylistPath(const PlayerApp& app);
+QString automaticPlaylistPath(const PlaylistContext& pl);
 // Writes the playlist to the automatic playlist through oList.saveM3U. Throws on failure.
-void SaveAutomaticPlaylist(PlayerApp& app);
+void SaveAutomaticPlaylist(PlaylistContext& pl);

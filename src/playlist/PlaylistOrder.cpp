@@ -1,10 +1,11 @@
 #include "playlist/PlaylistOrder.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
+#include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"
 #include "playlist/TitlePattern.h"
+#include "windows/PlaylistWindow.h"
 
 #include <algorithm>
 #include <numeric>
@@ -15,8 +16,8 @@ enum class Direction { Ascending, Descending };
 
 // Titles compare letter by letter with case ignored; equal titles keep their order. The
 // order does not hang on the user's locale settings, so a list sorts alike everywhere.
-void sortByTitle(PlayerApp& app, Direction direction) {
-    PlaylistModel& list = app.playlist().entries();
+void sortByTitle(PlaylistContext& pl, Direction direction) {
+    PlaylistModel& list = pl.playlist.entries();
     std::vector<QString> keys;
     keys.reserve(size_t(list.count()));
     for (int position = 1; position <= list.count(); ++position)
@@ -30,34 +31,34 @@ void sortByTitle(PlayerApp& app, Direction direction) {
     list.reorder(order);
 }
 
-void sortThenRemoveDoubles(PlayerApp& app, Direction direction) {
+void sortThenRemoveDoubles(PlaylistContext& pl, Direction direction) {
     stopOnFailure([&] {
-        sortByTitle(app, direction);
-        RemoveDoubles(app, app.options.OptDubs);
+        sortByTitle(pl, direction);
+        RemoveDoubles(pl, pl.options.OptDubs);
     });
 }
 
 } // namespace
 
-void SortAscending(PlayerApp& app) {
-    sortThenRemoveDoubles(app, Direction::Ascending);
+void SortAscending(PlaylistContext& pl) {
+    sortThenRemoveDoubles(pl, Direction::Ascending);
 }
 
-void SortDescending(PlayerApp& app) {
-    sortThenRemoveDoubles(app, Direction::Descending);
+void SortDescending(PlaylistContext& pl) {
+    sortThenRemoveDoubles(pl, Direction::Descending);
 }
 
-void Randomize(PlayerApp& app) {
+void Randomize(PlaylistContext& pl) {
     stopOnFailure([&] {
-        if (!app.companion.oList)
+        if (!pl.companion.oList)
             throw StepFailed();
-        app.companion.oList->randomizelist(app.playlist().entries());
-        SelectTrack(app, 1);
+        pl.companion.oList->randomizelist(pl.playlist.entries());
+        SelectTrack(pl, 1);
     });
 }
 
-void RemoveDoubles(PlayerApp& app, bool enabled) {
-    PlaylistModel& list = app.playlist().entries();
+void RemoveDoubles(PlaylistContext& pl, bool enabled) {
+    PlaylistModel& list = pl.playlist.entries();
     std::vector<bool> keep(size_t(list.count()), true);
     // Each entry is compared with the last one kept before it: after a removal the kept
     // entry meets its new neighbour. A failing comparison (a title that is no valid pattern)
@@ -78,18 +79,18 @@ void RemoveDoubles(PlayerApp& app, bool enabled) {
     if (std::find(keep.begin(), keep.end(), false) != keep.end())
         list.keepOnly(keep);
     if (whole)
-        stopOnFailure([&] { SelectTrack(app, 1); });
+        stopOnFailure([&] { SelectTrack(pl, 1); });
 }
 
-void JumpToTitle(PlayerApp& app, const QString& text) {
+void JumpToTitle(PlaylistContext& pl, const QString& text) {
     if (text.isEmpty())
         return;
     stopOnFailure([&] {
-        const PlaylistModel& list = app.playlist().entries();
+        const PlaylistModel& list = pl.playlist.entries();
         for (int position = 1; position <= list.count(); ++position) {
             const QString title = list.title(position);
             if (matchesPattern(text, QStringView(title).left(text.size()))) {
-                SelectTrack(app, position);
+                SelectTrack(pl, position);
                 return;
             }
         }

@@ -1,10 +1,11 @@
 #include "playlist/TextSearchDialog.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
+#include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"
 #include "playlist/PlaylistOrder.h"
+#include "windows/PlaylistWindow.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -28,10 +29,10 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
 
 } // namespace
 
-TextSearchDialog::TextSearchDialog(PlayerApp& app)
-    : LockingDialog([&app](bool enabled) { app.EnablePlayerWindows(enabled); },
+TextSearchDialog::TextSearchDialog(PlaylistContext& pl, QPointer<TextSearchDialog>& open)
+    : LockingDialog([&pl](bool enabled) { pl.enablePlayerWindows(enabled); },
                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      app_(app) {
+      pl_(pl), open_(open) {
     setObjectName(QStringLiteral("frmTxt"));
     setWindowTitle(QStringLiteral("Text search"));
     setFixedSize(329, 81);
@@ -55,7 +56,7 @@ TextSearchDialog::TextSearchDialog(PlayerApp& app)
     cmdClose_ = button(this, "cmdClose", "&Close", "Close the dialog", QRect(241, 44, 81, 25));
 
     connect(txtSearch_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { JumpToTitle(app_, text); });
+            [this](const QString& text) { JumpToTitle(pl_, text); });
     connect(txtSearch_, &QLineEdit::returnPressed, this, &TextSearchDialog::search);
     connect(cmdFing_, &QPushButton::clicked, this, &TextSearchDialog::search);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
@@ -63,29 +64,29 @@ TextSearchDialog::TextSearchDialog(PlayerApp& app)
 
 void TextSearchDialog::search() {
     stopOnFailure([&] {
-        if (!app_.companion.oList)
+        if (!pl_.companion.oList)
             throw StepFailed();
-        app_.companion.oList->findString(txtSearch_->text(), app_.playlist().entries());
-        SyncScroller(app_);
+        pl_.companion.oList->findString(txtSearch_->text(), pl_.playlist.entries());
+        SyncScroller(pl_);
     });
 }
 
 void TextSearchDialog::done(int result) {
     QDialog::done(result);
     // Unloaded: the next ShowTextSearch makes a new one, never this one on its way out.
-    if (app_.frmTxt == this)
-        app_.frmTxt.clear();
+    if (open_ == this)
+        open_.clear();
     deleteLater();
 }
 
-TextSearchDialog& ShowTextSearch(PlayerApp& app) {
-    if (!app.frmTxt)
-        app.frmTxt = new TextSearchDialog(app);
-    TextSearchDialog& dialog = *app.frmTxt;
+TextSearchDialog& ShowTextSearch(PlaylistContext& pl, QPointer<TextSearchDialog>& open) {
+    if (!open)
+        open = new TextSearchDialog(pl, open);
+    TextSearchDialog& dialog = *open;
     skipOnFailure([&] {
-        if (!app.companion.oGraph)
+        if (!pl.companion.oGraph)
             throw StepFailed();
-        app.companion.oGraph->Ontop(&dialog, app.options.OptTop);
+        pl.companion.oGraph->Ontop(&dialog, pl.options.OptTop);
     });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dialog.move(screen->availableGeometry().center() - dialog.rect().center());

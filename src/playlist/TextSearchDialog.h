@@ -4,14 +4,17 @@
 
 #include "windows/LockingDialog.h"
 
-class PlayerApp;
+#include <QPointer>
+
+struct PlaylistContext;
 class QLineEdit;
 class QPushButton;
 
 class TextSearchDialog : public LockingDialog {
     Q_OBJECT
 public:
-    explicit TextSearchDialog(PlayerApp& app);
+    // `open` names the dialog while it is open; it lets go when the dialog closes.
+    TextSearchDialog(PlaylistContext& pl, QPointer<TextSearchDialog>& open);
 
     QLineEdit* txtSearch() const { return txtSearch_; }
     QPushButton* cmdFing() const { return cmdFing_; }
@@ -23,11 +26,12 @@ public:
 private:
     void search();
 
-    PlayerApp& app_;
+    PlaylistContext& pl_;
+    QPointer<TextSearchDialog>& open_;
     QLineEdit* txtSearch_;
     QPushButton* cmdFing_;
     QPushButton* cmdClose_;
 };
 
 // Opens the dialog over disabled player windows, with the focus in its text box.
-TextSearchDialog& ShowTextSearch(PlayerApp& app);
+TextSearchDialog& ShowTextSearch(PlaylistContext& pl, QPointer<TextSearchDialog>& open);

@@ -42,7 +42,9 @@ const std::vector<HoldingDialog>& dialogs() {
          {"cmdClose"},
          "mnuT"},
         {"text search",
-         [](PlayerApp& app) -> QDialog* { return &ShowTextSearch(app); },
+         [](PlayerApp& app) -> QDialog* {
+             return &ShowTextSearch(app.playlistContext(), app.frmTxt);
+         },
          {"cmdClose"}},
     };
     return table;

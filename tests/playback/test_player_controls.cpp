@@ -39,7 +39,7 @@ private slots:
         w = std::make_unique<World>(root);
         QVERIFY(w->ok());
         w->fill({longWav, longWav});
-        SelectTrack(*w->app, 1);
+        SelectTrack(w->app->playlistContext(), 1);
         w->main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
     }

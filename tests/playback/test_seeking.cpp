@@ -29,7 +29,7 @@ class SeekingTest : public QObject {
     // Plays the six-second file and holds it paused at `second`.
     void pausedAt(long second) {
         w->fill({sixSeconds});
-        SelectTrack(*w->app, 1);
+        SelectTrack(w->app->playlistContext(), 1);
         PlaySelected(*w->app, true);
         PauseResume(*w->app);
         w->mci().setCurrentPosition(second);

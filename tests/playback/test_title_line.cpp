@@ -152,7 +152,7 @@ private slots:
         const QString wav = wavTone(root.path(), QStringLiteral("title.wav"), 30);
         QVERIFY(!wav.isEmpty());
         w->fill({wav});
-        SelectTrack(*w->app, 1);
+        SelectTrack(w->app->playlistContext(), 1);
         PlaySelected(*w->app, true);
         w->main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->main()));

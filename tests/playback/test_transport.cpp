@@ -34,7 +34,7 @@ class TransportTest : public QObject {
     }
 
     void playEntry(int position) {
-        SelectTrack(*w->app, position);
+        SelectTrack(w->app->playlistContext(), position);
         PlaySelected(*w->app, true);
     }
 
@@ -226,17 +226,17 @@ private slots:
     void nextAndPrevious() {
         w->fill({longWav, longWav, longWav, longWav});
         playEntry(3);
-        SelectTrack(*w->app, 1);
+        SelectTrack(w->app->playlistContext(), 1);
         PlayNext(*w->app);
         QCOMPARE(w->app->playlist().cursor().track, 4L);
         QCOMPARE(w->list().selected(), 4);
         PlayNext(*w->app); // the last entry is selected: nothing
         QCOMPARE(w->app->playlist().cursor().track, 4L);
 
-        SelectTrack(*w->app, 2);
+        SelectTrack(w->app->playlistContext(), 2);
         PlayPrevious(*w->app);
         QCOMPARE(w->app->playlist().cursor().track, 3L);
-        SelectTrack(*w->app, 1);
+        SelectTrack(w->app->playlistContext(), 1);
         PlayPrevious(*w->app); // the first entry is selected: nothing
         QCOMPARE(w->app->playlist().cursor().track, 3L);
         QCOMPARE(w->list().selected(), 1);

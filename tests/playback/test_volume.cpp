@@ -106,7 +106,7 @@ private slots:
     // At the left end only the left channel sounds; muted nothing does.
     void heardBalanceAndMute() {
         w->fill({tone});
-        SelectTrack(*w->app, 1);
+        SelectTrack(w->app->playlistContext(), 1);
         PlaySelected(*w->app, true);
         showPlayer();
         drag(w->main().picMBal(), -100);
@@ -131,7 +131,7 @@ private slots:
     // worked out from where the volume thumb was last dragged.
     void pressingTheBalanceThumbKeepsItsBalance() {
         w->fill({tone});
-        SelectTrack(*w->app, 1);
+        SelectTrack(w->app->playlistContext(), 1);
         PlaySelected(*w->app, true);
         showPlayer();
         drag(w->main().picMVol(), 200);
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(state().MVolLeft, 2280L);
         QCOMPARE(w->mci().Volume(), int16_t(88));
         w->fill({tone});
-        SelectTrack(*w->app, 1);
+        SelectTrack(w->app->playlistContext(), 1);
         PlaySelected(*w->app, true);
         showPlayer();
         QTest::mousePress(w->main().picMVol(), Qt::LeftButton, {}, QPoint(7, 5));

@@ -92,7 +92,7 @@ void choosePath(QFileDialog& dialog, const QString& path) {
 }
 
 bool automaticPlaylistExists(PlayerApp& app) {
-    return QFileInfo::exists(automaticPlaylistPath(app));
+    return QFileInfo::exists(automaticPlaylistPath(app.playlistContext()));
 }
 
 // The automatic playlist as it reads back, beside the player's own list.
@@ -101,8 +101,9 @@ QStringList automaticPlaylistRows(PlaylistWorld& world) {
     const PlaylistFileReader reader(
         [&world](const QString& seconds) { return world.app->companion.oFiles->gettime(seconds); },
         [](const QString&) { return QString(); });
-    return reader.readM3U(automaticPlaylistPath(*world.app), copy) ? PlaylistWorld::rowsOf(copy)
-                                                                   : QStringList{"unreadable"};
+    return reader.readM3U(automaticPlaylistPath(world.app->playlistContext()), copy)
+               ? PlaylistWorld::rowsOf(copy)
+               : QStringList{"unreadable"};
 }
 
 } // namespace
@@ -113,7 +114,7 @@ void TestPlaylistAdding::folderScan() {
     const QString folder = audioFolder(world);
     QCOMPARE(audioFilesIn(folder), (QStringList{"a.wav", "b.mp3", "m.mid", "Z.WAV"}));
     world.fill({"old"});
-    AddFolder(*world.app, folder); // no trailing separator: one is put in between
+    AddFolder(world.app->playlistContext(), folder); // no trailing separator: one is put in between
     QCOMPARE(world.titles(), (QStringList{"old", "a", "b", "m", "Z"}));
     QCOMPARE(world.list().path(2), folder + "/a.wav");
     QCOMPARE(world.list().path(5), folder + "/Z.WAV");
@@ -122,12 +123,12 @@ void TestPlaylistAdding::folderScan() {
     QCOMPARE(world.list().selected(), 5);
     QCOMPARE(world.scroller().Value(), 5);
     QVERIFY(world.app->playlist().cursor().file.isEmpty());
-    AddFolder(*world.app, folder + "/");
+    AddFolder(world.app->playlistContext(), folder + "/");
     QCOMPARE(world.list().path(6), folder + "/a.wav");
 
     // A folder without audio files adds nothing and enables the player windows.
     world.app->EnablePlayerWindows(false);
-    AddFolder(*world.app, world.path("scan/sub/none"));
+    AddFolder(world.app->playlistContext(), world.path("scan/sub/none"));
     QCOMPARE(world.list().count(), 9);
     QVERIFY(world.app->frmPl().isEnabled());
 }
@@ -156,7 +157,7 @@ void TestPlaylistAdding::addDirDialog() {
             }
         },
         &seen);
-    AddDirDialog(*world.app, &world.app->frmPl());
+    AddDirDialog(world.app->playlistContext(), &world.app->frmPl());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Select a path for search."));
     QVERIFY(world.app->frmMn().isEnabled() && world.app->frmPl().isEnabled());
@@ -192,7 +193,7 @@ void TestPlaylistAdding::addFileDialog() {
                 dialog.reject();
         },
         &seen);
-    AddFileDialog(*world.app, &world.app->frmMn());
+    AddFileDialog(world.app->playlistContext(), &world.app->frmMn());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Add file..."));
     QCOMPARE(seen.filters, 3);
@@ -234,7 +235,7 @@ void TestPlaylistAdding::loadPlaylistDialog() {
                 dialog.reject();
         },
         &seen);
-    LoadPlaylistDialog(*world.app, &world.app->frmPl());
+    LoadPlaylistDialog(world.app->playlistContext(), &world.app->frmPl());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Load playlist..."));
     QCOMPARE(seen.filters, 3);
@@ -274,7 +275,7 @@ void TestPlaylistAdding::savePlaylistDialog() {
             choosePath(dialog, target);
         },
         &seen);
-    SavePlaylistDialog(*world.app, &world.app->frmPl());
+    SavePlaylistDialog(world.app->playlistContext(), &world.app->frmPl());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Save playlist..."));
     QCOMPARE(seen.filters, 2);
@@ -289,7 +290,7 @@ void TestPlaylistAdding::savePlaylistDialog() {
     saved.close();
     const QString named = world.path(filter == 1 ? "saved/copy.m3u" : "saved/copy.pls");
     QVERIFY(QFile::copy(target, named));
-    LoadPlaylist(*world.app, named, false);
+    LoadPlaylist(world.app->playlistContext(), named, false);
     QCOMPARE(world.rows(), before);
 }
 
@@ -326,7 +327,7 @@ void TestPlaylistAdding::drop() {
     QStringList paths;
     for (const QString& name : dropped)
         paths << world.path(name);
-    DropFiles(*world.app, paths);
+    DropFiles(world.app->playlistContext(), paths);
 
     QCOMPARE(world.titles(), titles);
     QCOMPARE(world.list().selected(), titles.size());

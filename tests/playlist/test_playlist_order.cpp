@@ -120,7 +120,7 @@ void TestPlaylistOrder::removeDoubles() {
     PlaylistWorld world;
     QVERIFY(world.app);
     world.fill(titles);
-    RemoveDoubles(*world.app, enabled);
+    RemoveDoubles(world.app->playlistContext(), enabled);
     QCOMPARE(world.titles(), left);
     QCOMPARE(world.list().path(1), "/music/" + left[0] + ".mp3"); // paths went with titles
 }
@@ -154,9 +154,9 @@ void TestPlaylistOrder::sorting() {
     world.app->options.OptDubs = dubs;
     world.fill(titles);
     if (ascending)
-        SortAscending(*world.app);
+        SortAscending(world.app->playlistContext());
     else
-        SortDescending(*world.app);
+        SortDescending(world.app->playlistContext());
     QCOMPARE(world.titles(), sorted);
 }
 
@@ -170,7 +170,7 @@ void TestPlaylistOrder::orderingKeepsPlaybackAndSelectsFirst() {
     app.playlist().cursor().file = "/music/b.mp3";
     for (auto order : {&SortAscending, &SortDescending, &Randomize}) {
         world.list().select(3);
-        order(app);
+        order(app.playlistContext());
         QCOMPARE(world.list().selected(), 1);
         QCOMPARE(world.scroller().Value(), 1);
         QCOMPARE(world.scroller().thumbTop(), 1 * 15.0 / 5 * 388);
@@ -202,7 +202,7 @@ void TestPlaylistOrder::jumpToTitle() {
     QVERIFY(world.app);
     world.fill({"apple", "best", "Berry", "Ananas", "Best of all", "Track #9"});
     world.list().select(4);
-    JumpToTitle(*world.app, text);
+    JumpToTitle(world.app->playlistContext(), text);
     QCOMPARE(world.list().selected(), selected);
 }
 
@@ -211,7 +211,7 @@ void TestPlaylistOrder::textSearchDialog() {
     QVERIFY(world.app);
     PlayerApp& app = *world.app;
     world.fill({"apple", "best", "Berry", "Ananas", "Bell", "blue bell"});
-    TextSearchDialog& dialog = ShowTextSearch(app);
+    TextSearchDialog& dialog = ShowTextSearch(app.playlistContext(), app.frmTxt);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Text search"));
     QCOMPARE(dialog.size(), QSize(329, 81));
     QVERIFY(!app.frmMn().isEnabled());
@@ -248,7 +248,7 @@ void TestPlaylistOrder::textSearchDialog() {
     QTRY_VERIFY_WITH_TIMEOUT(app.frmTxt.isNull(), 5000);
 
     // Closed through the system, it enables the windows as well.
-    TextSearchDialog& again = ShowTextSearch(app);
+    TextSearchDialog& again = ShowTextSearch(app.playlistContext(), app.frmTxt);
     QVERIFY(!app.frmPl().isEnabled());
     again.close();
     QVERIFY(app.frmPl().isEnabled());

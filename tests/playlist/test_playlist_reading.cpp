@@ -92,7 +92,7 @@ void TestPlaylistReading::m3uLines() {
     PlaylistWorld world;
     QVERIFY(world.app);
     world.fill({"old"});
-    ReadM3U(*world.app, world.write("lists/list.m3u", text));
+    ReadM3U(world.app->playlistContext(), world.write("lists/list.m3u", text));
     QStringList expected = inFolder(rows, world.path("lists"));
     expected.replaceInStrings("%P", world.folder());
     QCOMPARE(world.rows(), expected);
@@ -148,7 +148,7 @@ void TestPlaylistReading::plsLines() {
     PlaylistWorld world;
     QVERIFY(world.app);
     world.fill({"old"});
-    ReadPLS(*world.app, world.write("lists/list.pls", text));
+    ReadPLS(world.app->playlistContext(), world.write("lists/list.pls", text));
     QCOMPARE(world.rows(), inFolder(rows, world.path("lists")));
     QCOMPARE(world.list().selected(), selected);
 }
@@ -177,9 +177,9 @@ void TestPlaylistReading::extensionChoosesReader() {
     PlaylistWorld world;
     QVERIFY(world.app);
     world.fill({"old"});
-    LoadPlaylist(*world.app, world.write(name, text), false);
+    LoadPlaylist(world.app->playlistContext(), world.write(name, text), false);
     QCOMPARE(world.titles(), titles);
-    LoadPlaylist(*world.app, QString(), false);
+    LoadPlaylist(world.app->playlistContext(), QString(), false);
     QCOMPARE(world.titles(), titles);
     QVERIFY(world.app->playlist().cursor().file.isEmpty()); // loading plays nothing
 }
@@ -219,7 +219,7 @@ void TestPlaylistReading::brokenInput() {
         QVERIFY(QDir().mkpath(world.path(name)));
     else if (!text.isNull())
         QVERIFY(!world.write(name, text).isEmpty());
-    LoadPlaylist(*world.app, world.path(name), false);
+    LoadPlaylist(world.app->playlistContext(), world.path(name), false);
     QCOMPARE(world.titles(), titles);
     QCOMPARE(world.list().selected(), 0);
 }
@@ -231,13 +231,13 @@ void TestPlaylistReading::hundredThousandEntries() {
     for (int i = 100000; i >= 1; --i)
         text += "#EXTINF:" + QByteArray::number(i % 600) + ",Title " +
                 QByteArray::number(i % 50000) + "\n/music/" + QByteArray::number(i) + ".mp3\n";
-    LoadPlaylist(*world.app, world.write("big.m3u", text), false);
+    LoadPlaylist(world.app->playlistContext(), world.write("big.m3u", text), false);
     QCOMPARE(world.list().count(), 100000);
     QCOMPARE(world.list().path(100000), QStringLiteral("/music/1.mp3"));
     QCOMPARE(world.list().selected(), 1);
     QCOMPARE(world.scroller().Value(), 1);
     world.app->options.OptDubs = true;
-    SortAscending(*world.app);
+    SortAscending(world.app->playlistContext());
     QCOMPARE(world.list().count(), 50000); // each title came twice, side by side after the sort
     QCOMPARE(world.list().title(1), QStringLiteral("Title 0"));
     QCOMPARE(world.list().selected(), 1);
@@ -267,7 +267,7 @@ void TestPlaylistReading::writtenListsReadBack() {
         world.app->companion.oList->saveM3U(file, list);
     else
         world.app->companion.oList->saveList(file, filter, list);
-    LoadPlaylist(*world.app, file, false);
+    LoadPlaylist(world.app->playlistContext(), file, false);
     QCOMPARE(world.rows(), before);
 }
 

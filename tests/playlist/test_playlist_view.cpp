@@ -43,7 +43,7 @@ QStringList tones(PlaylistWorld& world, int count) {
 
 void addAll(PlaylistWorld& world, const QStringList& paths) {
     for (const QString& path : paths)
-        AddFile(*world.app, path, QFileInfo(path).fileName(), false, false);
+        AddFile(world.app->playlistContext(), path, QFileInfo(path).fileName(), false, false);
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void TestPlaylistView::addFile() {
     QFETCH(QStringList, rows);
     PlaylistWorld world;
     QVERIFY(world.app);
-    AddFile(*world.app, path, name, false, false);
+    AddFile(world.app->playlistContext(), path, name, false, false);
     QCOMPARE(world.rows(), rows);
     QCOMPARE(world.list().selected(), 0);
     QVERIFY(world.app->playlist().cursor().file.isEmpty());
@@ -97,12 +97,12 @@ void TestPlaylistView::addFileSelectsAndPlays() {
     QVERIFY(world.app);
     const QStringList paths = tones(world, 2);
     addAll(world, {paths[0]});
-    AddFile(*world.app, paths[1], "t2.wav", true, false);
+    AddFile(world.app->playlistContext(), paths[1], "t2.wav", true, false);
     QCOMPARE(world.list().selected(), 2);
     QCOMPARE(world.scroller().Value(), 2);
     QVERIFY(world.app->playlist().cursor().file.isEmpty());
     QCOMPARE(world.rows()[1], "t2|0:10|" + paths[1]);
-    AddFile(*world.app, paths[0], "again.wav", true, true);
+    AddFile(world.app->playlistContext(), paths[0], "again.wav", true, true);
     QCOMPARE(world.list().selected(), 3);
     QCOMPARE(world.app->playlist().cursor().file, paths[0]);
     QCOMPARE(world.app->playlist().cursor().title, QStringLiteral("again"));
@@ -115,24 +115,24 @@ void TestPlaylistView::selectTrack() {
     QVERIFY(world.app);
     world.scroller().setMax(7);
     world.scroller().setValue(3);
-    SelectTrack(*world.app, 1); // empty list: nothing, the scroller untouched
+    SelectTrack(world.app->playlistContext(), 1); // empty list: nothing, the scroller untouched
     QCOMPARE(world.scroller().Value(), 3);
     world.fill({"a", "b", "c"});
-    SelectTrack(*world.app, 3);
+    SelectTrack(world.app->playlistContext(), 3);
     QCOMPARE(world.list().selected(), 3);
     QCOMPARE(world.scroller().Value(), 3);
-    QVERIFY_THROWS_EXCEPTION(StepFailed, SelectTrack(*world.app, 4));
-    QVERIFY_THROWS_EXCEPTION(StepFailed, SelectTrack(*world.app, 0));
+    QVERIFY_THROWS_EXCEPTION(StepFailed, SelectTrack(world.app->playlistContext(), 4));
+    QVERIFY_THROWS_EXCEPTION(StepFailed, SelectTrack(world.app->playlistContext(), 0));
     QCOMPARE(world.list().selected(), 3);
 
-    TakeSelectedTrack(*world.app, false);
+    TakeSelectedTrack(world.app->playlistContext(), false);
     QCOMPARE(world.app->playlist().cursor().file, QStringLiteral("/music/c.mp3"));
     QVERIFY(world.app->playlist().cursor().title.isEmpty());
-    TakeSelectedTrack(*world.app, true);
+    TakeSelectedTrack(world.app->playlistContext(), true);
     QCOMPARE(world.app->playlist().cursor().title, QStringLiteral("c"));
     world.list().selectionModel()->clear();
     world.app->playlist().cursor().file = "kept";
-    TakeSelectedTrack(*world.app, true);
+    TakeSelectedTrack(world.app->playlistContext(), true);
     QCOMPARE(world.app->playlist().cursor().file, QStringLiteral("kept"));
     QCOMPARE(world.app->playlist().cursor().title, QStringLiteral("c"));
 }
@@ -144,7 +144,7 @@ void TestPlaylistView::deleteKey() {
     QTest::keyClick(&view, Qt::Key_Delete); // empty list: nothing
     QCOMPARE(world.list().count(), 0);
     world.fill({"a", "b", "c", "d"});
-    SelectTrack(*world.app, 2);
+    SelectTrack(world.app->playlistContext(), 2);
     QCOMPARE(world.scroller().thumbTop(), 2 * 15.0 / 4 * 388);
     QTest::keyClick(&view, Qt::Key_Delete);
     QCOMPARE(world.titles(), (QStringList{"a", "c", "d"}));
@@ -157,11 +157,11 @@ void TestPlaylistView::removingThePlayingEntryKeepsPlaying() {
     QVERIFY(world.app);
     const QStringList paths = tones(world, 2);
     addAll(world, paths);
-    SelectTrack(*world.app, 2);
+    SelectTrack(world.app->playlistContext(), 2);
     QTest::keyClick(world.app->frmPl().l(), Qt::Key_Return);
     QCOMPARE(world.app->playlist().cursor().track, 2L);
     QCOMPARE(world.app->companion.oMCI->Playstate(), 1);
-    RemoveSelected(*world.app);
+    RemoveSelected(world.app->playlistContext());
     QCOMPARE(world.list().count(), 1);
     QCOMPARE(world.app->playlist().cursor().track, 2L);
     QCOMPARE(world.app->companion.oMCI->Playstate(), 1);
@@ -174,7 +174,7 @@ void TestPlaylistView::keysPlayAndStop() {
     const QStringList paths = tones(world, 3);
     addAll(world, paths);
     PlaylistListView& view = *world.app->frmPl().l();
-    SelectTrack(*world.app, 1);
+    SelectTrack(world.app->playlistContext(), 1);
     QTest::keyClick(&view, Qt::Key_Down); // the scroller follows at the next key
     QCOMPARE(world.list().selected(), 2);
     QCOMPARE(world.scroller().Value(), 1);
@@ -256,7 +256,7 @@ void TestPlaylistView::manyEntriesScroll() {
     world.app->frmPl().show();
     QVERIFY(QTest::qWaitForWindowExposed(&world.app->frmPl()));
     PlaylistListView& view = *world.app->frmPl().l();
-    SelectTrack(*world.app, 99999);
+    SelectTrack(world.app->playlistContext(), 99999);
     QVERIFY(view.viewport()->rect().intersects(view.visualRect(list.index(99998, 0))));
     QCOMPARE(world.scroller().Value(), 99999);
     QTest::keyClick(&view, Qt::Key_Delete);
