@@ -1,13 +1,15 @@
 #include "app/PlayerApp.h"
 
+#include "app/ExitProgram.h"
 #include "app/SplashWindow.h"
 #include "companion/FailurePolicy.h"
 #include "playback/JumpToTimeDialog.h"
+#include "playback/PlayIndicators.h"
 #include "playback/PlayerControls.h"
-#include "playback/Transport.h"
-#include "playlist/PlaylistEvents.h"
+#include "playback/PlaylistEvents.h"
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsDialog.h"
+#include "settings/SettingsStore.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 
@@ -19,15 +21,27 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
       frmPl_(std::make_unique<PlaylistWindow>(playlist_.entries(),
                                               *playlist_.entries().selectionModel())),
       skin(companion, options, appFolder_, *frmMn_, *frmPl_),
-      playlistContext_{playlist_,
-                       companion,
-                       options,
-                       *frmPl_,
-                       dataFolder(),
-                       [this](bool enabled) { EnablePlayerWindows(enabled); },
-                       [this](bool withTitle) { return PlaySelected(*this, withTitle); }} {
-    AttachPlayerControls(*this, *frmMn_);
-    ConnectPlaylistEvents(*this, *frmPl_);
+      playlistContext_{
+          .playlist = playlist_,
+          .companion = companion,
+          .options = options,
+          .window = *frmPl_,
+          .dataFolder = dataFolder(),
+          .enablePlayerWindows = [this](bool enabled) { EnablePlayerWindows(enabled); },
+          .playSelected = [this](bool withTitle) { return transport_.PlaySelected(withTitle); }},
+      transport_(playlistContext_, companion, options),
+      playbackContext_{.transport = transport_,
+                       .playlist = playlistContext_,
+                       .companion = companion,
+                       .options = options,
+                       .state = playback,
+                       .skin = skin,
+                       .window = *frmMn_,
+                       .exitProgram = [this] { ExitProgram(*this); },
+                       .saveSettings = [this] { SaveSettings(*this, false); }} {
+    ConnectPlayIndicators(playbackContext_);
+    AttachPlayerControls(playbackContext_, *frmMn_);
+    ConnectPlaylistEvents(playbackContext_, *frmPl_);
 }
 
 // The player window going away by any path: take the icon down and stop the sound.

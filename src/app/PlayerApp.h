@@ -4,7 +4,9 @@
 
 #include "companion/CompanionObjects.h"
 #include "companion/Options.h"
+#include "playback/PlaybackContext.h"
 #include "playback/PlaybackState.h"
+#include "playback/Transport.h"
 #include "playlist/Playlist.h"
 #include "playlist/PlaylistContext.h"
 #include "windows/SkinEngine.h"
@@ -69,11 +71,15 @@ public:
     // After the windows it paints.
     SkinEngine skin;
 
-    // What the playlist procedures work on.
+    // What the playlist and playback procedures work on.
     PlaylistContext& playlistContext() { return playlistContext_; }
+    PlaybackContext& playbackContext() { return playbackContext_; }
+    Transport& transport() { return transport_; }
 
 private:
     PlaylistContext playlistContext_;
+    Transport transport_;
+    PlaybackContext playbackContext_;
     // Dialogs delete themselves when closed; the guards notice.
     QPointer<OptionsDialog> frmSet_;
     QPointer<SplashWindow> frmSp_;

@@ -57,7 +57,7 @@ bool BindCompanion(PlayerApp& app) {
             RegisterCompanion(app);
         createObjects(app.companion);
         // The engine starts at the volume its thumb shows; a stored volume moves both later.
-        skipOnFailure([&] { ApplyVolume(app); });
+        skipOnFailure([&] { ApplyVolume(app.playbackContext()); });
         app.skin.RestoreSkin();
     });
     if (bound)
@@ -169,7 +169,7 @@ void HandleCommandLine(PlayerApp& app, QStringList& arguments) {
     }
     if (firstAdded > 0)
         SelectTrack(app.playlistContext(), firstAdded);
-    PlaySelected(app, true);
+    app.transport().PlaySelected(true);
 }
 
 void SplashTick(PlayerApp& app) {

@@ -1,9 +1,11 @@
 #include "playback/JumpToTimeDialog.h"
 
-#include "app/DialogFrame.h"
-#include "app/ExitProgram.h"
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
+#include "playback/PlaybackContext.h"
+#include "windows/DialogFrame.h"
+#include "windows/PlayerWindow.h"
+#include "windows/PlaylistWindow.h"
+#include "windows/SkinEngine.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -17,10 +19,10 @@ namespace {
 const QString ResetText = QStringLiteral("00:00");
 } // namespace
 
-JumpToTimeDialog::JumpToTimeDialog(PlayerApp& app)
-    : LockingDialog([&app](bool enabled) { app.EnablePlayerWindows(enabled); },
+JumpToTimeDialog::JumpToTimeDialog(PlaybackContext& pb)
+    : LockingDialog([&pb](bool enabled) { pb.playlist.enablePlayerWindows(enabled); },
                     Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
-      app_(app) {
+      pb_(pb) {
     setUpDialog(*this, QStringLiteral("frmTim"), QStringLiteral("Jump to time"), {209, 89});
 
     auto* fraMain = new QGroupBox(QStringLiteral("Jump to:"), this);
@@ -55,7 +57,7 @@ JumpToTimeDialog::JumpToTimeDialog(PlayerApp& app)
     mnuT_->setObjectName(QStringLiteral("mnuT"));
     mnuT_->addAction(QStringLiteral("&Close dialog..."), this, &QWidget::close);
     mnuT_->addSeparator();
-    mnuT_->addAction(QStringLiteral("&Exit Zunovo"), this, [this] { ExitProgram(app_); });
+    mnuT_->addAction(QStringLiteral("&Exit Zunovo"), this, [this] { pb_.exitProgram(); });
 }
 
 bool JumpToTimeDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -81,8 +83,8 @@ bool JumpToTimeDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void JumpToTimeDialog::jump() {
     long duration = 0;
-    skipOnFailure([&] { duration = app_.companion.oMCI->duration(); });
-    JumpToTime(app_, *txtTime_, duration);
+    skipOnFailure([&] { duration = pb_.companion.oMCI->duration(); });
+    JumpToTime(pb_, *txtTime_, duration);
 }
 
 bool TimeKeyAllowed(QChar c) {
@@ -90,17 +92,17 @@ bool TimeKeyAllowed(QChar c) {
     return code == 8 || code == 13 || code == 27 || (code >= 48 && code <= 58);
 }
 
-JumpToTimeDialog& ShowJumpToTime(PlayerApp& app) {
-    QPointer<JumpToTimeDialog>& dialog = app.playback.frmTim;
+JumpToTimeDialog& ShowJumpToTime(PlaybackContext& pb) {
+    QPointer<JumpToTimeDialog>& dialog = pb.state.frmTim;
     if (!dialog)
-        dialog = new JumpToTimeDialog(app);
-    skipOnFailure([&] { app.companion.oGraph->Ontop(dialog, app.options.OptTop); });
+        dialog = new JumpToTimeDialog(pb);
+    skipOnFailure([&] { pb.companion.oGraph->Ontop(dialog, pb.options.OptTop); });
     skipOnFailure([&] {
-        const clsMCI& mci = *app.companion.oMCI;
+        const clsMCI& mci = *pb.companion.oMCI;
         dialog->txtTime()->setText(
-            app.skin.FormatTime(QString::number(mci.CurrentPosition()), false));
+            pb.skin.FormatTime(QString::number(mci.CurrentPosition()), false));
         dialog->lblLen()->setText(QStringLiteral("Track length: ") +
-                                  app.skin.FormatTime(QString::number(mci.duration()), false) +
+                                  pb.skin.FormatTime(QString::number(mci.duration()), false) +
                                   QStringLiteral(" mins"));
     });
     dialog->show();
@@ -108,9 +110,9 @@ JumpToTimeDialog& ShowJumpToTime(PlayerApp& app) {
     return *dialog;
 }
 
-void JumpToTime(PlayerApp& app, QLineEdit& txtTime, long duration) {
+void JumpToTime(PlaybackContext& pb, QLineEdit& txtTime, long duration) {
     const bool done = stopOnFailure([&] {
-        clsFiles& files = *app.companion.oFiles;
+        clsFiles& files = *pb.companion.oFiles;
         const QString text = txtTime.text();
         const long s = files.ConvertMinSec(text);
         if (s > duration) {
@@ -118,8 +120,8 @@ void JumpToTime(PlayerApp& app, QLineEdit& txtTime, long duration) {
             return;
         }
         if (text.left(3) == QLatin1String(":") || text != ResetText || s < duration ||
-            !app.companion.oMCI->FileName().isEmpty())
-            app.companion.oMCI->setCurrentPosition(files.ConvertMinSec(text));
+            !pb.companion.oMCI->FileName().isEmpty())
+            pb.companion.oMCI->setCurrentPosition(files.ConvertMinSec(text));
         else
             txtTime.setText(ResetText);
     });

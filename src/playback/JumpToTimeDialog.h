@@ -4,7 +4,7 @@
 
 #include "windows/LockingDialog.h"
 
-class PlayerApp;
+struct PlaybackContext;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -13,7 +13,7 @@ class QPushButton;
 class JumpToTimeDialog : public LockingDialog {
     Q_OBJECT
 public:
-    explicit JumpToTimeDialog(PlayerApp& app);
+    explicit JumpToTimeDialog(PlaybackContext& pb);
 
     QLineEdit* txtTime() const { return txtTime_; }
     QLabel* lblLen() const { return lblLen_; }
@@ -28,7 +28,7 @@ protected:
 private:
     void jump();
 
-    PlayerApp& app_;
+    PlaybackContext& pb_;
     QLineEdit* txtTime_;
     QLabel* lblLen_;
     QPushButton* cmdJump_;
@@ -37,9 +37,9 @@ private:
 };
 
 // Opens the dialog (or brings back the open one) with the playing position and length.
-JumpToTimeDialog& ShowJumpToTime(PlayerApp& app);
+JumpToTimeDialog& ShowJumpToTime(PlaybackContext& pb);
 // Seeks to the time typed into `txtTime`; a time past `duration` or one that does not read
 // resets the box to "00:00".
-void JumpToTime(PlayerApp& app, QLineEdit& txtTime, long duration);
+void JumpToTime(PlaybackContext& pb, QLineEdit& txtTime, long duration);
 // Whether the time box lets a typed character through: digits, ":", Backspace, Enter, Esc.
 bool TimeKeyAllowed(QChar c);

@@ -1,19 +1,18 @@
 #include "playback/PlayerControls.h"
 
-#include "app/ExitProgram.h"
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playback/MainTimer.h"
+#include "playback/PlaybackContext.h"
 #include "playback/Seeking.h"
 #include "playback/Transport.h"
 #include "playback/VolumeBalance.h"
 #include "playback/WholeNumber.h"
 #include "playlist/PlaylistDialogs.h"
-#include "settings/SettingsStore.h"
 #include "skin/SkinButton.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
+#include "windows/SkinEngine.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -35,62 +34,62 @@ bool inside(const QWidget* area, const QMouseEvent* event) {
 }
 
 // An option flipped by a button, stored at once.
-void toggleAndSave(PlayerApp& app, bool& option) {
+void toggleAndSave(PlaybackContext& pb, bool& option) {
     option = !option;
-    SaveSettings(app, false);
+    pb.saveSettings();
 }
 } // namespace
 
-PlayerControls::PlayerControls(PlayerApp& app, PlayerWindow& window)
-    : QObject(&window), app_(app), window_(window), tmrScroller_(new QTimer(&window)),
+PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
+    : QObject(&window), pb_(pb), window_(window), tmrScroller_(new QTimer(&window)),
       mnuMute_(new QMenu(QStringLiteral("Mute"), &window)),
       mnuTo_(new QMenu(QStringLiteral("To time"), &window)) {
     setObjectName(QStringLiteral("PlayerControls"));
     const auto button = [this](QWidget* area, void (PlayerPainter::*normal)(),
                                void (PlayerPainter::*pressed)()) {
         return new SkinButton(
-            *area, [this, normal] { (app_.skin.player().*normal)(); },
-            [this, pressed] { (app_.skin.player().*pressed)(); });
+            *area, [this, normal] { (pb_.skin.player().*normal)(); },
+            [this, pressed] { (pb_.skin.player().*pressed)(); });
     };
     const auto onClick = [this](SkinButton* skinButton, auto action) {
         connect(skinButton, &SkinButton::clicked, this, action);
     };
     using P = PlayerPainter;
     onClick(button(window.picRv(), &P::PaintPrevNormal, &P::PaintPrevPressed),
-            [this] { PlayPrevious(app_); });
+            [this] { pb_.transport.PlayPrevious(); });
     onClick(button(window.picPl(), &P::PaintPlayNormal, &P::PaintPlayPressed),
-            [this] { PlaySelected(app_, true); });
+            [this] { pb_.transport.PlaySelected(true); });
     onClick(button(window.picPa(), &P::PaintPauseNormal, &P::PaintPausePressed),
-            [this] { PauseResume(app_); });
+            [this] { pb_.transport.PauseResume(); });
     onClick(button(window.picSt(), &P::PaintStopNormal, &P::PaintStopPressed),
-            [this] { StopPlayback(app_); });
+            [this] { pb_.transport.StopPlayback(); });
     onClick(button(window.picNe(), &P::PaintNextNormal, &P::PaintNextPressed),
-            [this] { PlayNext(app_); });
+            [this] { pb_.transport.PlayNext(); });
     onClick(button(window.picOp(), &P::PaintOpenNormal, &P::PaintOpenPressed), [this] {
-        AddFileDialog(app_.playlistContext(), &window_);
-        app_.skin.player().PaintOpenNormal();
+        AddFileDialog(pb_.playlist, &window_);
+        pb_.skin.player().PaintOpenNormal();
     });
     onClick(button(window.picSh(), &P::PaintShuffleNormal, &P::PaintShufflePressed),
-            [this] { toggleAndSave(app_, app_.options.OptRand); });
+            [this] { toggleAndSave(pb_, pb_.options.OptRand); });
     onClick(button(window.picRe(), &P::PaintRepeatNormal, &P::PaintRepeatPressed),
-            [this] { toggleAndSave(app_, app_.options.OptLoop); });
+            [this] { toggleAndSave(pb_, pb_.options.OptLoop); });
     button(window.imgEq(), &P::PaintEqNormal, &P::PaintEqPressed);
     onClick(
         button(window.imgPlaylist(), &P::PaintPlaylistButtonNormal, &P::PaintPlaylistButtonPressed),
         [this] {
-            app_.options.OptShow = !app_.options.OptShow;
-            app_.frmPl().setVisible(app_.options.OptShow);
-            SaveSettings(app_, false);
+            pb_.options.OptShow = !pb_.options.OptShow;
+            pb_.playlist.window.setVisible(pb_.options.OptShow);
+            pb_.saveSettings();
         });
     // Options menu, minimise, shade and About come with the menus, the tray and the About
     // dialog; until then they only animate.
     button(window.picOpt(), &P::PaintOptionsNormal, &P::PaintOptionsPressed);
     button(window.picMin(), &P::PaintMinimizeNormal, &P::PaintMinimizePressed);
     new SkinButton(
-        *window.picCl(), [this] { app_.skin.player().PaintShadeNormal(); },
-        [this] { app_.skin.player().PaintShadePressed(false); });
+        *window.picCl(), [this] { pb_.skin.player().PaintShadeNormal(); },
+        [this] { pb_.skin.player().PaintShadePressed(false); });
     onClick(button(window.picEx(), &P::PaintCloseNormal, &P::PaintClosePressed),
-            [this] { ExitProgram(app_); });
+            [this] { pb_.exitProgram(); });
     new SkinButton(*window.imgCP(), {}, {});
 
     for (QWidget* thumb :
@@ -104,27 +103,27 @@ PlayerControls::PlayerControls(PlayerApp& app, PlayerWindow& window)
     mnuMuteP->setObjectName(QStringLiteral("mnuMuteP"));
     mnuMuteP->setCheckable(true);
     connect(mnuMuteP, &QAction::triggered, this, [this](bool checked) {
-        SetMute(app_, checked);
-        SaveSettings(app_, false);
+        SetMute(pb_, checked);
+        pb_.saveSettings();
     });
     // The check mark shows the mute state however it was last set.
     connect(mnuMute_, &QMenu::aboutToShow, this,
-            [this, mnuMuteP] { mnuMuteP->setChecked(app_.options.OptMute); });
+            [this, mnuMuteP] { mnuMuteP->setChecked(pb_.options.OptMute); });
 
     mnuTo_->setObjectName(QStringLiteral("mnuTo"));
-    mnuTo_->addAction(QStringLiteral("&Jump to time..."), this, [this] { ShowJumpToTime(app_); });
+    mnuTo_->addAction(QStringLiteral("&Jump to time..."), this, [this] { ShowJumpToTime(pb_); });
     mnuTo_->addSeparator();
-    mnuTo_->addAction(QStringLiteral("&Forward 5 seconds"), this, [this] { SkipSeconds(app_, 5); });
-    mnuTo_->addAction(QStringLiteral("&Rewind 5 seconds"), this, [this] { SkipSeconds(app_, -5); });
+    mnuTo_->addAction(QStringLiteral("&Forward 5 seconds"), this, [this] { SkipSeconds(pb_, 5); });
+    mnuTo_->addAction(QStringLiteral("&Rewind 5 seconds"), this, [this] { SkipSeconds(pb_, -5); });
 
     tmrScroller_->setObjectName(QStringLiteral("tmrScroller"));
     tmrScroller_->setInterval(TickMilliseconds);
-    connect(tmrScroller_, &QTimer::timeout, this, [this] { MainTimerTick(app_); });
+    connect(tmrScroller_, &QTimer::timeout, this, [this] { MainTimerTick(pb_); });
     tmrScroller_->start();
 }
 
 PlayerControls::~PlayerControls() {
-    delete app_.playback.frmTim.data();
+    delete pb_.state.frmTim.data();
 }
 
 bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
@@ -147,10 +146,10 @@ bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PlayerControls::posThumbEvent(QMouseEvent* event) {
-    PlaybackState& s = app_.playback;
+    PlaybackState& s = pb_.state;
     const auto duration = [&] {
         long d = 0;
-        stopOnFailure([&] { d = app_.companion.oMCI->duration(); });
+        stopOnFailure([&] { d = pb_.companion.oMCI->duration(); });
         return d;
     };
     switch (event->type()) {
@@ -158,19 +157,19 @@ void PlayerControls::posThumbEvent(QMouseEvent* event) {
         if (event->button() == Qt::LeftButton) {
             s.SeekDragging = true;
             s.SliderGrabX = wholeNumber(twipsX(event));
-            app_.skin.player().PaintPosThumbDown();
+            pb_.skin.player().PaintPosThumbDown();
         } else if (event->button() == Qt::RightButton) {
             timeMenuArmed_ = true;
         }
         break;
     case QEvent::MouseMove:
         if (s.SeekDragging)
-            SeekDrag(app_, twipsX(event), duration());
+            SeekDrag(pb_, twipsX(event), duration());
         break;
     case QEvent::MouseButtonRelease:
         if (event->button() == Qt::LeftButton) {
-            SeekTo(app_, SeekDrag(app_, twipsX(event), duration()));
-            app_.skin.player().PaintPosThumb();
+            SeekTo(pb_, SeekDrag(pb_, twipsX(event), duration()));
+            pb_.skin.player().PaintPosThumb();
             s.SeekDragging = false;
         }
         if (inside(window_.picMSli(), event)) {
@@ -185,19 +184,19 @@ void PlayerControls::posThumbEvent(QMouseEvent* event) {
 }
 
 void PlayerControls::volThumbEvent(QMouseEvent* event) {
-    PlaybackState& s = app_.playback;
+    PlaybackState& s = pb_.state;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (event->button() == Qt::LeftButton) {
             s.VolDragging = true;
             s.SliderGrabX = wholeNumber(twipsX(event));
-            app_.skin.player().PaintVolThumbDown();
-            ShowVolume(app_);
+            pb_.skin.player().PaintVolThumbDown();
+            ShowVolume(pb_);
         }
         break;
     case QEvent::MouseMove:
         if (s.VolDragging)
-            VolumeDrag(app_, twipsX(event));
+            VolumeDrag(pb_, twipsX(event));
         break;
     case QEvent::MouseButtonRelease:
         if (event->button() == Qt::LeftButton) {
@@ -206,12 +205,12 @@ void PlayerControls::volThumbEvent(QMouseEvent* event) {
         } else if (event->button() == Qt::RightButton) {
             muteMenuArmed_ = true;
         }
-        app_.skin.player().PaintVolThumb();
+        pb_.skin.player().PaintVolThumb();
         if (inside(window_.picMVol(), event)) {
             if (muteMenuArmed_)
                 popUp(mnuMute_, s.MVolLeft, window_.picMVol()->y() * TwipsPerPixel - 420);
             muteMenuArmed_ = false;
-            SaveSettings(app_, false);
+            pb_.saveSettings();
         }
         break;
     default:
@@ -220,24 +219,24 @@ void PlayerControls::volThumbEvent(QMouseEvent* event) {
 }
 
 void PlayerControls::balThumbEvent(QMouseEvent* event) {
-    PlaybackState& s = app_.playback;
+    PlaybackState& s = pb_.state;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (event->button() == Qt::LeftButton) {
             s.BalDragging = true;
             s.SliderGrabX = wholeNumber(twipsX(event));
-            app_.skin.player().PaintBalThumbDown();
-            ApplyBalance(app_);
+            pb_.skin.player().PaintBalThumbDown();
+            ApplyBalance(pb_);
         }
         break;
     case QEvent::MouseMove:
         if (s.BalDragging)
-            BalanceDrag(app_, twipsX(event));
+            BalanceDrag(pb_, twipsX(event));
         break;
     case QEvent::MouseButtonRelease:
         if (event->button() == Qt::LeftButton) {
             s.BalDragging = false;
-            app_.skin.player().PaintBalThumb();
+            pb_.skin.player().PaintBalThumb();
         }
         break;
     default:
@@ -253,9 +252,9 @@ bool PlayerControls::keyEvent(QEvent* event) {
     if (key->isAutoRepeat())
         return false;
     if (key->key() == Qt::Key_Left)
-        SkipSeconds(app_, -5);
+        SkipSeconds(pb_, -5);
     else if (key->key() == Qt::Key_Right)
-        SkipSeconds(app_, 5);
+        SkipSeconds(pb_, 5);
     else
         return false;
     return true;
@@ -267,6 +266,6 @@ void PlayerControls::popUp(QMenu* menu, long left, long top) {
     menu->popup(window_.mapToGlobal(at));
 }
 
-void AttachPlayerControls(PlayerApp& app, PlayerWindow& window) {
-    new PlayerControls(app, window);
+void AttachPlayerControls(PlaybackContext& pb, PlayerWindow& window) {
+    new PlayerControls(pb, window);
 }

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-class PlayerApp;
+struct PlaybackContext;
 class PlayerWindow;
 class QMenu;
 class QMouseEvent;
@@ -15,7 +15,7 @@ class QWidget;
 class PlayerControls : public QObject {
     Q_OBJECT
 public:
-    PlayerControls(PlayerApp& app, PlayerWindow& window);
+    PlayerControls(PlaybackContext& pb, PlayerWindow& window);
     ~PlayerControls() override;
 
     QTimer* tmrScroller() const { return tmrScroller_; }
@@ -33,7 +33,7 @@ private:
     // Pops up `menu` at (left, top) twips of the player window.
     void popUp(QMenu* menu, long left, long top);
 
-    PlayerApp& app_;
+    PlaybackContext& pb_;
     PlayerWindow& window_;
     QTimer* tmrScroller_;
     QMenu* mnuMute_;
@@ -45,4 +45,4 @@ private:
 };
 
 // Gives a new player window its input and starts its timer.
-void AttachPlayerControls(PlayerApp& app, PlayerWindow& window);
+void AttachPlayerControls(PlaybackContext& pb, PlayerWindow& window);

@@ -1,12 +1,13 @@
 #include "playback/Seeking.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
 #include "companion/PlayState.h"
+#include "playback/PlaybackContext.h"
 #include "playback/WholeNumber.h"
 #include "playlist/PlaylistModel.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
+#include "windows/SkinEngine.h"
 
 #include <algorithm>
 
@@ -28,63 +29,64 @@ float SliderFraction(const PictureArea& thumb, long thumbLeft, long trackLeft, l
     return float(thumbLeft - trackLeft) / float(thumbTravel(thumb, trackWidth, endGap));
 }
 
-float DragSlider(PlayerApp& app, float x, PictureArea& thumb, long& thumbLeft, long trackLeft,
+float DragSlider(PlaybackContext& pb, float x, PictureArea& thumb, long& thumbLeft, long trackLeft,
                  long trackWidth, long endGap) {
     const long travel = thumbTravel(thumb, trackWidth, endGap);
     const long newLeft =
-        std::clamp(wholeNumber(double(x) + double(thumbLeft) - double(app.playback.SliderGrabX)),
+        std::clamp(wholeNumber(double(x) + double(thumbLeft) - double(pb.state.SliderGrabX)),
                    trackLeft, trackLeft + travel);
     PlaceThumb(thumb, thumbLeft, newLeft);
     return SliderFraction(thumb, thumbLeft, trackLeft, trackWidth, endGap);
 }
 
-void UpdatePosbar(PlayerApp& app) {
+void UpdatePosbar(PlaybackContext& pb) {
     stopOnFailure([&] {
-        const clsMCI& mci = *app.companion.oMCI;
+        const clsMCI& mci = *pb.companion.oMCI;
         const long p = mci.CurrentPosition();
         const long d = mci.duration();
         if (d == 0)
             return; // nothing loaded: the thumb is hidden and stays where it is
-        const long travel = PosTrackWidth - app.frmMn().picMSli()->width() * TwipsPerPixel;
+        const long travel = PosTrackWidth - pb.window.picMSli()->width() * TwipsPerPixel;
         const long offset = wholeNumber(double(p) / double(d) * double(travel));
-        if (!app.playback.SeekDragging) {
-            PlaceThumb(*app.frmMn().picMSli(), app.playback.MSliLeft, PosTrackLeft + offset);
-            app.skin.player().PaintPosThumb();
+        if (!pb.state.SeekDragging) {
+            PlaceThumb(*pb.window.picMSli(), pb.state.MSliLeft, PosTrackLeft + offset);
+            pb.skin.player().PaintPosThumb();
         }
     });
 }
 
-void UpdateTimeDisplay(PlayerApp& app) {
+void UpdateTimeDisplay(PlaybackContext& pb) {
     stopOnFailure([&] {
-        app.skin.FormatTime(QString::number(app.companion.oMCI->CurrentPosition()), true);
-        app.skin.DrawSkinText(*app.frmPl().Cn(), QString::number(app.playlist().entries().count()));
+        pb.skin.FormatTime(QString::number(pb.companion.oMCI->CurrentPosition()), true);
+        pb.skin.DrawSkinText(*pb.playlist.window.Cn(),
+                             QString::number(pb.playlist.playlist.entries().count()));
     });
 }
 
-long SeekDrag(PlayerApp& app, float x, long duration) {
+long SeekDrag(PlaybackContext& pb, float x, long duration) {
     if (duration == 0)
         return 0;
     long target = 0;
     const bool done = stopOnFailure([&] {
-        PlaybackState& s = app.playback;
-        PlayerWindow& main = app.frmMn();
+        PlaybackState& s = pb.state;
+        PlayerWindow& main = pb.window;
         const double fraction =
-            DragSlider(app, x, *main.picMSli(), s.MSliLeft, PosTrackLeft, PosTrackWidth, 0);
+            DragSlider(pb, x, *main.picMSli(), s.MSliLeft, PosTrackLeft, PosTrackWidth, 0);
         target = wholeNumber(fraction * double(duration));
         const QString text =
-            QStringLiteral("Seek to:  ") + app.skin.FormatTime(QString::number(target), false) +
-            QStringLiteral("/") + app.companion.oFiles->gettime(QString::number(duration)) +
+            QStringLiteral("Seek to:  ") + pb.skin.FormatTime(QString::number(target), false) +
+            QStringLiteral("/") + pb.companion.oFiles->gettime(QString::number(duration)) +
             QStringLiteral("  (") + QString::number(wholeNumber(fraction * 100)) +
             QStringLiteral("%) ");
-        app.skin.DrawSkinText(*main.pSc(), text);
-        app.skin.player().PaintPosThumbDown();
+        pb.skin.DrawSkinText(*main.pSc(), text);
+        pb.skin.player().PaintPosThumbDown();
     });
     return done ? target : 0;
 }
 
-void SeekTo(PlayerApp& app, long second) {
+void SeekTo(PlaybackContext& pb, long second) {
     stopOnFailure([&] {
-        clsMCI& mci = *app.companion.oMCI;
+        clsMCI& mci = *pb.companion.oMCI;
         const long d = mci.duration();
         if (playStateOf(mci) == PlayState::Paused || second >= d)
             return;
@@ -92,9 +94,9 @@ void SeekTo(PlayerApp& app, long second) {
     });
 }
 
-void SkipSeconds(PlayerApp& app, long seconds) {
+void SkipSeconds(PlaybackContext& pb, long seconds) {
     // A failing test is skipped and the next one decides.
-    clsMCI* mci = app.companion.oMCI.get();
+    clsMCI* mci = pb.companion.oMCI.get();
     if (!mci)
         return;
     long target = 0;

@@ -3,7 +3,7 @@
 #pragma once
 
 class PictureArea;
-class PlayerApp;
+struct PlaybackContext;
 
 // Slider geometry, twips.
 namespace sliders {
@@ -25,18 +25,18 @@ float SliderFraction(const PictureArea& thumb, long thumbLeft, long trackLeft, l
                      long endGap);
 // Moves the thumb by the pointer at `x` twips inside it, kept on its track; returns its new
 // place as SliderFraction gives it.
-float DragSlider(PlayerApp& app, float x, PictureArea& thumb, long& thumbLeft, long trackLeft,
+float DragSlider(PlaybackContext& pb, float x, PictureArea& thumb, long& thumbLeft, long trackLeft,
                  long trackWidth, long endGap);
 
 // Timer steps: the thumb follows the playing position; the digits show the elapsed time and
 // the playlist window its entry count.
-void UpdatePosbar(PlayerApp& app);
-void UpdateTimeDisplay(PlayerApp& app);
+void UpdatePosbar(PlaybackContext& pb);
+void UpdateTimeDisplay(PlaybackContext& pb);
 
 // Drags the position thumb and shows the seek text; returns the targeted second (0 with
 // nothing loaded).
-long SeekDrag(PlayerApp& app, float x, long duration);
+long SeekDrag(PlaybackContext& pb, float x, long duration);
 // Seeks, unless paused or at or past the end.
-void SeekTo(PlayerApp& app, long second);
+void SeekTo(PlaybackContext& pb, long second);
 // Skips `seconds` back or forward, also while paused; a skip past either end does nothing.
-void SkipSeconds(PlayerApp& app, long seconds);
+void SkipSeconds(PlaybackContext& pb, long seconds);

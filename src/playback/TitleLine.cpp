@@ -1,8 +1,10 @@
 #include "playback/TitleLine.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
+#include "playback/PlaybackContext.h"
 #include "windows/PlayerWindow.h"
+#include "windows/PlaylistWindow.h"
+#include "windows/SkinEngine.h"
 
 namespace {
 const QString ProgramTitle = QStringLiteral("Zunovo by Ostrevin");
@@ -10,33 +12,33 @@ const QString ProgramTitle = QStringLiteral("Zunovo by Ostrevin");
 constexpr long ScrollFrom = 32;
 } // namespace
 
-void ScrollTitle(PlayerApp& app) {
-    const PlaybackState& s = app.playback;
+void ScrollTitle(PlaybackContext& pb) {
+    const PlaybackState& s = pb.state;
     if (s.VolDragging || s.BalDragging || s.SeekDragging)
         return;
     stopOnFailure(
-        [&] { ShowTitle(app, app.playlist().cursor().title, app.companion.oMCI->duration()); });
+        [&] { ShowTitle(pb, pb.playlist.playlist.cursor().title, pb.companion.oMCI->duration()); });
 }
 
-void ShowTitle(PlayerApp& app, const QString& title, long duration) {
+void ShowTitle(PlaybackContext& pb, const QString& title, long duration) {
     stopOnFailure([&] {
         if (duration != 0) {
-            app.skin.DrawSkinText(*app.frmMn().pSc(),
-                                  BuildTitle(app, title, duration, app.options.OptScroll));
+            pb.skin.DrawSkinText(*pb.window.pSc(),
+                                 BuildTitle(pb, title, duration, pb.options.OptScroll));
         } else {
-            app.skin.DrawSkinText(*app.frmMn().pSc(), ProgramTitle);
-            app.companion.oTray->ToolTip(ProgramTitle);
+            pb.skin.DrawSkinText(*pb.window.pSc(), ProgramTitle);
+            pb.companion.oTray->ToolTip(ProgramTitle);
         }
     });
 }
 
-QString BuildTitle(PlayerApp& app, const QString& title, long duration, bool scroll) {
+QString BuildTitle(PlaybackContext& pb, const QString& title, long duration, bool scroll) {
     QString s = title + QStringLiteral(" (") +
-                app.companion.oFiles->gettime(QString::number(duration)) + QStringLiteral(")");
-    app.companion.oTray->ToolTip(s);
+                pb.companion.oFiles->gettime(QString::number(duration)) + QStringLiteral(")");
+    pb.companion.oTray->ToolTip(s);
     if (s.size() >= ScrollFrom && scroll) {
         s += QStringLiteral("  ***  ");
-        long& pos = app.playback.ScrollPos;
+        long& pos = pb.state.ScrollPos;
         const long length = s.size();
         pos -= 1;
         if (pos < 1)

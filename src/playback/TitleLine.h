@@ -4,12 +4,12 @@
 
 #include <QString>
 
-class PlayerApp;
+struct PlaybackContext;
 
 // Timer step: the title, unless a slider's value text holds the line.
-void ScrollTitle(PlayerApp& app);
+void ScrollTitle(PlaybackContext& pb);
 // Draws the title with its length, or the program's name while nothing is loaded.
-void ShowTitle(PlayerApp& app, const QString& title, long duration);
+void ShowTitle(PlaybackContext& pb, const QString& title, long duration);
 // The text of the line: title and length, rotated one character further on each call when it
 // scrolls. Sets the tool tip to the unrotated text.
-QString BuildTitle(PlayerApp& app, const QString& title, long duration, bool scroll);
+QString BuildTitle(PlaybackContext& pb, const QString& title, long duration, bool scroll);

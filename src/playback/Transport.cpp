@@ -1,173 +1,135 @@
 #include "playback/Transport.h"
 
-#include "app/PlayerApp.h"
+#include "companion/CompanionObjects.h"
 #include "companion/FailurePolicy.h"
-#include "companion/PlayState.h"
-#include "playback/Seeking.h"
+#include "companion/Options.h"
+#include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"
-#include "skin/StreamInfo.h"
-#include "windows/PlayerWindow.h"
 
 #include <QFileInfo>
 
-#include <optional>
+Transport::Transport(PlaylistContext& playlist, Companion& companion, const Options& options)
+    : playlist_(playlist), companion_(companion), options_(options) {}
 
-namespace {
+PlayState Transport::state() const {
+    return companion_.oMCI ? playStateOf(*companion_.oMCI) : PlayState::Stopped;
+}
+
 // Selects entry `index` and plays it; a position outside the list ends it. Returns whether it
 // started.
-bool selectAndPlay(PlayerApp& app, long index) {
-    SelectTrack(app.playlistContext(), index);
-    return PlaySelected(app, true);
+bool Transport::selectAndPlay(long index) {
+    SelectTrack(playlist_, index);
+    return PlaySelected(true);
 }
 
-// One step of the end-of-track rules from CurrentTrack. Returns whether an entry started;
-// nothing when the rules stop playback.
-std::optional<bool> startFollowingEntry(PlayerApp& app, long count) {
-    if (app.options.OptRand)
-        return PickAndPlay(app, true);
-    const long track = app.playlist().cursor().track;
+std::optional<bool> Transport::startFollowingEntry(long count) {
+    if (options_.OptRand)
+        return PickAndPlay(true);
+    const long track = playlist_.playlist.cursor().track;
     if (track < count)
-        return selectAndPlay(app, track + 1);
-    if (app.options.OptLoop)
-        return selectAndPlay(app, 1);
+        return selectAndPlay(track + 1);
+    if (options_.OptLoop)
+        return selectAndPlay(1);
     return std::nullopt;
 }
-} // namespace
 
-bool PlaySelected(PlayerApp& app, bool withTitle) {
+bool Transport::PlaySelected(bool withTitle) {
     bool started = false;
     stopOnFailure([&] {
-        TakeSelectedTrack(app.playlistContext(), withTitle);
-        started = PlayCurrent(app);
+        TakeSelectedTrack(playlist_, withTitle);
+        started = PlayCurrent();
     });
     return started;
 }
 
-bool PlayCurrent(PlayerApp& app) {
+bool Transport::PlayCurrent() {
     bool started = false;
     stopOnFailure([&] {
-        const int selected = app.playlist().entries().selected();
+        const int selected = playlist_.playlist.entries().selected();
         if (selected < 1)
             return;
-        PlaybackCursor& cursor = app.playlist().cursor();
+        PlaybackCursor& cursor = playlist_.playlist.cursor();
         cursor.track = selected;
         if (cursor.file.isEmpty() || !QFileInfo::exists(cursor.file))
             return;
-        clsMCI& mci = *app.companion.oMCI;
+        clsMCI& mci = need(companion_.oMCI);
         // A paused file resumes: the engine keeps it while its name stays.
         if (playStateOf(mci) != PlayState::Paused)
             mci.setFileName(cursor.file);
         mci.Play();
         started = true;
-        ShowTrackInfo(app, cursor.file);
-        ShowPlayIndicators(app, true);
-        ShowPlayState(app, QStringLiteral("played"));
+        emit trackStarted(cursor.track, cursor.file);
+        emit stateChanged(PlayState::Playing);
     });
     return started;
 }
 
-void StopPlayback(PlayerApp& app) {
+void Transport::StopPlayback() {
     stopOnFailure([&] {
-        PlaceThumb(*app.frmMn().picMSli(), app.playback.MSliLeft, sliders::PosTrackLeft);
-        app.companion.oMCI->StopT();
-        ShowPlayIndicators(app, false);
-        ShowPlayState(app, QStringLiteral("stopped"));
-        app.skin.player().PaintPosThumb();
-        app.playlist().cursor().file.clear();
+        need(companion_.oMCI).StopT();
+        emit stateChanged(PlayState::Stopped);
+        playlist_.playlist.cursor().file.clear();
     });
 }
 
-void PauseResume(PlayerApp& app) {
+void Transport::PauseResume() {
     stopOnFailure([&] {
-        clsMCI& mci = *app.companion.oMCI;
+        clsMCI& mci = need(companion_.oMCI);
         if (playStateOf(mci) == PlayState::Playing) {
             mci.Pause();
-            ShowPlayState(app, QStringLiteral("paused"));
+            emit stateChanged(PlayState::Paused);
         } else {
             mci.Play();
-            ShowPlayState(app, QStringLiteral("resumed"));
+            emit stateChanged(PlayState::Playing);
         }
     });
 }
 
-void PlayNext(PlayerApp& app) {
+void Transport::PlayNext() {
     stopOnFailure([&] {
-        const PlaylistModel& list = app.playlist().entries();
+        const PlaylistModel& list = playlist_.playlist.entries();
         if (list.selected() >= list.count())
             return;
-        selectAndPlay(app, app.playlist().cursor().track + 1);
+        selectAndPlay(playlist_.playlist.cursor().track + 1);
     });
 }
 
-void PlayPrevious(PlayerApp& app) {
+void Transport::PlayPrevious() {
     stopOnFailure([&] {
-        if (app.playlist().entries().selected() <= 1)
+        if (playlist_.playlist.entries().selected() <= 1)
             return;
-        selectAndPlay(app, app.playlist().cursor().track - 1);
+        selectAndPlay(playlist_.playlist.cursor().track - 1);
     });
 }
 
-void TrackEnded(PlayerApp& app) {
-    long n = 0;
-    skipOnFailure([&] { n = app.playlist().entries().count(); });
+void Transport::TrackEnded() {
+    const long n = playlist_.playlist.entries().count();
     // One entry starts per track end: the following one, or after the last entry the first
     // with repeat on; without repeat the list has been played and playback stops. An entry
     // that does not start (missing or undecodable) counts as ended at once; after as many
     // of those as the list has entries there is nothing to play, and playback stops rather
     // than going round for ever.
-    for (long tried = 0; tried < n; ++tried) {
-        std::optional<bool> started;
-        skipOnFailure([&] { started = startFollowingEntry(app, n); });
-        if (!started)
+    bool started = false;
+    for (long tried = 0; tried < n && !started; ++tried) {
+        std::optional<bool> step;
+        skipOnFailure([&] { step = startFollowingEntry(n); });
+        if (!step)
             break;
-        if (*started)
-            return;
+        started = *step;
     }
-    StopPlayback(app);
+    if (!started)
+        StopPlayback();
+    emit trackEnded();
 }
 
-bool PickAndPlay(PlayerApp& app, bool shuffle) {
+bool Transport::PickAndPlay(bool shuffle) {
     bool started = false;
     stopOnFailure([&] {
-        long& track = app.playlist().cursor().track;
+        long& track = playlist_.playlist.cursor().track;
         if (shuffle)
-            track = app.companion.oList->random(1, app.playlist().entries().count(), track);
-        started = selectAndPlay(app, track);
+            track = need(companion_.oList).random(1, playlist_.playlist.entries().count(), track);
+        started = selectAndPlay(track);
     });
     return started;
-}
-
-void ShowPlayIndicators(PlayerApp& app, bool visible) {
-    PlayerWindow& main = app.frmMn();
-    for (QWidget* indicator :
-         {main.A(), main.B(), main.C(), main.D(), main.Bit(), main.Hrz(), main.picMSli()})
-        indicator->setVisible(visible);
-}
-
-void ShowPlayState(PlayerApp& app, const QString& word) {
-    QAction& pause = app.playback.mnuTPa;
-    if (word == QLatin1String("paused")) {
-        pause.setText(QStringLiteral("&Resume"));
-    } else if (word == QLatin1String("resumed")) {
-        pause.setText(QStringLiteral("Pa&use"));
-    } else if (word == QLatin1String("played")) {
-        pause.setEnabled(true);
-        pause.setText(QStringLiteral("Pa&use"));
-    } else if (word == QLatin1String("stopped")) {
-        pause.setText(QStringLiteral("Pa&use"));
-        pause.setEnabled(false);
-        stopOnFailure([&] {
-            PlayerWindow& main = app.frmMn();
-            app.skin.DrawSkinText(*main.Bit(), QStringLiteral("0"));
-            app.skin.DrawSkinText(*main.Hrz(), QStringLiteral("0"));
-            app.skin.player().ShowNoChannel();
-        });
-    }
-}
-
-void ShowTrackInfo(PlayerApp& app, const QString& path) {
-    stopOnFailure([&] {
-        app.skin.ShowStreamInfo(readStreamInfo(*app.companion.oMP3Info, *app.companion.oMCI, path));
-    });
 }

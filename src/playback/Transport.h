@@ -1,34 +1,60 @@
-// The transport: play, pause and resume, stop, next, previous, the end of a track, and what
-// the player window shows of the playing state.
+// The transport: play, pause and resume, stop, next, previous and the end of a track, over the
+// engine and the playlist. It owns the play state and says what changes through its signals;
+// what the player window shows of them is painted on the window side (PlayIndicators).
 #pragma once
 
+#include "companion/PlayState.h"
+
+#include <QObject>
 #include <QString>
 
-class PlayerApp;
+#include <optional>
 
-// Takes the selected entry (with its title when `withTitle`), then plays it. Returns whether
-// it started.
-bool PlaySelected(PlayerApp& app, bool withTitle);
-// Starts CurrentFile; a paused file resumes instead. A missing or undecodable file does not
-// start and leaves what plays alone; returns whether the file started.
-bool PlayCurrent(PlayerApp& app);
-void StopPlayback(PlayerApp& app);
-void PauseResume(PlayerApp& app);
-// Next and Previous look at the selection for their limits and step from CurrentTrack.
-void PlayNext(PlayerApp& app);
-void PlayPrevious(PlayerApp& app);
-// The end of a track: the next entry, entry 1 with repeat, a random one with shuffle; stops
-// after the last entry without repeat and on an empty playlist. Entries that do not start
-// are passed over as if they had ended; when none starts, playback stops.
-void TrackEnded(PlayerApp& app);
-// Plays CurrentTrack again, or with `shuffle` the entry the list object draws. Returns
-// whether it started.
-bool PickAndPlay(PlayerApp& app, bool shuffle);
+struct Companion;
+struct Options;
+struct PlaylistContext;
 
-// The time digits, bit rate, frequency and position thumb, shown and hidden together.
-void ShowPlayIndicators(PlayerApp& app, bool visible);
-// "played", "stopped", "paused" or "resumed"; other words do nothing.
-void ShowPlayState(PlayerApp& app, const QString& word);
-// Bit rate, frequency and channel lamps from the file's MPEG header, or for other files from
-// what the engine's decoder reports; what cannot be known is left blank.
-void ShowTrackInfo(PlayerApp& app, const QString& path);
+class Transport : public QObject {
+    Q_OBJECT
+public:
+    Transport(PlaylistContext& playlist, Companion& companion, const Options& options);
+
+    // What the engine is doing now.
+    PlayState state() const;
+
+    // Takes the selected entry (with its title when `withTitle`), then plays it. Returns
+    // whether it started.
+    bool PlaySelected(bool withTitle);
+    // Starts the cursor's file; a paused file resumes instead. A missing or undecodable file
+    // does not start and leaves what plays alone; returns whether the file started.
+    bool PlayCurrent();
+    void StopPlayback();
+    void PauseResume();
+    // Next and Previous look at the selection for their limits and step from the cursor's
+    // track.
+    void PlayNext();
+    void PlayPrevious();
+    // The end of a track: the next entry, entry 1 with repeat, a random one with shuffle;
+    // stops after the last entry without repeat and on an empty playlist. Entries that do not
+    // start are passed over as if they had ended; when none starts, playback stops.
+    void TrackEnded();
+    // Plays the cursor's track again, or with `shuffle` the entry the list object draws.
+    // Returns whether it started.
+    bool PickAndPlay(bool shuffle);
+
+signals:
+    // A file began to play from its start (a paused one resuming is only stateChanged).
+    void trackStarted(long track, const QString& path);
+    void stateChanged(PlayState state);
+    // A track played to its end; what follows has been started (or playback stopped).
+    void trackEnded();
+
+private:
+    bool selectAndPlay(long index);
+    // One step of the end-of-track rules; nothing when the rules stop playback.
+    std::optional<bool> startFollowingEntry(long count);
+
+    PlaylistContext& playlist_;
+    Companion& companion_;
+    const Options& options_;
+};

@@ -1,23 +1,25 @@
 #include "playback/VolumeAtStart.h"
 
-#include "app/PlayerApp.h"
+#include "playback/PlaybackContext.h"
 #include "playback/Seeking.h"
 #include "playback/VolumeBalance.h"
 #include "playback/WholeNumber.h"
 #include "windows/PlayerWindow.h"
+#include "windows/PlaylistWindow.h"
+#include "windows/SkinEngine.h"
 
 #include <algorithm>
 
 using namespace sliders;
 
-void RestoreVolume(PlayerApp& app, float knobLeft) {
-    PlaybackState& s = app.playback;
-    const long travel = VolTrackWidth - VolEndGap - app.frmMn().picMVol()->width() * TwipsPerPixel;
+void RestoreVolume(PlaybackContext& pb, float knobLeft) {
+    PlaybackState& s = pb.state;
+    const long travel = VolTrackWidth - VolEndGap - pb.window.picMVol()->width() * TwipsPerPixel;
     const long left = std::clamp(wholeNumber(knobLeft), VolTrackLeft, VolTrackLeft + travel);
-    PlaceThumb(*app.frmMn().picMVol(), s.MVolLeft, left);
-    ApplyVolume(app);
+    PlaceThumb(*pb.window.picMVol(), s.MVolLeft, left);
+    ApplyVolume(pb);
 }
 
-float VolumeThumbLeft(const PlayerApp& app) {
-    return float(app.playback.MVolLeft);
+float VolumeThumbLeft(const PlaybackContext& pb) {
+    return float(pb.state.MVolLeft);
 }

@@ -2,9 +2,9 @@
 // that is stored.
 #pragma once
 
-class PlayerApp;
+struct PlaybackContext;
 
 // Places the thumb at `knobLeft` twips (limited to the bar) and sets the volume from it.
-void RestoreVolume(PlayerApp& app, float knobLeft);
+void RestoreVolume(PlaybackContext& pb, float knobLeft);
 // The volume thumb's left edge in twips, as the key Vol stores it.
-float VolumeThumbLeft(const PlayerApp& app);
+float VolumeThumbLeft(const PlaybackContext& pb);

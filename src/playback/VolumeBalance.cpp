@@ -1,10 +1,12 @@
 #include "playback/VolumeBalance.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
+#include "playback/PlaybackContext.h"
 #include "playback/Seeking.h"
 #include "playback/WholeNumber.h"
 #include "windows/PlayerWindow.h"
+#include "windows/PlaylistWindow.h"
+#include "windows/SkinEngine.h"
 
 #include <cstdint>
 
@@ -20,53 +22,52 @@ BalanceValue balanceFor(float fraction) {
     return {-a, QStringLiteral("Balance: %1% right").arg(-a)};
 }
 
-void ApplyVolume(PlayerApp& app) {
-    const double fraction = SliderFraction(*app.frmMn().picMVol(), app.playback.MVolLeft,
-                                           VolTrackLeft, VolTrackWidth, VolEndGap);
-    app.companion.oMCI->setVolume(static_cast<int16_t>(wholeNumber(fraction * 100.0)));
+void ApplyVolume(PlaybackContext& pb) {
+    const double fraction = SliderFraction(*pb.window.picMVol(), pb.state.MVolLeft, VolTrackLeft,
+                                           VolTrackWidth, VolEndGap);
+    pb.companion.oMCI->setVolume(static_cast<int16_t>(wholeNumber(fraction * 100.0)));
 }
 
-void VolumeDrag(PlayerApp& app, float x) {
+void VolumeDrag(PlaybackContext& pb, float x) {
     stopOnFailure([&] {
-        PlaybackState& s = app.playback;
-        app.skin.player().PaintVolThumbDown();
-        DragSlider(app, x, *app.frmMn().picMVol(), s.MVolLeft, VolTrackLeft, VolTrackWidth,
-                   VolEndGap);
-        ApplyVolume(app);
+        PlaybackState& s = pb.state;
+        pb.skin.player().PaintVolThumbDown();
+        DragSlider(pb, x, *pb.window.picMVol(), s.MVolLeft, VolTrackLeft, VolTrackWidth, VolEndGap);
+        ApplyVolume(pb);
         if (s.VolDragging)
-            ShowVolume(app);
+            ShowVolume(pb);
     });
 }
 
-void ShowVolume(PlayerApp& app) {
+void ShowVolume(PlaybackContext& pb) {
     stopOnFailure([&] {
-        const QString text = app.options.OptMute
+        const QString text = pb.options.OptMute
                                  ? QStringLiteral("Mute is on")
-                                 : QStringLiteral("Volume: %1%").arg(app.companion.oMCI->Volume());
-        app.skin.DrawSkinText(*app.frmMn().pSc(), text);
+                                 : QStringLiteral("Volume: %1%").arg(pb.companion.oMCI->Volume());
+        pb.skin.DrawSkinText(*pb.window.pSc(), text);
     });
 }
 
-void BalanceDrag(PlayerApp& app, float x) {
+void BalanceDrag(PlaybackContext& pb, float x) {
     stopOnFailure([&] {
-        PlaybackState& s = app.playback;
-        app.skin.player().PaintBalThumbDown();
-        DragSlider(app, x, *app.frmMn().picMBal(), s.MBalLeft, BalTrackLeft, BalTrackWidth, 0);
-        ApplyBalance(app);
+        PlaybackState& s = pb.state;
+        pb.skin.player().PaintBalThumbDown();
+        DragSlider(pb, x, *pb.window.picMBal(), s.MBalLeft, BalTrackLeft, BalTrackWidth, 0);
+        ApplyBalance(pb);
     });
 }
 
-void ApplyBalance(PlayerApp& app) {
+void ApplyBalance(PlaybackContext& pb) {
     stopOnFailure([&] {
-        const float fraction = SliderFraction(*app.frmMn().picMBal(), app.playback.MBalLeft,
-                                              BalTrackLeft, BalTrackWidth, 0);
+        const float fraction =
+            SliderFraction(*pb.window.picMBal(), pb.state.MBalLeft, BalTrackLeft, BalTrackWidth, 0);
         const BalanceValue value = balanceFor(fraction);
-        app.companion.oMCI->setBalance(value.balance);
-        app.skin.DrawSkinText(*app.frmMn().pSc(), value.text);
+        pb.companion.oMCI->setBalance(value.balance);
+        pb.skin.DrawSkinText(*pb.window.pSc(), value.text);
     });
 }
 
-void SetMute(PlayerApp& app, bool mute) {
-    app.options.OptMute = mute;
-    skipOnFailure([&] { app.companion.oMCI->setMute(mute); });
+void SetMute(PlaybackContext& pb, bool mute) {
+    pb.options.OptMute = mute;
+    skipOnFailure([&] { pb.companion.oMCI->setMute(mute); });
 }

@@ -4,20 +4,20 @@
 
 #include <QString>
 
-class PlayerApp;
+struct PlaybackContext;
 
 // Drags the volume thumb by the pointer at `x` twips inside it and sets the volume.
-void VolumeDrag(PlayerApp& app, float x);
+void VolumeDrag(PlaybackContext& pb, float x);
 // Drags the balance thumb and sends the balance.
-void BalanceDrag(PlayerApp& app, float x);
+void BalanceDrag(PlaybackContext& pb, float x);
 // Sends the balance of the balance thumb's place and shows its text.
-void ApplyBalance(PlayerApp& app);
+void ApplyBalance(PlaybackContext& pb);
 // Shows the volume, or "Mute is on".
-void ShowVolume(PlayerApp& app);
+void ShowVolume(PlaybackContext& pb);
 // Sets the engine's volume from the volume thumb's place: 0 at the left end, 100 at the right.
-void ApplyVolume(PlayerApp& app);
+void ApplyVolume(PlaybackContext& pb);
 // Turns muting on or off everywhere it is kept.
-void SetMute(PlayerApp& app, bool mute);
+void SetMute(PlaybackContext& pb, bool mute);
 
 // The balance a thumb place (fraction 0 to 1) sends, and its text.
 struct BalanceValue {

@@ -1,9 +1,9 @@
 #include "settings/OptionsDialog.h"
 
-#include "app/DialogFrame.h"
 #include "app/PlayerApp.h"
 #include "app/Startup.h"
 #include "settings/OptionsActions.h"
+#include "windows/DialogFrame.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -60,7 +60,7 @@ void loadPlaces(PlayerApp& app) {
     clsIni& ini = *app.companion.oIni;
     skipOnFailure([&] {
         if (const auto vol = readNumberSetting(ini, Sets, QStringLiteral("Vol")))
-            RestoreVolume(app, *vol);
+            RestoreVolume(app.playbackContext(), *vol);
     });
     PlayerWindow& player = app.frmMn();
     if (const auto x = readNumberSetting(ini, Sets, QStringLiteral("X")))
@@ -193,7 +193,7 @@ void SaveSettings(PlayerApp& app, bool withSkin) {
         put(List, "Dubs", boolText(o.OptDubs));
         put(Sets, "Tray", boolText(o.OptTray));
         put(Sets, "Scroll", boolText(o.OptScroll));
-        put(Sets, "Vol", VolumeThumbLeft(app));
+        put(Sets, "Vol", VolumeThumbLeft(app.playbackContext()));
         put(Sets, "X", static_cast<float>(app.frmMn().x() * TwipsPerPixel));
         put(Sets, "Y", static_cast<float>(app.frmMn().y() * TwipsPerPixel));
         put(Sets, "Trans", QString::number(o.OptTrans));

@@ -38,7 +38,7 @@ const std::vector<HoldingDialog>& dialogs() {
          },
          {"cmdCancel", "cmdSave"}},
         {"jump to time",
-         [](PlayerApp& app) -> QDialog* { return &ShowJumpToTime(app); },
+         [](PlayerApp& app) -> QDialog* { return &ShowJumpToTime(app.playbackContext()); },
          {"cmdClose"},
          "mnuT"},
         {"text search",

@@ -58,6 +58,8 @@ struct World {
     PlayerWindow& main() const { return app->frmMn(); }
     PlaylistModel& list() const { return app->playlist().entries(); }
     clsMCI& mci() const { return *app->companion.oMCI; }
+    PlaybackContext& pb() const { return app->playbackContext(); }
+    Transport& transport() const { return app->transport(); }
 
     // Appends entries titled "Track 1", "Track 2", ... for the paths.
     void fill(const QStringList& paths) const {

@@ -108,8 +108,8 @@ private slots:
 
     // The arrows skip five seconds when they come up; a skip below the start does nothing.
     void arrowKeysSkip() {
-        PlaySelected(*w->app, true);
-        PauseResume(*w->app);
+        w->transport().PlaySelected(true);
+        w->transport().PauseResume();
         w->mci().setCurrentPosition(0);
         QTRY_COMPARE(w->mci().CurrentPosition(), 0L);
         QTest::keyRelease(&w->main(), Qt::Key_Right);

@@ -30,8 +30,8 @@ class SeekingTest : public QObject {
     void pausedAt(long second) {
         w->fill({sixSeconds});
         SelectTrack(w->app->playlistContext(), 1);
-        PlaySelected(*w->app, true);
-        PauseResume(*w->app);
+        w->transport().PlaySelected(true);
+        w->transport().PauseResume();
         w->mci().setCurrentPosition(second);
         QTRY_COMPARE(w->mci().CurrentPosition(), second);
     }
@@ -82,7 +82,7 @@ private slots:
         // Grabbed at its left edge, starting at the track's left end.
         *thumbLeft = t[0];
         s.SliderGrabX = 0;
-        QCOMPARE(DragSlider(*w->app, x, *area, *thumbLeft, t[0], t[1], t[2]), fraction);
+        QCOMPARE(DragSlider(w->pb(), x, *area, *thumbLeft, t[0], t[1], t[2]), fraction);
         QCOMPARE(*thumbLeft, left);
         QCOMPARE(area->x(), int(std::nearbyint(left / 15.0)));
     }
@@ -100,22 +100,22 @@ private slots:
         QFETCH(long, target);
         QFETCH(QString, text);
         state().SliderGrabX = 0;
-        QCOMPARE(SeekDrag(*w->app, x, 100), target);
+        QCOMPARE(SeekDrag(w->pb(), x, 100), target);
         QVERIFY(w->shows(w->main().pSc(), text));
         // With nothing loaded the thumb does not move.
         const long left = state().MSliLeft;
-        QCOMPARE(SeekDrag(*w->app, 0, 0), 0L);
+        QCOMPARE(SeekDrag(w->pb(), 0, 0), 0L);
         QCOMPARE(state().MSliLeft, left);
     }
 
     void seekToRefusesWhilePausedAndAtTheEnd() {
         pausedAt(1);
-        SeekTo(*w->app, 3);
+        SeekTo(w->pb(), 3);
         QCOMPARE(w->mci().CurrentPosition(), 1L);
-        PauseResume(*w->app);
-        SeekTo(*w->app, 6);
+        w->transport().PauseResume();
+        SeekTo(w->pb(), 6);
         QVERIFY(w->mci().CurrentPosition() < 3);
-        SeekTo(*w->app, 4);
+        SeekTo(w->pb(), 4);
         QTRY_VERIFY(w->mci().CurrentPosition() >= 4);
     }
 
@@ -134,26 +134,26 @@ private slots:
         QFETCH(long, delta);
         QFETCH(long, to);
         pausedAt(from);
-        SkipSeconds(*w->app, delta);
+        SkipSeconds(w->pb(), delta);
         QTRY_COMPARE(w->mci().CurrentPosition(), to);
     }
 
     void thePositionThumbFollowsThePlay() {
         pausedAt(3);
         w->main().picMSli()->show();
-        UpdatePosbar(*w->app);
+        UpdatePosbar(w->pb());
         // 3 / 6 of 3285 twips is 1642.5, rounded to even.
         QCOMPARE(state().MSliLeft, 240L + 1642L);
         state().SeekDragging = true;
         w->mci().setCurrentPosition(0);
         QTRY_COMPARE(w->mci().CurrentPosition(), 0L);
-        UpdatePosbar(*w->app);
+        UpdatePosbar(w->pb());
         QCOMPARE(state().MSliLeft, 240L + 1642L);
         state().SeekDragging = false;
-        UpdatePosbar(*w->app);
+        UpdatePosbar(w->pb());
         QCOMPARE(state().MSliLeft, 240L);
         // The digits and the playlist's count follow too.
-        UpdateTimeDisplay(*w->app);
+        UpdateTimeDisplay(w->pb());
         QVERIFY(w->shows(w->app->frmPl().Cn(), QStringLiteral("1")));
     }
 
@@ -171,10 +171,10 @@ private slots:
         QVERIFY(!state().SeekDragging);
         QCOMPARE(state().MSliLeft, 240L + 110 * 15);
         QCOMPARE(w->mci().CurrentPosition(), 0L);
-        MainTimerTick(*w->app);
+        MainTimerTick(w->pb());
         QCOMPARE(state().MSliLeft, 240L);
 
-        PauseResume(*w->app);
+        w->transport().PauseResume();
         QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(2, 5));
         QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(2 + 110, 5));
         // 1650 of 3285 twips of six seconds: second 3.
@@ -263,20 +263,20 @@ private slots:
         QFETCH(long, position);
         pausedAt(1);
         QLineEdit box(typed);
-        JumpToTime(*w->app, box, 6);
+        JumpToTime(w->pb(), box, 6);
         QCOMPARE(box.text(), after);
         QTRY_COMPARE(w->mci().CurrentPosition(), std::min(position, 6L));
     }
 
     void closingTheDialogAnyWayEnablesThePlayer() {
-        ShowJumpToTime(*w->app);
+        ShowJumpToTime(w->pb());
         QPointer<JumpToTimeDialog> dialog = state().frmTim;
         QVERIFY(!w->main().isEnabled());
         QTest::mouseClick(dialog->cmdClose(), Qt::LeftButton);
         QTRY_VERIFY(!dialog);
         QVERIFY(w->main().isEnabled());
 
-        ShowJumpToTime(*w->app);
+        ShowJumpToTime(w->pb());
         dialog = state().frmTim;
         dialog->mnuT()->actions().at(0)->trigger();
         QTRY_VERIFY(!dialog);

@@ -72,8 +72,8 @@ private slots:
         QFETCH(bool, moves);
         const QString title(titleLength, QLatin1Char('T'));
         const QString whole = title + QStringLiteral(" (1:40)");
-        const QString first = BuildTitle(*w->app, title, 100, scroll);
-        const QString second = BuildTitle(*w->app, title, 100, scroll);
+        const QString first = BuildTitle(w->pb(), title, 100, scroll);
+        const QString second = BuildTitle(w->pb(), title, 100, scroll);
         QCOMPARE(toolTip(), whole);
         if (!moves) {
             QCOMPARE(first, whole);
@@ -90,7 +90,7 @@ private slots:
         const QString title = QStringLiteral("A long title for the scrolling line");
         const QString s = title + QStringLiteral(" (0:05)  ***  ");
         for (int tick = 0; tick <= s.size(); ++tick) {
-            const QString shown = BuildTitle(*w->app, title, 5, true);
+            const QString shown = BuildTitle(w->pb(), title, 5, true);
             const int shift = tick % s.size();
             QCOMPARE(shown, s.mid(shift) + s.left(shift));
             QCOMPARE(toolTip(), title + QStringLiteral(" (0:05)"));
@@ -101,20 +101,20 @@ private slots:
     void aShorterTitleAfterALongerOne() {
         const QString longTitle(60, QLatin1Char('L'));
         for (int tick = 0; tick < 3; ++tick)
-            BuildTitle(*w->app, longTitle, 5, true);
+            BuildTitle(w->pb(), longTitle, 5, true);
         const QString shortTitle = QStringLiteral("Short title that scrolls!");
         const QString s = shortTitle + QStringLiteral(" (0:05)  ***  ");
         QVERIFY(w->app->playback.ScrollPos > s.size());
-        QCOMPARE(BuildTitle(*w->app, shortTitle, 5, true), s + s.left(1));
+        QCOMPARE(BuildTitle(w->pb(), shortTitle, 5, true), s + s.left(1));
     }
 
     void ticksDrawTheTitleOrTheProgramName() {
         w->app->playlist().cursor().title = QStringLiteral("Song");
-        ScrollTitle(*w->app); // nothing loaded
+        ScrollTitle(w->pb()); // nothing loaded
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Zunovo by Ostrevin")));
         QCOMPARE(toolTip(), QStringLiteral("Zunovo by Ostrevin"));
 
-        ShowTitle(*w->app, QStringLiteral("Song"), 65);
+        ShowTitle(w->pb(), QStringLiteral("Song"), 65);
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Song (1:05)")));
         QCOMPARE(toolTip(), QStringLiteral("Song (1:05)"));
     }
@@ -125,15 +125,15 @@ private slots:
         PaintCounter painted(w->main());
         w->main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
-        MainTimerTick(*w->app);
+        MainTimerTick(w->pb());
         QCoreApplication::processEvents();
         painted.reset();
-        MainTimerTick(*w->app);
-        MainTimerTick(*w->app);
+        MainTimerTick(w->pb());
+        MainTimerTick(w->pb());
         QCoreApplication::processEvents();
         QCOMPARE(painted.count(), 0);
 
-        ShowTitle(*w->app, QStringLiteral("Song"), 65);
+        ShowTitle(w->pb(), QStringLiteral("Song"), 65);
         QCoreApplication::processEvents();
         QVERIFY(painted.count() > 0);
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Song (1:05)")));
@@ -141,7 +141,7 @@ private slots:
         // The same text from a reloaded skin is drawn again from the new sheet.
         w->app->skin.RestoreSkin();
         painted.reset();
-        ShowTitle(*w->app, QStringLiteral("Song"), 65);
+        ShowTitle(w->pb(), QStringLiteral("Song"), 65);
         QCoreApplication::processEvents();
         QVERIFY(painted.count() > 0);
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Song (1:05)")));
@@ -153,20 +153,20 @@ private slots:
         QVERIFY(!wav.isEmpty());
         w->fill({wav});
         SelectTrack(w->app->playlistContext(), 1);
-        PlaySelected(*w->app, true);
+        w->transport().PlaySelected(true);
         w->main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
         PictureArea* thumb = w->main().picMVol();
         QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(7, 5));
-        ScrollTitle(*w->app);
+        ScrollTitle(w->pb());
         // The thumb's place at start: (2280 - 1600) / 770 of the way.
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 88%")));
         QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(7, 5));
-        ScrollTitle(*w->app);
+        ScrollTitle(w->pb());
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Track 1 (0:30)")));
         // After Stop the engine reports no length: the program's name comes back.
-        StopPlayback(*w->app);
-        ScrollTitle(*w->app);
+        w->transport().StopPlayback();
+        ScrollTitle(w->pb());
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Zunovo by Ostrevin")));
     }
 };

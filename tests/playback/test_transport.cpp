@@ -3,6 +3,7 @@
 #include "PlaybackWorld.h"
 
 #include "playback/MainTimer.h"
+#include "playback/PlayIndicators.h"
 #include "playback/Transport.h"
 #include "playlist/PlaylistCursor.h"
 
@@ -35,7 +36,7 @@ class TransportTest : public QObject {
 
     void playEntry(int position) {
         SelectTrack(w->app->playlistContext(), position);
-        PlaySelected(*w->app, true);
+        w->transport().PlaySelected(true);
     }
 
     // Two seconds of a sine at `hertz`.
@@ -106,10 +107,10 @@ private slots:
     void pauseAndResume() {
         w->fill({longWav});
         playEntry(1);
-        PauseResume(*w->app);
+        w->transport().PauseResume();
         QCOMPARE(w->mci().Playstate(), 2);
         QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("&Resume"));
-        PauseResume(*w->app);
+        w->transport().PauseResume();
         QCOMPARE(w->mci().Playstate(), 1);
         QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
     }
@@ -119,7 +120,7 @@ private slots:
         w->fill({mp3Fast, mp3Slow});
         playEntry(1);
         QTRY_VERIFY_WITH_TIMEOUT(w->mci().CurrentPosition() >= 1, 5000);
-        PauseResume(*w->app);
+        w->transport().PauseResume();
         const long pausedAt = w->mci().CurrentPosition();
         playEntry(2);
         QCOMPARE(w->mci().Playstate(), 1);
@@ -134,7 +135,7 @@ private slots:
     void stopResetsEverything() {
         w->fill({longWav});
         playEntry(1);
-        StopPlayback(*w->app);
+        w->transport().StopPlayback();
         QCOMPARE(w->mci().Playstate(), 0);
         QVERIFY(w->app->playlist().cursor().file.isEmpty());
         QVERIFY(!indicatorsShown());
@@ -148,13 +149,13 @@ private slots:
     // Pause when idle plays whatever the engine holds, without showing the indicators.
     void pauseWhenIdlePlaysWhatTheEngineHolds() {
         w->fill({longWav});
-        ShowPlayIndicators(*w->app, false);
-        PauseResume(*w->app); // nothing loaded: nothing plays
+        ShowPlayIndicators(w->pb(), false);
+        w->transport().PauseResume(); // nothing loaded: nothing plays
         QCOMPARE(w->mci().Playstate(), 0);
         QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
         playEntry(1);
-        StopPlayback(*w->app);
-        PauseResume(*w->app);
+        w->transport().StopPlayback();
+        w->transport().PauseResume();
         QCOMPARE(w->mci().Playstate(), 1);
         QCOMPARE(w->mci().FileName(), longWav);
         QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
@@ -163,7 +164,7 @@ private slots:
 
     void aDeletedFileDoesNothingVisible() {
         w->fill({longWav, media + QStringLiteral("/gone.wav")});
-        ShowPlayIndicators(*w->app, false);
+        ShowPlayIndicators(w->pb(), false);
         playEntry(2);
         QCOMPARE(w->mci().Playstate(), 0);
         QCOMPARE(w->app->playlist().cursor().track, 2L);
@@ -227,17 +228,17 @@ private slots:
         w->fill({longWav, longWav, longWav, longWav});
         playEntry(3);
         SelectTrack(w->app->playlistContext(), 1);
-        PlayNext(*w->app);
+        w->transport().PlayNext();
         QCOMPARE(w->app->playlist().cursor().track, 4L);
         QCOMPARE(w->list().selected(), 4);
-        PlayNext(*w->app); // the last entry is selected: nothing
+        w->transport().PlayNext(); // the last entry is selected: nothing
         QCOMPARE(w->app->playlist().cursor().track, 4L);
 
         SelectTrack(w->app->playlistContext(), 2);
-        PlayPrevious(*w->app);
+        w->transport().PlayPrevious();
         QCOMPARE(w->app->playlist().cursor().track, 3L);
         SelectTrack(w->app->playlistContext(), 1);
-        PlayPrevious(*w->app); // the first entry is selected: nothing
+        w->transport().PlayPrevious(); // the first entry is selected: nothing
         QCOMPARE(w->app->playlist().cursor().track, 3L);
         QCOMPARE(w->list().selected(), 1);
     }
@@ -268,7 +269,7 @@ private slots:
         w->fill(QStringList(shortWav, shortWav + entries));
         playEntry(ended);
         QVERIFY(waitForEnd());
-        MainTimerTick(*w->app);
+        MainTimerTick(w->pb());
         if (next == 0) {
             QCOMPARE(w->mci().Playstate(), 0);
             QVERIFY(!w->mci().EndOfStream());
@@ -282,7 +283,7 @@ private slots:
         QCOMPARE(w->mci().Playstate(), 1);
         QVERIFY(!w->mci().EndOfStream());
         // The next tick, before that entry ends, starts nothing more.
-        MainTimerTick(*w->app);
+        MainTimerTick(w->pb());
         QCOMPARE(w->app->playlist().cursor().track, long(next));
     }
 
@@ -291,7 +292,7 @@ private slots:
         playEntry(1);
         w->list().clear();
         QVERIFY(waitForEnd());
-        MainTimerTick(*w->app);
+        MainTimerTick(w->pb());
         QCOMPARE(w->mci().Playstate(), 0);
         QVERIFY(!indicatorsShown());
     }
@@ -316,13 +317,13 @@ private slots:
         playEntry(1);
         QVERIFY(hears(500));
         QVERIFY(waitForEnd());
-        MainTimerTick(*w->app);
+        MainTimerTick(w->pb());
         QCOMPARE(w->app->playlist().cursor().track, 3L);
         QCOMPARE(w->mci().Playstate(), 1);
         QVERIFY(indicatorsShown());
         QVERIFY(hears(1500));
         QVERIFY(waitForEnd());
-        MainTimerTick(*w->app);
+        MainTimerTick(w->pb());
         QCOMPARE(w->mci().Playstate(), 0);
         QVERIFY(!indicatorsShown());
     }
@@ -337,11 +338,11 @@ private slots:
         w->list().clear();
         w->fill({media + QStringLiteral("/empty.mp3"), media + QStringLiteral("/gone.wav")});
         QVERIFY(waitForEnd());
-        MainTimerTick(*w->app);
+        MainTimerTick(w->pb());
         QCOMPARE(w->mci().Playstate(), 0);
         QVERIFY(!w->mci().EndOfStream());
         QVERIFY(!indicatorsShown());
-        MainTimerTick(*w->app);
+        MainTimerTick(w->pb());
         QCOMPARE(w->mci().Playstate(), 0);
     }
 
@@ -352,7 +353,7 @@ private slots:
         QStringList played{w->mci().FileName()};
         while (w->mci().Playstate() == 1 || w->mci().EndOfStream()) {
             QVERIFY(waitForEnd());
-            MainTimerTick(*w->app);
+            MainTimerTick(w->pb());
             if (w->mci().Playstate() == 1)
                 played << w->mci().FileName();
         }

@@ -70,7 +70,7 @@ private slots:
 
     void mutedDraggingStillSetsTheVolume() {
         showPlayer();
-        SetMute(*w->app, true);
+        SetMute(w->pb(), true);
         drag(w->main().picMVol(), -200);
         QCOMPARE(w->mci().Volume(), int16_t(0));
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Mute is on")));
@@ -95,7 +95,7 @@ private slots:
         QFETCH(QString, text);
         state().MBalLeft = 2660;
         state().SliderGrabX = 0;
-        BalanceDrag(*w->app, float(15 * k));
+        BalanceDrag(w->pb(), float(15 * k));
         QCOMPARE(state().MBalLeft, 2660L + 15 * k);
         QCOMPARE(balanceFor(SliderFraction(*w->main().picMBal(), state().MBalLeft, 2660, 570, 0))
                      .balance,
@@ -107,7 +107,7 @@ private slots:
     void heardBalanceAndMute() {
         w->fill({tone});
         SelectTrack(w->app->playlistContext(), 1);
-        PlaySelected(*w->app, true);
+        w->transport().PlaySelected(true);
         showPlayer();
         drag(w->main().picMBal(), -100);
         QTest::mouseRelease(w->main().picMBal(), Qt::LeftButton, {}, QPoint(7, 5));
@@ -132,7 +132,7 @@ private slots:
     void pressingTheBalanceThumbKeepsItsBalance() {
         w->fill({tone});
         SelectTrack(w->app->playlistContext(), 1);
-        PlaySelected(*w->app, true);
+        w->transport().PlaySelected(true);
         showPlayer();
         drag(w->main().picMVol(), 200);
         release(w->main().picMVol());
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(w->mci().Volume(), int16_t(88));
         w->fill({tone});
         SelectTrack(w->app->playlistContext(), 1);
-        PlaySelected(*w->app, true);
+        w->transport().PlaySelected(true);
         showPlayer();
         QTest::mousePress(w->main().picMVol(), Qt::LeftButton, {}, QPoint(7, 5));
         QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 88%")));

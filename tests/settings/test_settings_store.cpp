@@ -64,7 +64,7 @@ private slots:
             app->options.OptSkin = 1;
             app->options.OptSPath = root.filePath(QStringLiteral("skins/"));
             app->frmMn().move(150, 75);
-            RestoreVolume(*app, 1800); // the knob at 120 pixels
+            RestoreVolume(app->playbackContext(), 1800); // the knob at 120 pixels
             SaveSettings(*app, true);
         }
         auto app = testsupport::boundPlayer(root);

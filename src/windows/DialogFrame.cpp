@@ -1,4 +1,4 @@
-#include "app/DialogFrame.h"
+#include "windows/DialogFrame.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // What the playlist's list view and window do on the user's clicks, keys and drops.
 #pragma once
 
-class PlayerApp;
+struct PlaybackContext;
 class PlaylistWindow;
 
-void ConnectPlaylistEvents(PlayerApp& app, PlaylistWindow& window);
+void ConnectPlaylistEvents(PlaybackContext& pb, PlaylistWindow& window);

@@ -1,0 +1,62 @@
+#include "playback/PlayIndicators.h"
+
+#include "companion/FailurePolicy.h"
+#include "playback/PlaybackContext.h"
+#include "playback/Seeking.h"
+#include "skin/StreamInfo.h"
+#include "windows/PlayerWindow.h"
+#include "windows/SkinEngine.h"
+
+void ConnectPlayIndicators(PlaybackContext& pb) {
+    QObject::connect(&pb.transport, &Transport::trackStarted, &pb.transport,
+                     [&pb](long, const QString& path) {
+                         // Facts that cannot be read stay blank; the indicators come on anyway.
+                         stopOnFailure([&] { ShowTrackInfo(pb, path); });
+                         ShowPlayIndicators(pb, true);
+                         pb.state.mnuTPa.setEnabled(true);
+                     });
+    QObject::connect(
+        &pb.transport, &Transport::stateChanged, &pb.transport, [&pb](PlayState state) {
+            if (state == PlayState::Stopped) {
+                PlaceThumb(*pb.window.picMSli(), pb.state.MSliLeft, sliders::PosTrackLeft);
+                ShowPlayIndicators(pb, false);
+            }
+            ShowPlayState(pb, state);
+            if (state == PlayState::Stopped)
+                stopOnFailure([&] { pb.skin.player().PaintPosThumb(); });
+        });
+}
+
+void ShowPlayIndicators(PlaybackContext& pb, bool visible) {
+    PlayerWindow& main = pb.window;
+    for (QWidget* indicator :
+         {main.A(), main.B(), main.C(), main.D(), main.Bit(), main.Hrz(), main.picMSli()})
+        indicator->setVisible(visible);
+}
+
+void ShowPlayState(PlaybackContext& pb, PlayState state) {
+    QAction& pause = pb.state.mnuTPa;
+    switch (state) {
+    case PlayState::Paused:
+        pause.setText(QStringLiteral("&Resume"));
+        break;
+    case PlayState::Playing:
+        pause.setText(QStringLiteral("Pa&use"));
+        break;
+    case PlayState::Stopped:
+        pause.setText(QStringLiteral("Pa&use"));
+        pause.setEnabled(false);
+        stopOnFailure([&] {
+            PlayerWindow& main = pb.window;
+            pb.skin.DrawSkinText(*main.Bit(), QStringLiteral("0"));
+            pb.skin.DrawSkinText(*main.Hrz(), QStringLiteral("0"));
+            pb.skin.player().ShowNoChannel();
+        });
+        break;
+    }
+}
+
+void ShowTrackInfo(PlaybackContext& pb, const QString& path) {
+    pb.skin.ShowStreamInfo(
+        readStreamInfo(need(pb.companion.oMP3Info), need(pb.companion.oMCI), path));
+}

@@ -1,0 +1,31 @@
+// What the playback procedures work on: the transport and the playlist below it, the companion
+// objects, the options, what playback keeps between events, the skin and the player window.
+// The composition root makes one; the procedures above playback hand it on.
+#pragma once
+
+#include "companion/CompanionObjects.h"
+#include "companion/Options.h"
+#include "playback/PlaybackState.h"
+#include "playback/Transport.h"
+#include "playlist/PlaylistContext.h"
+
+#include <functional>
+
+class PlayerWindow;
+class SkinEngine;
+
+struct PlaybackContext {
+    Transport& transport;
+    PlaylistContext& playlist;
+    Companion& companion;
+    // Mute and the playlist window's "shown" flag change from the player window.
+    Options& options;
+    PlaybackState& state;
+    SkinEngine& skin;
+    PlayerWindow& window;
+    // The one way out of the program, for the Exit commands of the player window and the
+    // dialogs; the composition root sets it.
+    std::function<void()> exitProgram;
+    // Writes the settings (not the skin index) after a button changed an option.
+    std::function<void()> saveSettings;
+};
