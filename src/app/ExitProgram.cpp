@@ -17,7 +17,7 @@ void ExitProgram(PlayerApp& app) {
         QCoreApplication::processEvents();
         app.companion.oGraph->GraphExit(app.options.OptGraph, app.options.OptTrans, &app.frmMn(),
                                         &app.frmPl());
-        SaveSettings(app, false);
+        SaveSettings(app.settingsContext(), false);
         app.companion.oTray->RemoveTrayIcon();
     });
     QCoreApplication::exit(0);

@@ -38,7 +38,12 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .skin = skin,
                        .window = *frmMn_,
                        .exitProgram = [this] { ExitProgram(*this); },
-                       .saveSettings = [this] { SaveSettings(*this, false); }} {
+                       .saveSettings = [this] { SaveSettings(settingsContext_, false); }},
+      settingsContext_{.playback = playbackContext_,
+                       .appFolder = appFolder_,
+                       .exeName = exeName(),
+                       .companionLibraryPath = companionLibraryPath(),
+                       .optionsDialog = {}} {
     ConnectPlayIndicators(playbackContext_);
     AttachPlayerControls(playbackContext_, *frmMn_);
     ConnectPlaylistEvents(playbackContext_, *frmPl_);
@@ -48,7 +53,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
 PlayerApp::~PlayerApp() {
     // Dialogs first: one that holds the player windows gives them back as it goes, so the
     // windows must still be there.
-    delete frmSet_.data();
+    delete settingsContext_.optionsDialog.data();
     delete frmTxt.data();
     delete playback.frmTim.data();
     delete frmSp_.data();
@@ -68,9 +73,7 @@ QString PlayerApp::dataFolder() const {
 }
 
 OptionsDialog& PlayerApp::frmSet() {
-    if (!frmSet_)
-        frmSet_ = new OptionsDialog(*this);
-    return *frmSet_;
+    return OptionsDialogOf(settingsContext_);
 }
 
 SplashWindow& PlayerApp::frmSp() {

@@ -9,6 +9,7 @@
 #include "playback/Transport.h"
 #include "playlist/Playlist.h"
 #include "playlist/PlaylistContext.h"
+#include "settings/SettingsContext.h"
 #include "windows/SkinEngine.h"
 
 #include <QObject>
@@ -51,7 +52,7 @@ public:
     // The "Text search" dialog while it is open.
     QPointer<TextSearchDialog> frmTxt;
     OptionsDialog& frmSet();
-    bool hasOptionsDialog() const { return !frmSet_.isNull(); }
+    bool hasOptionsDialog() const { return !settingsContext_.optionsDialog.isNull(); }
 
     SplashWindow& frmSp();
     bool hasSplash() const { return !frmSp_.isNull(); }
@@ -75,12 +76,13 @@ public:
     PlaylistContext& playlistContext() { return playlistContext_; }
     PlaybackContext& playbackContext() { return playbackContext_; }
     Transport& transport() { return transport_; }
+    SettingsContext& settingsContext() { return settingsContext_; }
 
 private:
     PlaylistContext playlistContext_;
     Transport transport_;
     PlaybackContext playbackContext_;
+    SettingsContext settingsContext_;
     // Dialogs delete themselves when closed; the guards notice.
-    QPointer<OptionsDialog> frmSet_;
     QPointer<SplashWindow> frmSp_;
 };

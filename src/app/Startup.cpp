@@ -3,7 +3,6 @@
 #include "app/CompanionFactory.h"
 #include "app/InstanceGuard.h"
 #include "app/PlayerApp.h"
-#include "app/RegistrationFlag.h"
 #include "app/SplashWindow.h"
 #include "companion/FailurePolicy.h"
 #include "playback/Transport.h"
@@ -12,14 +11,14 @@
 #include "playlist/PlaylistFiles.h"
 #include "playlist/PlaylistModel.h"
 #include "playlist/PlaylistOrder.h"
+#include "settings/CompanionRegistration.h"
+#include "settings/RegistrationFlag.h"
 #include "settings/SettingsStore.h"
 #include "windows/PlayerWindow.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QMessageBox>
-
-#include <dlfcn.h>
 
 namespace {
 template <class T>
@@ -54,7 +53,7 @@ void showRuntimeError(const PlayerApp& app) {
 bool BindCompanion(PlayerApp& app) {
     const bool bound = stopOnFailure([&] {
         if (RegistrationFlag().Loaded().isEmpty())
-            RegisterCompanion(app);
+            RegisterCompanion(&app.frmMn(), app.companionLibraryPath());
         createObjects(app.companion);
         // The engine starts at the volume its thumb shows; a stored volume moves both later.
         skipOnFailure([&] { ApplyVolume(app.playbackContext()); });
@@ -62,34 +61,9 @@ bool BindCompanion(PlayerApp& app) {
     });
     if (bound)
         return true;
-    UnregisterCompanion(app);
+    UnregisterCompanion(&app.frmMn(), app.companionLibraryPath());
     showRuntimeError(app);
     return false;
-}
-
-void RegisterCompanion(PlayerApp& app) {
-    skipOnFailure([] { RegistrationFlag().setLoaded(QStringLiteral("True")); });
-    skipOnFailure([&] { CallRegServer(&app.frmMn(), app.companionLibraryPath(), true); });
-}
-
-void UnregisterCompanion(PlayerApp& app) {
-    skipOnFailure([&] { CallRegServer(&app.frmMn(), app.companionLibraryPath(), false); });
-    skipOnFailure([] {
-        RegistrationFlag flag;
-        if (!flag.Loaded().isEmpty())
-            flag.removeLoaded();
-    });
-}
-
-void CallRegServer(QWidget*, const QString& libraryPath, bool registerIt) {
-    void* library = dlopen(libraryPath.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-    void* registerEntry = library ? dlsym(library, "DllRegisterServer") : nullptr;
-    void* unregisterEntry = library ? dlsym(library, "DllUnregisterServer") : nullptr;
-    void* entry = registerIt ? registerEntry : unregisterEntry;
-    if (entry)
-        reinterpret_cast<OlvexRegServerFn>(entry)(); // its result is not examined
-    if (library)
-        dlclose(library);
 }
 
 bool LoadSplash(PlayerApp& app, InstanceGuard& guard, QStringList& arguments) {
@@ -190,7 +164,7 @@ void SplashTick(PlayerApp& app) {
 void StartMainWindow(PlayerApp& app) {
     stopOnFailure([&] {
         PlayerWindow& player = app.frmMn();
-        LoadSettings(app, true, &player);
+        LoadSettings(app.settingsContext(), true, &player);
         if (app.options.OptAssoc) {
             for (int16_t type = 1; type <= 8; ++type)
                 app.companion.oReg->PublicReg(type, app.appFolder(), app.exeName());

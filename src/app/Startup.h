@@ -12,10 +12,6 @@ class QWidget;
 // and restores the stored skin. On failure: unregisters, shows "Runtime Error 1" and returns
 // false; the program must then end without saving anything.
 bool BindCompanion(PlayerApp& app);
-void RegisterCompanion(PlayerApp& app);
-void UnregisterCompanion(PlayerApp& app);
-// Loads the library, calls its DllRegisterServer (or DllUnregisterServer), unloads it.
-void CallRegServer(QWidget* owner, const QString& libraryPath, bool registerIt);
 
 // The splash window's load. Returns false when this is a second instance that must end now
 // (its arguments have then been handed to the running one).

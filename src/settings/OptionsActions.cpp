@@ -1,8 +1,8 @@
 #include "settings/OptionsActions.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
 #include "settings/OptionsDialog.h"
+#include "settings/SettingsContext.h"
 #include "settings/SettingsStore.h"
 #include "settings/TrayIconImages.h"
 #include "windows/PlayerWindow.h"
@@ -20,23 +20,24 @@ bool ticked(const QCheckBox* box) {
 }
 } // namespace
 
-void OpenOptions(PlayerApp& app) {
-    OptionsDialog& dialog = app.frmSet();
+void OpenOptions(SettingsContext& st) {
+    OptionsDialog& dialog = OptionsDialogOf(st);
     dialog.lstPlugs->addItem(QStringLiteral("%1. %2")
                                  .arg(dialog.lstPlugs->count() + 1)
-                                 .arg(app.companion.oFiles->version()));
-    dialog.TrayI->setPixmap(app.frmMn().windowIcon().pixmap(32, 32));
+                                 .arg(st.playback.companion.oFiles->version()));
+    dialog.TrayI->setPixmap(st.playback.window.windowIcon().pixmap(32, 32));
     // The dialog disables the player windows while it is shown.
-    ShowWindows(app.frmMn(), app.frmPl(), app.options.OptShow, true);
-    LoadSettings(app, false, &dialog);
-    skipOnFailure([&] { app.companion.oGraph->Ontop(&dialog, app.options.OptTop); });
+    ShowWindows(st.playback.window, st.playback.playlist.window, st.playback.options.OptShow, true);
+    LoadSettings(st, false, &dialog);
+    skipOnFailure(
+        [&] { st.playback.companion.oGraph->Ontop(&dialog, st.playback.options.OptTop); });
     dialog.show();
 }
 
-void ApplyOptions(PlayerApp& app) {
-    OptionsDialog& dialog = app.frmSet();
-    Options& o = app.options;
-    Companion& c = app.companion;
+void ApplyOptions(SettingsContext& st) {
+    OptionsDialog& dialog = OptionsDialogOf(st);
+    Options& o = st.playback.options;
+    Companion& c = st.playback.companion;
     const bool applied = stopOnFailure([&] {
         o.OptLoop = ticked(dialog.chkLoop);
         o.OptRand = ticked(dialog.chkRand);
@@ -54,56 +55,56 @@ void ApplyOptions(PlayerApp& app) {
         c.oMCI->setMute(o.OptMute);
 
         if (ticked(dialog.chkStart))
-            c.oFiles->CreateShortcut(app.appFolder(), app.exeName(), &app.frmMn());
+            c.oFiles->CreateShortcut(st.appFolder, st.exeName, &st.playback.window);
         else
-            c.oFiles->CheckCut(&app.frmMn());
+            c.oFiles->CheckCut(&st.playback.window);
 
         o.OptTop = ticked(dialog.chkTop);
-        o.OptTop ? TopMostOn(app) : TopMostOff(app);
+        o.OptTop ? TopMostOn(st) : TopMostOff(st);
         o.OptScroll = ticked(dialog.chkScroll);
         o.OptTrans = static_cast<uint8_t>(dialog.sliT->value() + 5);
-        SaveSettings(app, false);
-        SetTransparency(app, o.OptTrans);
+        SaveSettings(st, false);
+        SetTransparency(st, o.OptTrans);
     });
     // Whatever was set before a failure is still stored.
     if (!applied)
-        SaveSettings(app, false);
+        SaveSettings(st, false);
 }
 
-void SetTransparency(PlayerApp& app, uint8_t& level) {
-    clsGraph& graph = *app.companion.oGraph;
+void SetTransparency(SettingsContext& st, uint8_t& level) {
+    clsGraph& graph = *st.playback.companion.oGraph;
     if (level == 0) {
-        graph.SetLayered(&app.frmMn(), 255);
-        graph.SetLayered(&app.frmPl(), 255);
-        app.options.OptTrans = 255;
+        graph.SetLayered(&st.playback.window, 255);
+        graph.SetLayered(&st.playback.playlist.window, 255);
+        st.playback.options.OptTrans = 255;
     } else {
-        graph.SetLayered(&app.frmMn(), level);
-        graph.SetLayered(&app.frmPl(), level);
+        graph.SetLayered(&st.playback.window, level);
+        graph.SetLayered(&st.playback.playlist.window, level);
     }
 }
 
 namespace {
-void setTopMost(PlayerApp& app, bool onTop) {
-    clsGraph& graph = *app.companion.oGraph;
-    graph.Ontop(&app.frmMn(), onTop);
-    graph.Ontop(&app.frmPl(), onTop);
-    graph.Ontop(&app.frmSet(), onTop);
+void setTopMost(SettingsContext& st, bool onTop) {
+    clsGraph& graph = *st.playback.companion.oGraph;
+    graph.Ontop(&st.playback.window, onTop);
+    graph.Ontop(&st.playback.playlist.window, onTop);
+    graph.Ontop(&OptionsDialogOf(st), onTop);
 }
 } // namespace
 
-void TopMostOn(PlayerApp& app) {
-    setTopMost(app, true);
+void TopMostOn(SettingsContext& st) {
+    setTopMost(st, true);
 }
 
-void TopMostOff(PlayerApp& app) {
-    setTopMost(app, false);
+void TopMostOff(SettingsContext& st) {
+    setTopMost(st, false);
 }
 
-void SetTrayIcon(PlayerApp& app) {
-    const QIcon icon = trayIconPicture(app.options.OptIcon);
-    app.frmMn().setWindowIcon(icon);
-    app.companion.oTray->changetrayicon(icon);
-    app.frmSet().TrayI->setPixmap(icon.pixmap(32, 32));
+void SetTrayIcon(SettingsContext& st) {
+    const QIcon icon = trayIconPicture(st.playback.options.OptIcon);
+    st.playback.window.setWindowIcon(icon);
+    st.playback.companion.oTray->changetrayicon(icon);
+    OptionsDialogOf(st).TrayI->setPixmap(icon.pixmap(32, 32));
 }
 
 void SelectAllTypes(OptionsDialog& dialog, bool flag) {
@@ -113,17 +114,17 @@ void SelectAllTypes(OptionsDialog& dialog, bool flag) {
         dialog.lstTypes->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }
 
-void AssociateSelectedTypes(PlayerApp& app) {
-    const QListWidget* types = app.frmSet().lstTypes;
+void AssociateSelectedTypes(SettingsContext& st) {
+    const QListWidget* types = OptionsDialogOf(st).lstTypes;
     stopOnFailure([&] {
         for (int i = 0; i < types->count(); ++i) {
             if (types->item(i)->isSelected())
-                app.companion.oReg->PublicReg(static_cast<int16_t>(i + 1), app.appFolder(),
-                                              app.exeName());
+                st.playback.companion.oReg->PublicReg(static_cast<int16_t>(i + 1), st.appFolder,
+                                                      st.exeName);
         }
     });
 }
 
-void ShowPluginAbout(PlayerApp& app) {
-    skipOnFailure([&] { app.companion.oFiles->AboutPlugin(app.options.OptTop); });
+void ShowPluginAbout(SettingsContext& st) {
+    skipOnFailure([&] { st.playback.companion.oFiles->AboutPlugin(st.playback.options.OptTop); });
 }

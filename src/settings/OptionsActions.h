@@ -5,18 +5,18 @@
 #include <cstdint>
 
 class OptionsDialog;
-class PlayerApp;
+struct SettingsContext;
 
-void OpenOptions(PlayerApp& app);
+void OpenOptions(SettingsContext& st);
 // Takes every control into the settings, applies and saves them.
-void ApplyOptions(PlayerApp& app);
+void ApplyOptions(SettingsContext& st);
 // Opacity of both player windows; 0 means opaque.
-void SetTransparency(PlayerApp& app, uint8_t& level);
-void TopMostOn(PlayerApp& app);
-void TopMostOff(PlayerApp& app);
+void SetTransparency(SettingsContext& st, uint8_t& level);
+void TopMostOn(SettingsContext& st);
+void TopMostOff(SettingsContext& st);
 // The player window's icon, the tray icon and the preview become picture OptIcon.
-void SetTrayIcon(PlayerApp& app);
+void SetTrayIcon(SettingsContext& st);
 void SelectAllTypes(OptionsDialog& dialog, bool flag);
 // Associates each selected type of the Registry page; stops at the first failure.
-void AssociateSelectedTypes(PlayerApp& app);
-void ShowPluginAbout(PlayerApp& app);
+void AssociateSelectedTypes(SettingsContext& st);
+void ShowPluginAbout(SettingsContext& st);

@@ -1,9 +1,11 @@
 #include "settings/OptionsDialog.h"
 
-#include "app/PlayerApp.h"
-#include "app/Startup.h"
+#include "settings/CompanionRegistration.h"
 #include "settings/OptionsActions.h"
+#include "settings/SettingsContext.h"
 #include "windows/DialogFrame.h"
+#include "windows/PlayerWindow.h"
+#include "windows/PlaylistWindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -42,11 +44,11 @@ QPoint fromTwips(int x, int y) {
 }
 } // namespace
 
-OptionsDialog::OptionsDialog(PlayerApp& app)
-    : LockingDialog([&app](bool enabled) { app.EnablePlayerWindows(enabled); },
+OptionsDialog::OptionsDialog(SettingsContext& st)
+    : LockingDialog([&st](bool enabled) { st.playback.playlist.enablePlayerWindows(enabled); },
                     Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                         Qt::CustomizeWindowHint),
-      app_(app) {
+      st_(st) {
     setUpDialog(*this, QStringLiteral("frmSet"), QStringLiteral("Options and preferences..."),
                 {434, 191});
 
@@ -157,21 +159,21 @@ void OptionsDialog::buildPages() {
 void OptionsDialog::connectEvents() {
     connect(Tab, &QTabBar::currentChanged, this, [this](int i) { ShowOptionsPage(i + 1); });
     // A click only normalises a box; nothing takes effect until Apply or Save.
-    connect(cmdApply, &QPushButton::clicked, this, [this] { ApplyOptions(app_); });
+    connect(cmdApply, &QPushButton::clicked, this, [this] { ApplyOptions(st_); });
     connect(cmdSave, &QPushButton::clicked, this, [this] {
-        ApplyOptions(app_);
+        ApplyOptions(st_);
         close();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     connect(sliI, &QSlider::valueChanged, this, [this](int value) {
-        app_.options.OptIcon = static_cast<int16_t>(value);
-        SetTrayIcon(app_);
+        st_.playback.options.OptIcon = static_cast<int16_t>(value);
+        SetTrayIcon(st_);
     });
-    connect(sliI, &QSlider::sliderReleased, this, [this] { ApplyOptions(app_); });
-    connect(sliT, &QSlider::sliderReleased, this, [this] { ApplyOptions(app_); });
+    connect(sliI, &QSlider::sliderReleased, this, [this] { ApplyOptions(st_); });
+    connect(sliT, &QSlider::sliderReleased, this, [this] { ApplyOptions(st_); });
     connect(cmdAll, &QPushButton::clicked, this, [this] { SelectAllTypes(*this, true); });
     connect(cmdNone, &QPushButton::clicked, this, [this] { SelectAllTypes(*this, false); });
-    connect(cmdReg, &QPushButton::clicked, this, [this] { AssociateSelectedTypes(app_); });
+    connect(cmdReg, &QPushButton::clicked, this, [this] { AssociateSelectedTypes(st_); });
     connect(cmdRegPlugin, &QPushButton::clicked, this, [this] {
         const QPoint at = cmdRegPlugin->pos() + fromTwips(2080, 1470);
         mnuReg->popup(mapToGlobal(at));
@@ -181,13 +183,19 @@ void OptionsDialog::connectEvents() {
         mnuUnreg->popup(mapToGlobal(at));
     });
     connect(mnuReg->actions().constFirst(), &QAction::triggered, this,
-            [this] { RegisterCompanion(app_); });
+            [this] { RegisterCompanion(&st_.playback.window, st_.companionLibraryPath); });
     connect(mnuUnreg->actions().constFirst(), &QAction::triggered, this,
-            [this] { UnregisterCompanion(app_); });
-    connect(cmdAbout, &QPushButton::clicked, this, [this] { ShowPluginAbout(app_); });
+            [this] { UnregisterCompanion(&st_.playback.window, st_.companionLibraryPath); });
+    connect(cmdAbout, &QPushButton::clicked, this, [this] { ShowPluginAbout(st_); });
 }
 
 void OptionsDialog::ShowOptionsPage(int index) {
     for (int i = 0; i < 5; ++i)
         fraGen[i]->setVisible(i == index - 1);
+}
+
+OptionsDialog& OptionsDialogOf(SettingsContext& st) {
+    if (!st.optionsDialog)
+        st.optionsDialog = new OptionsDialog(st);
+    return *st.optionsDialog;
 }

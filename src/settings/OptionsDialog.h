@@ -6,7 +6,7 @@
 
 #include <array>
 
-class PlayerApp;
+struct SettingsContext;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -19,7 +19,7 @@ class QTabBar;
 class OptionsDialog : public LockingDialog {
     Q_OBJECT
 public:
-    explicit OptionsDialog(PlayerApp& app);
+    explicit OptionsDialog(SettingsContext& st);
 
     QTabBar* Tab;
     std::array<QGroupBox*, 5> fraGen;
@@ -72,5 +72,8 @@ private:
     void buildPages();
     void connectEvents();
 
-    PlayerApp& app_;
+    SettingsContext& st_;
 };
+
+// The options dialog, made (hidden) when there is none.
+OptionsDialog& OptionsDialogOf(SettingsContext& st);

@@ -1,10 +1,10 @@
 #include "settings/SettingsStore.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
 #include "playback/VolumeAtStart.h"
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
+#include "settings/SettingsContext.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
@@ -22,9 +22,9 @@ const QString List = QStringLiteral("List");
 constexpr int TwipsPerPixel = 15;
 
 // Reads one boolean into its global and its check box; any other text changes neither.
-std::optional<bool> loadBool(PlayerApp& app, const QString& section, const QString& key,
+std::optional<bool> loadBool(SettingsContext& st, const QString& section, const QString& key,
                              bool& global, QCheckBox* box) {
-    const auto value = readBoolSetting(*app.companion.oIni, section, key);
+    const auto value = readBoolSetting(*st.playback.companion.oIni, section, key);
     if (value) {
         global = *value;
         if (box)
@@ -33,84 +33,88 @@ std::optional<bool> loadBool(PlayerApp& app, const QString& section, const QStri
     return value;
 }
 
-void loadTop(PlayerApp& app) {
-    const auto top =
-        loadBool(app, Sets, QStringLiteral("Top"), app.options.OptTop, app.frmSet().chkTop);
+void loadTop(SettingsContext& st) {
+    const auto top = loadBool(st, Sets, QStringLiteral("Top"), st.playback.options.OptTop,
+                              OptionsDialogOf(st).chkTop);
     if (top)
-        *top ? TopMostOn(app) : TopMostOff(app);
+        *top ? TopMostOn(st) : TopMostOff(st);
 }
 
-void loadShow(PlayerApp& app) {
-    if (const auto show = loadBool(app, List, QStringLiteral("Show"), app.options.OptShow, nullptr))
-        app.frmPl().setVisible(*show);
+void loadShow(SettingsContext& st) {
+    if (const auto show =
+            loadBool(st, List, QStringLiteral("Show"), st.playback.options.OptShow, nullptr))
+        st.playback.playlist.window.setVisible(*show);
 }
 
-void loadMute(PlayerApp& app) {
-    if (const auto mute =
-            loadBool(app, List, QStringLiteral("Mute"), app.options.OptMute, app.frmSet().chkMute))
-        app.companion.oMCI->setMute(*mute);
+void loadMute(SettingsContext& st) {
+    if (const auto mute = loadBool(st, List, QStringLiteral("Mute"), st.playback.options.OptMute,
+                                   OptionsDialogOf(st).chkMute))
+        st.playback.companion.oMCI->setMute(*mute);
 }
 
-void loadStartupShortcut(PlayerApp& app, QWidget* owner) {
-    const QString folder = app.companion.oFiles->SpecialFolder(7, owner);
-    app.frmSet().chkStart->setChecked(QFile::exists(folder + QStringLiteral("zunovo.desktop")));
+void loadStartupShortcut(SettingsContext& st, QWidget* owner) {
+    const QString folder = st.playback.companion.oFiles->SpecialFolder(7, owner);
+    OptionsDialogOf(st).chkStart->setChecked(
+        QFile::exists(folder + QStringLiteral("zunovo.desktop")));
 }
 
-void loadPlaces(PlayerApp& app) {
-    clsIni& ini = *app.companion.oIni;
+void loadPlaces(SettingsContext& st) {
+    clsIni& ini = *st.playback.companion.oIni;
     skipOnFailure([&] {
         if (const auto vol = readNumberSetting(ini, Sets, QStringLiteral("Vol")))
-            RestoreVolume(app.playbackContext(), *vol);
+            RestoreVolume(st.playback, *vol);
     });
-    PlayerWindow& player = app.frmMn();
+    PlayerWindow& player = st.playback.window;
     if (const auto x = readNumberSetting(ini, Sets, QStringLiteral("X")))
         player.move(qRound(*x / TwipsPerPixel), player.y());
     if (const auto y = readNumberSetting(ini, Sets, QStringLiteral("Y")))
         player.move(player.x(), qRound(*y / TwipsPerPixel));
 }
 
-void loadTransparency(PlayerApp& app, bool apply) {
-    const QString text = app.companion.oIni->LoadIni(Sets, QStringLiteral("Trans"));
+void loadTransparency(SettingsContext& st, bool apply) {
+    const QString text = st.playback.companion.oIni->LoadIni(Sets, QStringLiteral("Trans"));
     if (const auto opacity = opacityFromSetting(text))
-        app.options.OptTrans = *opacity;
+        st.playback.options.OptTrans = *opacity;
     if (apply)
-        skipOnFailure([&] { SetTransparency(app, app.options.OptTrans); });
-    QSlider* slider = app.frmSet().sliT;
+        skipOnFailure([&] { SetTransparency(st, st.playback.options.OptTrans); });
+    QSlider* slider = OptionsDialogOf(st).sliT;
     const QSignalBlocker quiet(slider);
-    slider->setValue(app.options.OptTrans - 5);
+    slider->setValue(st.playback.options.OptTrans - 5);
 }
 
-void loadIcon(PlayerApp& app) {
+void loadIcon(SettingsContext& st) {
     bool ok = false;
-    const int icon = app.companion.oIni->LoadIni(Sets, QStringLiteral("Icon")).trimmed().toInt(&ok);
+    const int icon =
+        st.playback.companion.oIni->LoadIni(Sets, QStringLiteral("Icon")).trimmed().toInt(&ok);
     if (ok && icon >= INT16_MIN && icon <= INT16_MAX)
-        app.options.OptIcon = static_cast<int16_t>(icon);
-    QSlider* slider = app.frmSet().sliI;
+        st.playback.options.OptIcon = static_cast<int16_t>(icon);
+    QSlider* slider = OptionsDialogOf(st).sliI;
     {
         const QSignalBlocker quiet(slider);
-        slider->setValue(app.options.OptIcon);
+        slider->setValue(st.playback.options.OptIcon);
     }
-    SetTrayIcon(app);
+    SetTrayIcon(st);
 }
 
-void loadTray(PlayerApp& app, bool apply) {
-    const auto tray =
-        loadBool(app, Sets, QStringLiteral("Tray"), app.options.OptTray, app.frmSet().chkMin);
+void loadTray(SettingsContext& st, bool apply) {
+    const auto tray = loadBool(st, Sets, QStringLiteral("Tray"), st.playback.options.OptTray,
+                               OptionsDialogOf(st).chkMin);
     if (tray && apply)
-        ShowWindows(app.frmMn(), app.frmPl(), app.options.OptShow, !*tray);
+        ShowWindows(st.playback.window, st.playback.playlist.window, st.playback.options.OptShow,
+                    !*tray);
 }
 
-void loadRemainingBooleans(PlayerApp& app) {
-    Options& o = app.options;
-    OptionsDialog& d = app.frmSet();
-    loadBool(app, Sets, QStringLiteral("Inst"), o.OptInst, d.chkInst);
-    loadBool(app, List, QStringLiteral("Sort"), o.OptSort, d.chkSort);
-    loadBool(app, List, QStringLiteral("Single"), o.OptSingle, d.chkSingl);
-    loadBool(app, Sets, QStringLiteral("Splash"), o.OptSplash, d.chkSplash);
-    loadBool(app, Sets, QStringLiteral("Graph"), o.OptGraph, d.chkGraph);
-    loadBool(app, Sets, QStringLiteral("Snap"), o.OptSnap, d.chkSnap);
-    loadBool(app, Sets, QStringLiteral("Assoc"), o.OptAssoc, d.chkAss);
-    loadBool(app, Sets, QStringLiteral("Scroll"), o.OptScroll, d.chkScroll);
+void loadRemainingBooleans(SettingsContext& st) {
+    Options& o = st.playback.options;
+    OptionsDialog& d = OptionsDialogOf(st);
+    loadBool(st, Sets, QStringLiteral("Inst"), o.OptInst, d.chkInst);
+    loadBool(st, List, QStringLiteral("Sort"), o.OptSort, d.chkSort);
+    loadBool(st, List, QStringLiteral("Single"), o.OptSingle, d.chkSingl);
+    loadBool(st, Sets, QStringLiteral("Splash"), o.OptSplash, d.chkSplash);
+    loadBool(st, Sets, QStringLiteral("Graph"), o.OptGraph, d.chkGraph);
+    loadBool(st, Sets, QStringLiteral("Snap"), o.OptSnap, d.chkSnap);
+    loadBool(st, Sets, QStringLiteral("Assoc"), o.OptAssoc, d.chkAss);
+    loadBool(st, Sets, QStringLiteral("Scroll"), o.OptScroll, d.chkScroll);
 }
 
 QString boolText(bool value) {
@@ -145,35 +149,35 @@ std::optional<uint8_t> opacityFromSetting(const QString& text) {
     return static_cast<uint8_t>(rounded);
 }
 
-void LoadSettings(PlayerApp& app, bool apply, QWidget* owner) {
-    Options& o = app.options;
-    OptionsDialog& d = app.frmSet();
-    skipOnFailure([&] { loadTop(app); });
+void LoadSettings(SettingsContext& st, bool apply, QWidget* owner) {
+    Options& o = st.playback.options;
+    OptionsDialog& d = OptionsDialogOf(st);
+    skipOnFailure([&] { loadTop(st); });
     if (apply) {
         skipOnFailure([&] {
-            const PlayerWindow& player = app.frmMn();
-            app.frmPl().move(player.x() + player.width(), player.y());
+            const PlayerWindow& player = st.playback.window;
+            st.playback.playlist.window.move(player.x() + player.width(), player.y());
         });
     }
-    skipOnFailure([&] { loadShow(app); });
+    skipOnFailure([&] { loadShow(st); });
     skipOnFailure([&] {
-        loadBool(app, List, QStringLiteral("Loop"), o.OptLoop, d.chkLoop);
-        loadBool(app, List, QStringLiteral("Rand"), o.OptRand, d.chkRand);
+        loadBool(st, List, QStringLiteral("Loop"), o.OptLoop, d.chkLoop);
+        loadBool(st, List, QStringLiteral("Rand"), o.OptRand, d.chkRand);
     });
-    skipOnFailure([&] { loadMute(app); });
-    skipOnFailure([&] { loadBool(app, List, QStringLiteral("Dubs"), o.OptDubs, d.chkDubs); });
-    skipOnFailure([&] { loadStartupShortcut(app, owner); });
+    skipOnFailure([&] { loadMute(st); });
+    skipOnFailure([&] { loadBool(st, List, QStringLiteral("Dubs"), o.OptDubs, d.chkDubs); });
+    skipOnFailure([&] { loadStartupShortcut(st, owner); });
     if (apply)
-        skipOnFailure([&] { loadPlaces(app); });
-    skipOnFailure([&] { loadTransparency(app, apply); });
-    skipOnFailure([&] { loadIcon(app); });
-    skipOnFailure([&] { loadTray(app, apply); });
-    skipOnFailure([&] { loadRemainingBooleans(app); });
+        skipOnFailure([&] { loadPlaces(st); });
+    skipOnFailure([&] { loadTransparency(st, apply); });
+    skipOnFailure([&] { loadIcon(st); });
+    skipOnFailure([&] { loadTray(st, apply); });
+    skipOnFailure([&] { loadRemainingBooleans(st); });
 }
 
-void SaveSettings(PlayerApp& app, bool withSkin) {
-    const Options& o = app.options;
-    clsIni& ini = *app.companion.oIni;
+void SaveSettings(SettingsContext& st, bool withSkin) {
+    const Options& o = st.playback.options;
+    clsIni& ini = *st.playback.companion.oIni;
     stopOnFailure([&] {
         const auto put = [&](const QString& section, const char* key, const QVariant& value) {
             ini.saveini(section, QLatin1String(key), value);
@@ -193,9 +197,9 @@ void SaveSettings(PlayerApp& app, bool withSkin) {
         put(List, "Dubs", boolText(o.OptDubs));
         put(Sets, "Tray", boolText(o.OptTray));
         put(Sets, "Scroll", boolText(o.OptScroll));
-        put(Sets, "Vol", VolumeThumbLeft(app.playbackContext()));
-        put(Sets, "X", static_cast<float>(app.frmMn().x() * TwipsPerPixel));
-        put(Sets, "Y", static_cast<float>(app.frmMn().y() * TwipsPerPixel));
+        put(Sets, "Vol", VolumeThumbLeft(st.playback));
+        put(Sets, "X", static_cast<float>(st.playback.window.x() * TwipsPerPixel));
+        put(Sets, "Y", static_cast<float>(st.playback.window.y() * TwipsPerPixel));
         put(Sets, "Trans", QString::number(o.OptTrans));
         put(Sets, "Icon", QString::number(o.OptIcon));
         if (withSkin)

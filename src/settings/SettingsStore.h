@@ -7,13 +7,13 @@
 #include <optional>
 
 class clsIni;
-class PlayerApp;
+struct SettingsContext;
 class QWidget;
 
 // Reads everything; with `apply` also restores window places, volume and visibility.
-void LoadSettings(PlayerApp& app, bool apply, QWidget* owner);
+void LoadSettings(SettingsContext& st, bool apply, QWidget* owner);
 // Writes every setting; the skin index only when `withSkin`. Stops at the first failure.
-void SaveSettings(PlayerApp& app, bool withSkin);
+void SaveSettings(SettingsContext& st, bool withSkin);
 
 // "true" and "false" exactly; anything else, a missing key included, is neither.
 std::optional<bool> readBoolSetting(clsIni& ini, const QString& section, const QString& key);

@@ -33,7 +33,7 @@ const std::vector<HoldingDialog>& dialogs() {
     static const std::vector<HoldingDialog> table{
         {"options",
          [](PlayerApp& app) -> QDialog* {
-             OpenOptions(app);
+             OpenOptions(app.settingsContext());
              return &app.frmSet();
          },
          {"cmdCancel", "cmdSave"}},

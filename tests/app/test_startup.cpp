@@ -3,10 +3,11 @@
 #include "TestSupport.h"
 #include "app/InstanceGuard.h"
 #include "app/PlayerApp.h"
-#include "app/RegistrationFlag.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "companion/ClassRegistry.h"
+#include "settings/CompanionRegistration.h"
+#include "settings/RegistrationFlag.h"
 #include "windows/PlayerWindow.h"
 
 #include <QMessageBox>

@@ -170,7 +170,7 @@ private slots:
         QFile::remove(testsupport::settingsFile());
         w = std::make_unique<World>(root);
         QVERIFY(w->ok());
-        LoadSettings(*w->app, true, &w->main());
+        LoadSettings(w->app->settingsContext(), true, &w->main());
         QCOMPARE(state().MVolLeft, 2280L);
         QCOMPARE(w->mci().Volume(), int16_t(88));
         w->fill({tone});
@@ -193,7 +193,7 @@ private slots:
         w.reset();
         w = std::make_unique<World>(root, "[Sets]\nVol=2000\n[List]\nMute=true\n");
         QVERIFY(w->ok());
-        LoadSettings(*w->app, true, &w->main());
+        LoadSettings(w->app->settingsContext(), true, &w->main());
         QCOMPARE(state().MVolLeft, 2000L);
         QCOMPARE(w->main().picMVol()->x(), 133);
         // (2000 - 1600) / 770 of 100.

@@ -129,7 +129,7 @@ private slots:
     }
 
     void openingFillsThePluginLineAndDisablesThePlayer() {
-        OpenOptions(*app);
+        OpenOptions(app->settingsContext());
         OptionsDialog& dialog = app->frmSet();
         QCOMPARE(dialog.lstPlugs->count(), 1);
         QCOMPARE(dialog.lstPlugs->item(0)->text(), QStringLiteral("1. Olvex_v1 version 1.0"));
@@ -141,7 +141,7 @@ private slots:
     }
 
     void applyTakesTheBoxesAndSaves() {
-        OpenOptions(*app);
+        OpenOptions(app->settingsContext());
         OptionsDialog& dialog = app->frmSet();
         dialog.chkLoop->setChecked(true);
         dialog.chkStart->setChecked(true);
@@ -172,7 +172,7 @@ private slots:
     void transparencySliderReleaseApplies() {
         QFETCH(int, slider);
         QFETCH(int, opacity);
-        OpenOptions(*app);
+        OpenOptions(app->settingsContext());
         QSlider* sliT = app->frmSet().sliT;
         sliT->setSliderDown(true);
         sliT->setValue(slider);
@@ -183,7 +183,7 @@ private slots:
     }
 
     void iconSliderChangesAtOnceAndSavesOnRelease() {
-        OpenOptions(*app);
+        OpenOptions(app->settingsContext());
         QSlider* sliI = app->frmSet().sliI;
         const qint64 before = app->frmMn().windowIcon().cacheKey();
         sliI->setValue(6); // the keyboard: changes, saves nothing

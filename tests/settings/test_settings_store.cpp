@@ -65,11 +65,11 @@ private slots:
             app->options.OptSPath = root.filePath(QStringLiteral("skins/"));
             app->frmMn().move(150, 75);
             RestoreVolume(app->playbackContext(), 1800); // the knob at 120 pixels
-            SaveSettings(*app, true);
+            SaveSettings(app->settingsContext(), true);
         }
         auto app = testsupport::boundPlayer(root);
         QVERIFY(app);
-        LoadSettings(*app, true, &app->frmMn());
+        LoadSettings(app->settingsContext(), true, &app->frmMn());
         for (const BoolKey& k : BoolKeys)
             QVERIFY2(app->options.*k.global == value, k.key);
         QCOMPARE(app->options.OptTrans, uint8_t{200});
@@ -89,7 +89,7 @@ private slots:
         auto app = testsupport::boundPlayer(root, "[Sets]\nSkin=3\n");
         QVERIFY(app);
         app->options.OptSkin = 0;
-        SaveSettings(*app, false);
+        SaveSettings(app->settingsContext(), false);
         QVERIFY(fileBytes(testsupport::settingsFile()).contains("Skin=3"));
     }
 
@@ -117,7 +117,7 @@ private slots:
         app->options.OptLoop = before;
         app->options.OptSnap = before;
         app->frmSet().chkLoop->setChecked(before);
-        LoadSettings(*app, false, &app->frmSet());
+        LoadSettings(app->settingsContext(), false, &app->frmSet());
         QCOMPARE(app->options.OptLoop, after);
         QCOMPARE(app->options.OptSnap, after);
         QCOMPARE(app->frmSet().chkLoop->isChecked(), after);
@@ -147,7 +147,7 @@ private slots:
         QTemporaryDir root;
         auto app = testsupport::boundPlayer(root, "[Sets]\nTrans=200\n");
         QVERIFY(app);
-        LoadSettings(*app, true, &app->frmMn());
+        LoadSettings(app->settingsContext(), true, &app->frmMn());
         QCOMPARE(app->frmMn().windowOpacity(), 200 / 255.0);
         QCOMPARE(app->frmPl().windowOpacity(), 200 / 255.0);
         QCOMPARE(app->frmSet().sliT->value(), 195);
@@ -160,12 +160,12 @@ private slots:
         const qint64 own = app->frmMn().windowIcon().cacheKey();
         app->options.OptIcon = 0;
         auto missing = testsupport::boundPlayer(root, "[Sets]\nTop=false\n");
-        LoadSettings(*missing, true, &missing->frmMn());
+        LoadSettings(missing->settingsContext(), true, &missing->frmMn());
         QCOMPARE(missing->options.OptIcon, int16_t{0});
         QCOMPARE(missing->frmMn().windowIcon().cacheKey(), own);
 
         auto stored = testsupport::boundPlayer(root, "[Sets]\nIcon=7\n");
-        LoadSettings(*stored, true, &stored->frmMn());
+        LoadSettings(stored->settingsContext(), true, &stored->frmMn());
         QCOMPARE(stored->options.OptIcon, int16_t{7});
         QVERIFY(stored->frmMn().windowIcon().cacheKey() != own);
     }
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(app);
         app->frmMn().move(10, 20);
         app->frmMn().show();
-        OpenOptions(*app);
+        OpenOptions(app->settingsContext());
         QCOMPARE(app->frmMn().pos(), QPoint(10, 20));
         QCOMPARE(app->frmMn().windowOpacity(), 1.0);
         QVERIFY(app->frmMn().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -189,7 +189,7 @@ private slots:
         QTemporaryDir root;
         auto app = testsupport::boundPlayer(root, "[Sets]\nTop=true\n");
         QVERIFY(app);
-        SaveSettings(*app, false);
+        SaveSettings(app->settingsContext(), false);
         const QByteArray before = fileBytes(testsupport::settingsFile());
         QVERIFY(before.contains("Top=false"));
         const QString folder = QFileInfo(testsupport::settingsFile()).absolutePath();
@@ -197,7 +197,7 @@ private slots:
             QSKIP("cannot make a folder unwritable here");
         app->options.OptTop = true;
         app->options.OptLoop = true;
-        SaveSettings(*app, false);
+        SaveSettings(app->settingsContext(), false);
         testsupport::makeWritable(folder);
         QCOMPARE(fileBytes(testsupport::settingsFile()), before);
     }

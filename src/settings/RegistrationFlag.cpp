@@ -1,4 +1,4 @@
-#include "app/RegistrationFlag.h"
+#include "settings/RegistrationFlag.h"
 
 #include "companion/FailurePolicy.h"
 

@@ -1,0 +1,22 @@
+// What the settings procedures and the options dialog work on: playback and everything below
+// it, where the program ships (for the autostart entry and the file associations), and the
+// options dialog while it exists. The composition root makes one.
+#pragma once
+
+#include "playback/PlaybackContext.h"
+
+#include <QPointer>
+#include <QString>
+
+class OptionsDialog;
+
+struct SettingsContext {
+    PlaybackContext& playback;
+    // The folder of the running executable, and the executable's name without extension.
+    QString appFolder;
+    QString exeName;
+    // The companion library, for registering its classes again from the options dialog.
+    QString companionLibraryPath;
+    // Made on first use; it deletes itself when closed, and the guard notices.
+    QPointer<OptionsDialog> optionsDialog;
+};
