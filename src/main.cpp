@@ -21,18 +21,20 @@ int main(int argc, char* argv[]) {
     PlayerApp app(QCoreApplication::applicationDirPath());
     // The splash window is created first; binding runs as it initialises.
     app.frmSp();
-    if (!BindCompanion(app))
+    if (!BindCompanion(app.settingsContext()))
         return 1;
 
     InstanceGuard guard;
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (!LoadSplash(app, guard, arguments))
+    if (!LoadSplash(app.settingsContext(), app.splash, guard, arguments))
         return 0;
-    QObject::connect(&guard, &InstanceGuard::argumentsReceived, &app,
-                     [&app](QStringList received) { HandleCommandLine(app, received); });
+    QObject::connect(&guard, &InstanceGuard::argumentsReceived, &app, [&app](QStringList received) {
+        HandleCommandLine(app.playbackContext(), received);
+    });
     TerminationSignal termination;
     QObject::connect(&termination, &TerminationSignal::requested, &app,
-                     [&app] { ExitProgram(app); });
-    QObject::connect(&app.frmSp(), &SplashWindow::ticked, &app, [&app] { SplashTick(app); });
+                     [&app] { ExitProgram(app.settingsContext()); });
+    QObject::connect(&app.frmSp(), &SplashWindow::ticked, &app,
+                     [&app] { SplashTick(app.settingsContext(), app.splash); });
     return application.exec();
 }

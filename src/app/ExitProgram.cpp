@@ -1,7 +1,7 @@
 #include "app/ExitProgram.h"
 
-#include "app/PlayerApp.h"
 #include "companion/FailurePolicy.h"
+#include "settings/SettingsContext.h"
 #include "settings/SettingsStore.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
@@ -9,16 +9,18 @@
 
 #include <QCoreApplication>
 
-void ExitProgram(PlayerApp& app) {
+void ExitProgram(SettingsContext& st) {
     // A failing step ends the program at once, without the steps after it.
     stopOnFailure([&] {
-        ShowWindows(app.frmMn(), app.frmPl(), app.options.OptShow, true);
-        app.EnablePlayerWindows(false);
+        ShowWindows(st.playback.window, st.playback.playlist.window, st.playback.options.OptShow,
+                    true);
+        st.playback.playlist.enablePlayerWindows(false);
         QCoreApplication::processEvents();
-        app.companion.oGraph->GraphExit(app.options.OptGraph, app.options.OptTrans, &app.frmMn(),
-                                        &app.frmPl());
-        SaveSettings(app.settingsContext(), false);
-        app.companion.oTray->RemoveTrayIcon();
+        st.playback.companion.oGraph->GraphExit(st.playback.options.OptGraph,
+                                                st.playback.options.OptTrans, &st.playback.window,
+                                                &st.playback.playlist.window);
+        SaveSettings(st, false);
+        st.playback.companion.oTray->RemoveTrayIcon();
     });
     QCoreApplication::exit(0);
 }

@@ -1,6 +1,6 @@
 // The one way out: every Exit command calls it.
 #pragma once
 
-class PlayerApp;
+struct SettingsContext;
 
-void ExitProgram(PlayerApp& app);
+void ExitProgram(SettingsContext& st);

@@ -37,7 +37,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .state = playback,
                        .skin = skin,
                        .window = *frmMn_,
-                       .exitProgram = [this] { ExitProgram(*this); },
+                       .exitProgram = [this] { ExitProgram(settingsContext_); },
                        .saveSettings = [this] { SaveSettings(settingsContext_, false); }},
       settingsContext_{.playback = playbackContext_,
                        .appFolder = appFolder_,
@@ -56,7 +56,6 @@ PlayerApp::~PlayerApp() {
     delete settingsContext_.optionsDialog.data();
     delete frmTxt.data();
     delete playback.frmTim.data();
-    delete frmSp_.data();
     if (companion.oTray)
         skipOnFailure([&] { companion.oTray->RemoveTrayIcon(); });
     if (companion.oMCI)
@@ -74,21 +73,6 @@ QString PlayerApp::dataFolder() const {
 
 OptionsDialog& PlayerApp::frmSet() {
     return OptionsDialogOf(settingsContext_);
-}
-
-SplashWindow& PlayerApp::frmSp() {
-    if (!frmSp_)
-        frmSp_ = new SplashWindow();
-    return *frmSp_;
-}
-
-void PlayerApp::unloadSplash() {
-    if (frmSp_) {
-        frmSp_->tmrSt()->stop();
-        frmSp_->hide();
-        frmSp_->deleteLater();
-    }
-    frmSp_.clear();
 }
 
 void PlayerApp::EnablePlayerWindows(bool enabled) {

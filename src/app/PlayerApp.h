@@ -2,6 +2,7 @@
 // settings, skin, playback and playlist procedures work on.
 #pragma once
 
+#include "app/Splash.h"
 #include "companion/CompanionObjects.h"
 #include "companion/Options.h"
 #include "playback/PlaybackContext.h"
@@ -54,9 +55,9 @@ public:
     OptionsDialog& frmSet();
     bool hasOptionsDialog() const { return !settingsContext_.optionsDialog.isNull(); }
 
-    SplashWindow& frmSp();
-    bool hasSplash() const { return !frmSp_.isNull(); }
-    void unloadSplash();
+    Splash splash;
+    SplashWindow& frmSp() { return splash.window(); }
+    bool hasSplash() const { return splash.exists(); }
 
     // Sets the enabled state of the player and playlist windows together.
     void EnablePlayerWindows(bool enabled);
@@ -84,5 +85,4 @@ private:
     PlaybackContext playbackContext_;
     SettingsContext settingsContext_;
     // Dialogs delete themselves when closed; the guards notice.
-    QPointer<SplashWindow> frmSp_;
 };

@@ -2,9 +2,9 @@
 
 #include "app/CompanionFactory.h"
 #include "app/InstanceGuard.h"
-#include "app/PlayerApp.h"
-#include "app/SplashWindow.h"
+#include "app/Splash.h"
 #include "companion/FailurePolicy.h"
+#include "playback/PlaybackContext.h"
 #include "playback/Transport.h"
 #include "playback/VolumeBalance.h"
 #include "playlist/PlaylistCursor.h"
@@ -13,8 +13,10 @@
 #include "playlist/PlaylistOrder.h"
 #include "settings/CompanionRegistration.h"
 #include "settings/RegistrationFlag.h"
+#include "settings/SettingsContext.h"
 #include "settings/SettingsStore.h"
 #include "windows/PlayerWindow.h"
+#include "windows/SkinEngine.h"
 
 #include <QDate>
 #include <QLocale>
@@ -41,46 +43,46 @@ void createObjects(Companion& c) {
     create(factory, c.oReg, "clsReg");
 }
 
-void showRuntimeError(const PlayerApp& app) {
+void showRuntimeError(const QString& libraryPath) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Runtime Error 1"),
-                    QStringLiteral("Failed to load:  \n") + app.companionLibraryPath(),
-                    QMessageBox::Ok);
+                    QStringLiteral("Failed to load:  \n") + libraryPath, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("RuntimeError"));
     box.exec();
 }
 } // namespace
 
-bool BindCompanion(PlayerApp& app) {
+bool BindCompanion(SettingsContext& st) {
     const bool bound = stopOnFailure([&] {
         if (RegistrationFlag().Loaded().isEmpty())
-            RegisterCompanion(&app.frmMn(), app.companionLibraryPath());
-        createObjects(app.companion);
+            RegisterCompanion(&st.playback.window, st.companionLibraryPath);
+        createObjects(st.playback.companion);
         // The engine starts at the volume its thumb shows; a stored volume moves both later.
-        skipOnFailure([&] { ApplyVolume(app.playbackContext()); });
-        app.skin.RestoreSkin();
+        skipOnFailure([&] { ApplyVolume(st.playback); });
+        st.playback.skin.RestoreSkin();
     });
     if (bound)
         return true;
-    UnregisterCompanion(&app.frmMn(), app.companionLibraryPath());
-    showRuntimeError(app);
+    UnregisterCompanion(&st.playback.window, st.companionLibraryPath);
+    showRuntimeError(st.companionLibraryPath);
     return false;
 }
 
-bool LoadSplash(PlayerApp& app, InstanceGuard& guard, QStringList& arguments) {
-    if (!ReadStartupSettings(app, guard, arguments))
+bool LoadSplash(SettingsContext& st, Splash& splash, InstanceGuard& guard, QStringList& arguments) {
+    if (!ReadStartupSettings(st, splash, guard, arguments))
         return false;
     stopOnFailure([&] {
-        SplashWindow& splash = app.frmSp();
-        app.companion.oGraph->LoadElliptic(&splash);
-        app.companion.oGraph->Ontop(&splash, true);
-        HandleCommandLine(app, arguments);
+        SplashWindow& window = splash.window();
+        st.playback.companion.oGraph->LoadElliptic(&window);
+        st.playback.companion.oGraph->Ontop(&window, true);
+        HandleCommandLine(st.playback, arguments);
     });
     return true;
 }
 
-bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QStringList& arguments) {
-    clsIni& ini = *app.companion.oIni;
-    Options& o = app.options;
+bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& guard,
+                         const QStringList& arguments) {
+    clsIni& ini = *st.playback.companion.oIni;
+    Options& o = st.playback.options;
     skipOnFailure([&] {
         if (const auto splash =
                 readBoolSetting(ini, QStringLiteral("Sets"), QStringLiteral("Splash")))
@@ -101,77 +103,77 @@ bool ReadStartupSettings(PlayerApp& app, InstanceGuard& guard, const QStringList
             o.OptSort = *sort;
     });
     skipOnFailure([&] {
-        SplashWindow& splash = app.frmSp();
+        SplashWindow& window = splash.window();
         if (o.OptSplash) {
-            splash.lblDate()->setText(
+            window.lblDate()->setText(
                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-            splash.show();
+            window.show();
         } else {
-            splash.hide();
+            window.hide();
         }
     });
-    skipOnFailure([&] { app.skin.player().ShowNoChannel(); });
+    skipOnFailure([&] { st.playback.skin.player().ShowNoChannel(); });
     return true;
 }
 
-void HandleCommandLine(PlayerApp& app, QStringList& arguments) {
+void HandleCommandLine(PlaybackContext& pb, QStringList& arguments) {
     arguments.removeAll(QString()); // an empty argument names nothing
     if (arguments.isEmpty()) {
-        ReadM3U(app.playlistContext(), automaticPlaylistPath(app.playlistContext()));
-        SortAndPlay(app.playlistContext(), app.options.OptSort);
+        ReadM3U(pb.playlist, automaticPlaylistPath(pb.playlist));
+        SortAndPlay(pb.playlist, pb.options.OptSort);
         return;
     }
     // The entry to play: the first added after the last playlist; 0 for the playlist's own.
     int firstAdded = 0;
     for (QString& text : arguments) {
         skipOnFailure([&] {
-            text = app.companion.oIni->GetLongPath(text);
+            text = pb.companion.oIni->GetLongPath(text);
             QString file = text;
-            if (isPlaylistExtension(app.companion.oList->getext(file))) {
-                LoadPlaylist(app.playlistContext(), text, false);
-                if (app.options.OptSort)
-                    SortAscending(app.playlistContext());
+            if (isPlaylistExtension(pb.companion.oList->getext(file))) {
+                LoadPlaylist(pb.playlist, text, false);
+                if (pb.options.OptSort)
+                    SortAscending(pb.playlist);
                 firstAdded = 0;
                 return;
             }
-            const int before = app.playlist().entries().count();
-            AddFile(app.playlistContext(), text, text.mid(text.lastIndexOf(QLatin1Char('/')) + 1),
-                    false, false);
-            if (firstAdded == 0 && app.playlist().entries().count() > before)
-                firstAdded = app.playlist().entries().count();
+            const int before = pb.playlist.playlist.entries().count();
+            AddFile(pb.playlist, text, text.mid(text.lastIndexOf(QLatin1Char('/')) + 1), false,
+                    false);
+            if (firstAdded == 0 && pb.playlist.playlist.entries().count() > before)
+                firstAdded = pb.playlist.playlist.entries().count();
         });
     }
     if (firstAdded > 0)
-        SelectTrack(app.playlistContext(), firstAdded);
-    app.transport().PlaySelected(true);
+        SelectTrack(pb.playlist, firstAdded);
+    pb.transport.PlaySelected(true);
 }
 
-void SplashTick(PlayerApp& app) {
+void SplashTick(SettingsContext& st, Splash& splash) {
     const bool ticked = stopOnFailure([&] {
-        SplashWindow& splash = app.frmSp();
-        ++splash.SplashTicks;
-        if (splash.SplashTicks == 3) {
-            StartMainWindow(app);
-            app.unloadSplash();
+        SplashWindow& window = splash.window();
+        ++window.SplashTicks;
+        if (window.SplashTicks == 3) {
+            StartMainWindow(st);
+            splash.unload();
         }
     });
     if (!ticked) {
-        StartMainWindow(app);
-        app.unloadSplash();
+        StartMainWindow(st);
+        splash.unload();
     }
 }
 
-void StartMainWindow(PlayerApp& app) {
+void StartMainWindow(SettingsContext& st) {
     stopOnFailure([&] {
-        PlayerWindow& player = app.frmMn();
-        LoadSettings(app.settingsContext(), true, &player);
-        if (app.options.OptAssoc) {
+        PlayerWindow& player = st.playback.window;
+        LoadSettings(st, true, &player);
+        if (st.playback.options.OptAssoc) {
             for (int16_t type = 1; type <= 8; ++type)
-                app.companion.oReg->PublicReg(type, app.appFolder(), app.exeName());
+                st.playback.companion.oReg->PublicReg(type, st.appFolder, st.exeName);
         }
-        app.companion.oTray->AddTrayIcon(player.windowIcon(), &player,
-                                         QStringLiteral("Zunovo by Ostrevin"));
-        app.skin.PaintSkin();
+        st.playback.companion.oTray->AddTrayIcon(player.windowIcon(), &player,
+                                                 QStringLiteral("Zunovo by Ostrevin"));
+        st.playback.skin.PaintSkin();
         // A player started minimised stays in the notification area: it has no taskbar button.
         if (!player.windowState().testFlag(Qt::WindowMinimized))
             player.show();

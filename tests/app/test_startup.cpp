@@ -57,7 +57,7 @@ private slots:
         PlayerApp app(elsewhere.path());
         SeenBox seen;
         answerMessageBox(seen);
-        QVERIFY(!BindCompanion(app));
+        QVERIFY(!BindCompanion(app.settingsContext()));
         QCOMPARE(seen.title, QStringLiteral("Runtime Error 1"));
         QCOMPARE(seen.text, QStringLiteral("Failed to load:  \n") + elsewhere.path() +
                                 QStringLiteral("/Plugins/Olvex_v1.so"));
@@ -66,7 +66,7 @@ private slots:
 
         // With the library where it belongs, the next start registers it again.
         PlayerApp again(testsupport::buildDir());
-        QVERIFY(BindCompanion(again));
+        QVERIFY(BindCompanion(again.settingsContext()));
         QCOMPARE(RegistrationFlag().Loaded(), QStringLiteral("True"));
     }
 
@@ -131,7 +131,7 @@ private slots:
             QVERIFY(other.listen());
         InstanceGuard guard(name);
         QStringList arguments;
-        QCOMPARE(LoadSplash(*app, guard, arguments), goesOn);
+        QCOMPARE(LoadSplash(app->settingsContext(), app->splash, guard, arguments), goesOn);
         if (!goesOn)
             return;
         QCOMPARE(app->frmSp().isVisible(), splashShown);
@@ -149,14 +149,14 @@ private slots:
         InstanceGuard guard(
             QStringLiteral("zunovo-tick-%1").arg(QCoreApplication::applicationPid()));
         QStringList arguments;
-        QVERIFY(LoadSplash(*app, guard, arguments));
+        QVERIFY(LoadSplash(app->settingsContext(), app->splash, guard, arguments));
         // A click hides the splash; the hand-over still comes on the third tick.
         QTest::mouseClick(app->frmSp().lblSp(), Qt::LeftButton);
         QVERIFY(!app->frmSp().isVisible());
-        SplashTick(*app);
-        SplashTick(*app);
+        SplashTick(app->settingsContext(), app->splash);
+        SplashTick(app->settingsContext(), app->splash);
         QVERIFY(!app->frmMn().isVisible());
-        SplashTick(*app);
+        SplashTick(app->settingsContext(), app->splash);
         QVERIFY(app->frmMn().isVisible());
         QVERIFY(!app->hasSplash());
         QCOMPARE(app->frmMn().windowTitle(), QStringLiteral("Zunovo.Main.Window"));
@@ -167,7 +167,7 @@ private slots:
         QTemporaryDir root;
         auto app = testsupport::boundPlayer(root, "[Sets]\nAssoc=true\n");
         QVERIFY(app);
-        StartMainWindow(*app);
+        StartMainWindow(app->settingsContext());
         QFile entry(QDir(root.path()).filePath("data/applications/zunovo.desktop"));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const QByteArray text = entry.readAll();

@@ -293,7 +293,7 @@ void TestPlaylistReading::startWithoutArgument() {
     QVERIFY(world.writeAutomatic(("#EXTM3U\r\n#EXTINF:1,b\r\n" + b + "\r\n#EXTINF:1,a\r\n" + a +
                                   "\r\n#EXTINF:1,b\r\n" + b + "\r\n")
                                      .toUtf8()));
-    HandleCommandLine(*world.app, arguments);
+    HandleCommandLine(world.app->playbackContext(), arguments);
     QCOMPARE(world.titles(), titles);
     QCOMPARE(world.list().selected(), 1);
     QCOMPARE(world.app->playlist().cursor().track, 1L);
@@ -309,7 +309,7 @@ void TestPlaylistReading::startWithPlaylist() {
     const QString list =
         world.write("list.pls", ("[playlist]\nFile1=" + b + "\nTitle1=B\n").toUtf8());
     QStringList arguments{'"' + list + '"'};
-    HandleCommandLine(*world.app, arguments);
+    HandleCommandLine(world.app->playbackContext(), arguments);
     QCOMPARE(arguments, QStringList{list});
     QCOMPARE(world.titles(), QStringList{"B"});
     QCOMPARE(world.app->playlist().cursor().file, b);
@@ -322,7 +322,7 @@ void TestPlaylistReading::startWithMediaFile() {
     const QString song = world.tone("My.Song.wav", 2);
     QVERIFY(world.writeAutomatic("#EXTM3U\n#EXTINF:1,auto\n/m/auto.mp3\n"));
     QStringList arguments{song};
-    HandleCommandLine(*world.app, arguments);
+    HandleCommandLine(world.app->playbackContext(), arguments);
     QCOMPARE(world.rows(), QStringList{"My.Song|0:02|" + song});
     QCOMPARE(world.list().selected(), 1);
     QCOMPARE(world.app->playlist().cursor().file, song);
@@ -359,7 +359,7 @@ void TestPlaylistReading::startWithSeveralArguments() {
     QStringList paths;
     for (const QString& name : arguments)
         paths << world.path(name);
-    HandleCommandLine(*world.app, paths);
+    HandleCommandLine(world.app->playbackContext(), paths);
     QCOMPARE(world.titles(), titles);
     QCOMPARE(world.list().selected(), playing);
     QCOMPARE(world.app->playlist().cursor().track, long(playing));

@@ -52,7 +52,7 @@ std::unique_ptr<PlayerApp> boundPlayer(const QTemporaryDir& root, const QByteArr
             return nullptr;
     }
     auto app = std::make_unique<PlayerApp>(buildDir());
-    if (!BindCompanion(*app))
+    if (!BindCompanion(app->settingsContext()))
         return nullptr;
     return app;
 }
