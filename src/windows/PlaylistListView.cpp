@@ -40,15 +40,18 @@ int PlaylistListView::positionAt(QPoint point) const {
 }
 
 void PlaylistListView::keyPressEvent(QKeyEvent* event) {
-    emit keyDown(event->key());
+    emit keyPressed();
+    // Delete acts before the view sees the key; Enter and Esc after it.
+    if (event->key() == Qt::Key_Delete)
+        emit removeRequested();
     QTreeView::keyPressEvent(event);
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit keyCharacter(13);
+        emit playRequested();
         break;
     case Qt::Key_Escape:
-        emit keyCharacter(27);
+        emit stopRequested();
         break;
     default:
         break;
@@ -57,13 +60,12 @@ void PlaylistListView::keyPressEvent(QKeyEvent* event) {
 }
 
 void PlaylistListView::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat())
-        emit keyUp(event->key());
+    if (const int direction = arrowDirection(*event))
+        emit skipRequested(direction);
     event->accept();
 }
 
 void PlaylistListView::mousePressEvent(QMouseEvent* event) {
-    emit mouseDown(event->button());
     QTreeView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) {
         if (const int position = positionAt(event->position().toPoint()))
@@ -75,13 +77,24 @@ void PlaylistListView::mouseReleaseEvent(QMouseEvent* event) {
     QTreeView::mouseReleaseEvent(event);
     // The list's own coordinates, not the viewport's.
     const QPoint at = viewport()->mapTo(this, event->position().toPoint());
+    const bool inside = at.x() >= 0 && at.x() <= width() && at.y() >= 0 && at.y() <= height();
+    if (event->button() == Qt::LeftButton && inside)
+        emit entryReleased();
     emit mouseUp(event->button(), at.x(), at.y());
 }
 
 void PlaylistListView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
+        emit playRequested();
+}
+
+int arrowDirection(const QKeyEvent& event) {
+    if (event.isAutoRepeat())
+        return 0;
+    if (event.key() == Qt::Key_Left)
+        return -1;
+    return event.key() == Qt::Key_Right ? 1 : 0;
 }
 
 Qt::DropAction playlistDropAction(Qt::MouseButtons buttons, const QMimeData* data) {

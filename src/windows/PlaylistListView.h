@@ -1,5 +1,5 @@
-// The list view `l`: the playlist shown as two columns, title and length. It reports the
-// user's clicks, keys and drops as signals; PlaylistEvents gives them their meaning.
+// The list view `l`: the playlist shown as two columns, title and length. It says what the
+// user's clicks, keys and drops ask for; PlaylistEvents carries it out.
 #pragma once
 
 #include <QStringList>
@@ -7,6 +7,7 @@
 
 class QAbstractItemModel;
 class QItemSelectionModel;
+class QKeyEvent;
 
 class PlaylistListView : public QTreeView {
     Q_OBJECT
@@ -18,16 +19,22 @@ public:
     int columnCount() const;
 
 signals:
+    // The left button pressed on the entry at `position`.
     void itemClicked(int position);
-    // Before the key takes effect on the selection.
-    void keyDown(int key);
-    void keyUp(int key);
-    // A key that gives a character: 13 for Enter, 27 for Esc.
-    void keyCharacter(int code);
-    void mouseDown(Qt::MouseButton button);
-    // x and y relative to the list.
+    // Any key pressed, before it moves the selection.
+    void keyPressed();
+    // Enter, or a double click: play the selected entry.
+    void playRequested();
+    // Esc: stop.
+    void stopRequested();
+    // Delete: remove the selected entry.
+    void removeRequested();
+    // The left or right arrow released: skip back (-1) or forward (+1).
+    void skipRequested(int direction);
+    // The left button released over the list.
+    void entryReleased();
+    // x and y relative to the list; the pop-up menus open from it.
     void mouseUp(Qt::MouseButton button, int x, int y);
-    void doubleClicked();
     // Full paths, in the order the drop gave them.
     void filesDropped(const QStringList& paths);
 
@@ -44,6 +51,9 @@ protected:
 private:
     int positionAt(QPoint point) const;
 };
+
+// -1 for a left arrow, +1 for a right arrow released by the user (not by auto-repeat), else 0.
+int arrowDirection(const QKeyEvent& event);
 
 // The offered effect of a drag over the list: copy while the left button is held and the
 // dragged data is a list of files, otherwise none.

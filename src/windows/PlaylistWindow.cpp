@@ -57,8 +57,8 @@ QWidget* PlaylistWindow::hotSpot(const char* name, int x, int y) {
 }
 
 void PlaylistWindow::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat())
-        emit keyUp(event->key());
+    if (const int direction = arrowDirection(*event))
+        emit skipRequested(direction);
     SkinWindow::keyReleaseEvent(event);
 }
 

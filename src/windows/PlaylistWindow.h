@@ -46,8 +46,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 signals:
-    // A key released over the window itself (the list reports its own).
-    void keyUp(int key);
+    // An arrow released over the window itself (the list reports its own): skip back (-1)
+    // or forward (+1).
+    void skipRequested(int direction);
 
 private:
     PlaylistListView* l_;
