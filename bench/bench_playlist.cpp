@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     app.companion.oFiles = makeFiles();
     app.companion.oList = makeList();
     app.companion.oMP3Info = makeMP3info();
-    app.frmPl().show();
+    app.playlistWindow().show();
     PlaylistModel& list = app.playlist();
 
     QStringList lines;

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
 
     PlayerApp app(QCoreApplication::applicationDirPath());
     // The splash window is created first; binding runs as it initialises.
-    app.frmSp();
+    app.splashWindow();
     if (!BindCompanion(app.settingsContext()))
         return 1;
 
@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     TerminationSignal termination;
     QObject::connect(&termination, &TerminationSignal::requested, &app,
                      [&app] { ExitProgram(app.settingsContext()); });
-    QObject::connect(&app.frmSp(), &SplashWindow::ticked, &app,
+    QObject::connect(&app.splashWindow(), &SplashWindow::ticked, &app,
                      [&app] { SplashTick(app.settingsContext(), app.splash); });
     return application.exec();
 }

@@ -17,15 +17,16 @@
 #include <QStandardPaths>
 
 PlayerApp::PlayerApp(QString appFolder, QObject* parent)
-    : QObject(parent), appFolder_(std::move(appFolder)), frmMn_(std::make_unique<PlayerWindow>()),
-      frmPl_(std::make_unique<PlaylistWindow>(playlist_.entries(),
-                                              *playlist_.entries().selectionModel())),
-      skin(companion, options, appFolder_, *frmMn_, *frmPl_),
+    : QObject(parent), appFolder_(std::move(appFolder)),
+      playerWindow_(std::make_unique<PlayerWindow>()),
+      playlistWindow_(std::make_unique<PlaylistWindow>(playlist_.entries(),
+                                                       *playlist_.entries().selectionModel())),
+      skin(companion, options, appFolder_, *playerWindow_, *playlistWindow_),
       playlistContext_{
           .playlist = playlist_,
           .companion = companion,
           .options = options,
-          .window = *frmPl_,
+          .window = *playlistWindow_,
           .dataFolder = dataFolder(),
           .enablePlayerWindows = [this](bool enabled) { EnablePlayerWindows(enabled); },
           .playSelected = [this](bool withTitle) { return transport_.PlaySelected(withTitle); }},
@@ -36,7 +37,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .options = options,
                        .state = playback,
                        .skin = skin,
-                       .window = *frmMn_,
+                       .window = *playerWindow_,
                        .exitProgram = [this] { ExitProgram(settingsContext_); },
                        .saveSettings = [this] { SaveSettings(settingsContext_, false); }},
       settingsContext_{.playback = playbackContext_,
@@ -45,8 +46,8 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .companionLibraryPath = companionLibraryPath(),
                        .optionsDialog = {}} {
     ConnectPlayIndicators(playbackContext_);
-    AttachPlayerControls(playbackContext_, *frmMn_);
-    ConnectPlaylistEvents(playbackContext_, *frmPl_);
+    AttachPlayerControls(playbackContext_, *playerWindow_);
+    ConnectPlaylistEvents(playbackContext_, *playlistWindow_);
 }
 
 // The player window going away by any path: take the icon down and stop the sound.
@@ -54,8 +55,8 @@ PlayerApp::~PlayerApp() {
     // Dialogs first: one that holds the player windows gives them back as it goes, so the
     // windows must still be there.
     delete settingsContext_.optionsDialog.data();
-    delete frmTxt.data();
-    delete playback.frmTim.data();
+    delete textSearch.data();
+    delete playback.jumpToTime.data();
     if (companion.oTray)
         skipOnFailure([&] { companion.oTray->RemoveTrayIcon(); });
     if (companion.oMCI)
@@ -71,11 +72,11 @@ QString PlayerApp::dataFolder() const {
     return QDir(folder).filePath(QStringLiteral("zunovo"));
 }
 
-OptionsDialog& PlayerApp::frmSet() {
+OptionsDialog& PlayerApp::optionsDialog() {
     return OptionsDialogOf(settingsContext_);
 }
 
 void PlayerApp::EnablePlayerWindows(bool enabled) {
-    frmMn().setEnabled(enabled);
-    frmPl().setEnabled(enabled);
+    playerWindow().setEnabled(enabled);
+    playlistWindow().setEnabled(enabled);
 }

@@ -46,17 +46,17 @@ public:
     PlaybackState playback;
 
     // Both windows exist from the start, hidden.
-    PlayerWindow& frmMn() { return *frmMn_; }
-    PlaylistWindow& frmPl() { return *frmPl_; }
+    PlayerWindow& playerWindow() { return *playerWindow_; }
+    PlaylistWindow& playlistWindow() { return *playlistWindow_; }
     // The playlist's entries and the playback cursor; the playlist window shows them.
     Playlist& playlist() { return playlist_; }
     // The "Text search" dialog while it is open.
-    QPointer<TextSearchDialog> frmTxt;
-    OptionsDialog& frmSet();
+    QPointer<TextSearchDialog> textSearch;
+    OptionsDialog& optionsDialog();
     bool hasOptionsDialog() const { return !settingsContext_.optionsDialog.isNull(); }
 
     Splash splash;
-    SplashWindow& frmSp() { return splash.window(); }
+    SplashWindow& splashWindow() { return splash.window(); }
     bool hasSplash() const { return splash.exists(); }
 
     // Sets the enabled state of the player and playlist windows together.
@@ -66,8 +66,8 @@ private:
     QString appFolder_;
     // Before the windows: they show it, and go first.
     Playlist playlist_;
-    std::unique_ptr<PlayerWindow> frmMn_;
-    std::unique_ptr<PlaylistWindow> frmPl_;
+    std::unique_ptr<PlayerWindow> playerWindow_;
+    std::unique_ptr<PlaylistWindow> playlistWindow_;
 
 public:
     // After the windows it paints.

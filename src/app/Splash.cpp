@@ -8,7 +8,7 @@ SplashWindow& Splash::window() {
 
 void Splash::unload() {
     if (window_) {
-        window_->tmrSt()->stop();
+        window_->handOverTimer()->stop();
         window_->hide();
         window_->deleteLater();
     }

@@ -27,11 +27,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, const QStri
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
-      lblSp_(makeLabel(this, "lblSp", {8, 152, 289, 33}, QStringLiteral("Zunovo by Ostrevin"),
-                       QStringLiteral("Made by Tobiel"), Qt::white, 14.25, Qt::AlignLeft)),
-      lblDate_(makeLabel(this, "lblDate", {112, 184, 185, 17}, QString(), QStringLiteral("Date"),
-                         Qt::green, 8.25, Qt::AlignRight)),
-      tmrSt_(new QTimer(this)) {
+      splashLabel_(makeLabel(this, "lblSp", {8, 152, 289, 33}, QStringLiteral("Zunovo by Ostrevin"),
+                             QStringLiteral("Made by Tobiel"), Qt::white, 14.25, Qt::AlignLeft)),
+      dateLabel_(makeLabel(this, "lblDate", {112, 184, 185, 17}, QString(), QStringLiteral("Date"),
+                           Qt::green, 8.25, Qt::AlignRight)),
+      handOverTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmSp"));
     setFixedSize(305, 209);
     setAutoFillBackground(true);
@@ -41,12 +41,12 @@ SplashWindow::SplashWindow(QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    lblSp_->installEventFilter(this);
-    lblDate_->installEventFilter(this);
-    tmrSt_->setObjectName(QStringLiteral("tmrSt"));
-    tmrSt_->setInterval(1000);
-    connect(tmrSt_, &QTimer::timeout, this, &SplashWindow::ticked);
-    tmrSt_->start();
+    splashLabel_->installEventFilter(this);
+    dateLabel_->installEventFilter(this);
+    handOverTimer_->setObjectName(QStringLiteral("tmrSt"));
+    handOverTimer_->setInterval(1000);
+    connect(handOverTimer_, &QTimer::timeout, this, &SplashWindow::ticked);
+    handOverTimer_->start();
 }
 
 // A click on the window or either label hides it; the timer keeps running.

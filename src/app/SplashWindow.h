@@ -11,11 +11,11 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(QWidget* parent = nullptr);
 
-    QLabel* lblSp() const { return lblSp_; }
-    QLabel* lblDate() const { return lblDate_; }
-    QTimer* tmrSt() const { return tmrSt_; }
+    QLabel* splashLabel() const { return splashLabel_; }
+    QLabel* dateLabel() const { return dateLabel_; }
+    QTimer* handOverTimer() const { return handOverTimer_; }
     // Rises by one per timer tick.
-    int16_t SplashTicks = 0;
+    int16_t ticks = 0;
 
 signals:
     void ticked();
@@ -25,7 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* lblSp_;
-    QLabel* lblDate_;
-    QTimer* tmrSt_;
+    QLabel* splashLabel_;
+    QLabel* dateLabel_;
+    QTimer* handOverTimer_;
 };

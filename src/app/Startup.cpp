@@ -105,7 +105,7 @@ bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& gua
     skipOnFailure([&] {
         SplashWindow& window = splash.window();
         if (o.OptSplash) {
-            window.lblDate()->setText(
+            window.dateLabel()->setText(
                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
             window.show();
         } else {
@@ -151,8 +151,8 @@ void HandleCommandLine(PlaybackContext& pb, QStringList& arguments) {
 void SplashTick(SettingsContext& st, Splash& splash) {
     const bool ticked = stopOnFailure([&] {
         SplashWindow& window = splash.window();
-        ++window.SplashTicks;
-        if (window.SplashTicks == 3) {
+        ++window.ticks;
+        if (window.ticks == 3) {
             StartMainWindow(st);
             splash.unload();
         }

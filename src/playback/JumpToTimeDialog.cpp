@@ -28,40 +28,40 @@ JumpToTimeDialog::JumpToTimeDialog(PlaybackContext& pb)
     auto* fraMain = new QGroupBox(QStringLiteral("Jump to:"), this);
     fraMain->setObjectName(QStringLiteral("fraMain"));
     fraMain->setGeometry(8, 0, 193, 57);
-    txtTime_ = new QLineEdit(ResetText, fraMain);
-    txtTime_->setObjectName(QStringLiteral("txtTime"));
-    txtTime_->setGeometry(9, 16, 57, 19);
-    txtTime_->setAlignment(Qt::AlignCenter);
-    txtTime_->setMaxLength(5);
-    txtTime_->installEventFilter(this);
+    timeEdit_ = new QLineEdit(ResetText, fraMain);
+    timeEdit_->setObjectName(QStringLiteral("txtTime"));
+    timeEdit_->setGeometry(9, 16, 57, 19);
+    timeEdit_->setAlignment(Qt::AlignCenter);
+    timeEdit_->setMaxLength(5);
+    timeEdit_->installEventFilter(this);
     auto* lblMS = new QLabel(QStringLiteral("Minutes : Seconds"), fraMain);
     lblMS->setObjectName(QStringLiteral("lblMS"));
     lblMS->move(88, 16);
-    lblLen_ = new QLabel(QStringLiteral("Track length:"), fraMain);
-    lblLen_->setObjectName(QStringLiteral("lblLen"));
-    lblLen_->setGeometry(8, 40, 169, 14);
-    lblLen_->setToolTip(QStringLiteral("Trach length"));
+    lengthLabel_ = new QLabel(QStringLiteral("Track length:"), fraMain);
+    lengthLabel_->setObjectName(QStringLiteral("lblLen"));
+    lengthLabel_->setGeometry(8, 40, 169, 14);
+    lengthLabel_->setToolTip(QStringLiteral("Trach length"));
 
-    cmdJump_ = new QPushButton(QStringLiteral("&Jump"), this);
-    cmdJump_->setObjectName(QStringLiteral("cmdJump"));
-    cmdJump_->setGeometry(8, 64, 73, 21);
-    cmdJump_->setToolTip(QStringLiteral("Jump to time"));
-    connect(cmdJump_, &QPushButton::clicked, this, &JumpToTimeDialog::jump);
-    cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose_->setGeometry(128, 64, 73, 17);
-    cmdClose_->setToolTip(QStringLiteral("Close the dialog"));
-    connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+    jumpButton_ = new QPushButton(QStringLiteral("&Jump"), this);
+    jumpButton_->setObjectName(QStringLiteral("cmdJump"));
+    jumpButton_->setGeometry(8, 64, 73, 21);
+    jumpButton_->setToolTip(QStringLiteral("Jump to time"));
+    connect(jumpButton_, &QPushButton::clicked, this, &JumpToTimeDialog::jump);
+    closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton_->setObjectName(QStringLiteral("cmdClose"));
+    closeButton_->setGeometry(128, 64, 73, 17);
+    closeButton_->setToolTip(QStringLiteral("Close the dialog"));
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    mnuT_ = new QMenu(QStringLiteral("Tray"), this);
-    mnuT_->setObjectName(QStringLiteral("mnuT"));
-    mnuT_->addAction(QStringLiteral("&Close dialog..."), this, &QWidget::close);
-    mnuT_->addSeparator();
-    mnuT_->addAction(QStringLiteral("&Exit Zunovo"), this, [this] { pb_.exitProgram(); });
+    trayMenu_ = new QMenu(QStringLiteral("Tray"), this);
+    trayMenu_->setObjectName(QStringLiteral("mnuT"));
+    trayMenu_->addAction(QStringLiteral("&Close dialog..."), this, &QWidget::close);
+    trayMenu_->addSeparator();
+    trayMenu_->addAction(QStringLiteral("&Exit Zunovo"), this, [this] { pb_.exitProgram(); });
 }
 
 bool JumpToTimeDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != txtTime_ || event->type() != QEvent::KeyPress)
+    if (watched != timeEdit_ || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const QString text = static_cast<QKeyEvent*>(event)->text();
     // Keys that type nothing (arrows, Delete) are the box's own.
@@ -84,7 +84,7 @@ bool JumpToTimeDialog::eventFilter(QObject* watched, QEvent* event) {
 void JumpToTimeDialog::jump() {
     long duration = 0;
     skipOnFailure([&] { duration = pb_.companion.oMCI->duration(); });
-    JumpToTime(pb_, *txtTime_, duration);
+    JumpToTime(pb_, *timeEdit_, duration);
 }
 
 bool TimeKeyAllowed(QChar c) {
@@ -93,20 +93,20 @@ bool TimeKeyAllowed(QChar c) {
 }
 
 JumpToTimeDialog& ShowJumpToTime(PlaybackContext& pb) {
-    QPointer<JumpToTimeDialog>& dialog = pb.state.frmTim;
+    QPointer<JumpToTimeDialog>& dialog = pb.state.jumpToTime;
     if (!dialog)
         dialog = new JumpToTimeDialog(pb);
     skipOnFailure([&] { pb.companion.oGraph->Ontop(dialog, pb.options.OptTop); });
     skipOnFailure([&] {
         const clsMCI& mci = *pb.companion.oMCI;
-        dialog->txtTime()->setText(
+        dialog->timeEdit()->setText(
             pb.skin.FormatTime(QString::number(mci.CurrentPosition()), false));
-        dialog->lblLen()->setText(QStringLiteral("Track length: ") +
-                                  pb.skin.FormatTime(QString::number(mci.duration()), false) +
-                                  QStringLiteral(" mins"));
+        dialog->lengthLabel()->setText(QStringLiteral("Track length: ") +
+                                       pb.skin.FormatTime(QString::number(mci.duration()), false) +
+                                       QStringLiteral(" mins"));
     });
     dialog->show();
-    dialog->txtTime()->setFocus();
+    dialog->timeEdit()->setFocus();
     return *dialog;
 }
 

@@ -15,12 +15,12 @@ class JumpToTimeDialog : public LockingDialog {
 public:
     explicit JumpToTimeDialog(PlaybackContext& pb);
 
-    QLineEdit* txtTime() const { return txtTime_; }
-    QLabel* lblLen() const { return lblLen_; }
-    QPushButton* cmdJump() const { return cmdJump_; }
-    QPushButton* cmdClose() const { return cmdClose_; }
+    QLineEdit* timeEdit() const { return timeEdit_; }
+    QLabel* lengthLabel() const { return lengthLabel_; }
+    QPushButton* jumpButton() const { return jumpButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
     // The menu the tray icon pops up while the dialog is open.
-    QMenu* mnuT() const { return mnuT_; }
+    QMenu* trayMenu() const { return trayMenu_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,11 +29,11 @@ private:
     void jump();
 
     PlaybackContext& pb_;
-    QLineEdit* txtTime_;
-    QLabel* lblLen_;
-    QPushButton* cmdJump_;
-    QPushButton* cmdClose_;
-    QMenu* mnuT_;
+    QLineEdit* timeEdit_;
+    QLabel* lengthLabel_;
+    QPushButton* jumpButton_;
+    QPushButton* closeButton_;
+    QMenu* trayMenu_;
 };
 
 // Opens the dialog (or brings back the open one) with the playing position and length.

@@ -13,29 +13,31 @@ void ConnectPlayIndicators(PlaybackContext& pb) {
                          // Facts that cannot be read stay blank; the indicators come on anyway.
                          stopOnFailure([&] { ShowTrackInfo(pb, path); });
                          ShowPlayIndicators(pb, true);
-                         pb.state.mnuTPa.setEnabled(true);
+                         pb.state.pauseAction.setEnabled(true);
                      });
-    QObject::connect(
-        &pb.transport, &Transport::stateChanged, &pb.transport, [&pb](PlayState state) {
-            if (state == PlayState::Stopped) {
-                PlaceThumb(*pb.window.picMSli(), pb.state.MSliLeft, sliders::PosTrackLeft);
-                ShowPlayIndicators(pb, false);
-            }
-            ShowPlayState(pb, state);
-            if (state == PlayState::Stopped)
-                stopOnFailure([&] { pb.skin.player().PaintPosThumb(); });
-        });
+    QObject::connect(&pb.transport, &Transport::stateChanged, &pb.transport,
+                     [&pb](PlayState state) {
+                         if (state == PlayState::Stopped) {
+                             PlaceThumb(*pb.window.positionThumb(), pb.state.positionThumbLeft,
+                                        sliders::PosTrackLeft);
+                             ShowPlayIndicators(pb, false);
+                         }
+                         ShowPlayState(pb, state);
+                         if (state == PlayState::Stopped)
+                             stopOnFailure([&] { pb.skin.player().PaintPosThumb(); });
+                     });
 }
 
 void ShowPlayIndicators(PlaybackContext& pb, bool visible) {
     PlayerWindow& main = pb.window;
     for (QWidget* indicator :
-         {main.A(), main.B(), main.C(), main.D(), main.Bit(), main.Hrz(), main.picMSli()})
+         {main.firstDigit(), main.secondDigit(), main.thirdDigit(), main.fourthDigit(),
+          main.bitrateText(), main.frequencyText(), main.positionThumb()})
         indicator->setVisible(visible);
 }
 
 void ShowPlayState(PlaybackContext& pb, PlayState state) {
-    QAction& pause = pb.state.mnuTPa;
+    QAction& pause = pb.state.pauseAction;
     switch (state) {
     case PlayState::Paused:
         pause.setText(QStringLiteral("&Resume"));
@@ -48,8 +50,8 @@ void ShowPlayState(PlaybackContext& pb, PlayState state) {
         pause.setEnabled(false);
         stopOnFailure([&] {
             PlayerWindow& main = pb.window;
-            pb.skin.DrawSkinText(*main.Bit(), QStringLiteral("0"));
-            pb.skin.DrawSkinText(*main.Hrz(), QStringLiteral("0"));
+            pb.skin.DrawSkinText(*main.bitrateText(), QStringLiteral("0"));
+            pb.skin.DrawSkinText(*main.frequencyText(), QStringLiteral("0"));
             pb.skin.player().ShowNoChannel();
         });
         break;

@@ -8,28 +8,28 @@
 class JumpToTimeDialog;
 
 struct PlaybackState {
-    PlaybackState() { mnuTPa.setEnabled(false); }
+    PlaybackState() { pauseAction.setEnabled(false); }
     PlaybackState(const PlaybackState&) = delete;
     PlaybackState& operator=(const PlaybackState&) = delete;
 
     // Set from the left press on a thumb to its release; the title line then leaves the
     // value text alone.
-    bool SeekDragging = false;
-    bool VolDragging = false;
-    bool BalDragging = false;
+    bool seekDragging = false;
+    bool volumeDragging = false;
+    bool balanceDragging = false;
     // Pointer x inside the pressed thumb at the press, twips.
-    long SliderGrabX = 0;
+    long sliderGrabX = 0;
     // Rotation offset of a scrolling title, kept across ticks and titles.
-    long ScrollPos = 0;
+    long scrollOffset = 0;
 
     // Left edges of the three thumbs in twips. The areas move in whole pixels; the arithmetic
     // keeps twips so that its rounding does not drift.
-    long MSliLeft = 240;
-    long MVolLeft = 2280;
-    long MBalLeft = 2840;
+    long positionThumbLeft = 240;
+    long volumeThumbLeft = 2280;
+    long balanceThumbLeft = 2840;
 
     // The Track menu's Pause item: the command menus show it, playback keeps it current.
-    QAction mnuTPa{QStringLiteral("Pa&use")};
+    QAction pauseAction{QStringLiteral("Pa&use")};
     // The jump-to-time dialog while it is open.
-    QPointer<JumpToTimeDialog> frmTim;
+    QPointer<JumpToTimeDialog> jumpToTime;
 };

@@ -41,9 +41,9 @@ void toggleAndSave(PlaybackContext& pb, bool& option) {
 } // namespace
 
 PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
-    : QObject(&window), pb_(pb), window_(window), tmrScroller_(new QTimer(&window)),
-      mnuMute_(new QMenu(QStringLiteral("Mute"), &window)),
-      mnuTo_(new QMenu(QStringLiteral("To time"), &window)) {
+    : QObject(&window), pb_(pb), window_(window), mainTimer_(new QTimer(&window)),
+      muteMenu_(new QMenu(QStringLiteral("Mute"), &window)),
+      timeMenu_(new QMenu(QStringLiteral("To time"), &window)) {
     setObjectName(QStringLiteral("PlayerControls"));
     const auto button = [this](QWidget* area, void (PlayerPainter::*normal)(),
                                void (PlayerPainter::*pressed)()) {
@@ -55,51 +55,51 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
         connect(skinButton, &SkinButton::clicked, this, action);
     };
     using P = PlayerPainter;
-    onClick(button(window.picRv(), &P::PaintPrevNormal, &P::PaintPrevPressed),
+    onClick(button(window.previousButton(), &P::PaintPrevNormal, &P::PaintPrevPressed),
             [this] { pb_.transport.PlayPrevious(); });
-    onClick(button(window.picPl(), &P::PaintPlayNormal, &P::PaintPlayPressed),
+    onClick(button(window.playButton(), &P::PaintPlayNormal, &P::PaintPlayPressed),
             [this] { pb_.transport.PlaySelected(true); });
-    onClick(button(window.picPa(), &P::PaintPauseNormal, &P::PaintPausePressed),
+    onClick(button(window.pauseButton(), &P::PaintPauseNormal, &P::PaintPausePressed),
             [this] { pb_.transport.PauseResume(); });
-    onClick(button(window.picSt(), &P::PaintStopNormal, &P::PaintStopPressed),
+    onClick(button(window.stopButton(), &P::PaintStopNormal, &P::PaintStopPressed),
             [this] { pb_.transport.StopPlayback(); });
-    onClick(button(window.picNe(), &P::PaintNextNormal, &P::PaintNextPressed),
+    onClick(button(window.nextButton(), &P::PaintNextNormal, &P::PaintNextPressed),
             [this] { pb_.transport.PlayNext(); });
-    onClick(button(window.picOp(), &P::PaintOpenNormal, &P::PaintOpenPressed), [this] {
+    onClick(button(window.openButton(), &P::PaintOpenNormal, &P::PaintOpenPressed), [this] {
         AddFileDialog(pb_.playlist, &window_);
         pb_.skin.player().PaintOpenNormal();
     });
-    onClick(button(window.picSh(), &P::PaintShuffleNormal, &P::PaintShufflePressed),
+    onClick(button(window.shuffleButton(), &P::PaintShuffleNormal, &P::PaintShufflePressed),
             [this] { toggleAndSave(pb_, pb_.options.OptRand); });
-    onClick(button(window.picRe(), &P::PaintRepeatNormal, &P::PaintRepeatPressed),
+    onClick(button(window.repeatButton(), &P::PaintRepeatNormal, &P::PaintRepeatPressed),
             [this] { toggleAndSave(pb_, pb_.options.OptLoop); });
-    button(window.imgEq(), &P::PaintEqNormal, &P::PaintEqPressed);
-    onClick(
-        button(window.imgPlaylist(), &P::PaintPlaylistButtonNormal, &P::PaintPlaylistButtonPressed),
-        [this] {
-            pb_.options.OptShow = !pb_.options.OptShow;
-            pb_.playlist.window.setVisible(pb_.options.OptShow);
-            pb_.saveSettings();
-        });
+    button(window.equalizerButton(), &P::PaintEqNormal, &P::PaintEqPressed);
+    onClick(button(window.playlistButton(), &P::PaintPlaylistButtonNormal,
+                   &P::PaintPlaylistButtonPressed),
+            [this] {
+                pb_.options.OptShow = !pb_.options.OptShow;
+                pb_.playlist.window.setVisible(pb_.options.OptShow);
+                pb_.saveSettings();
+            });
     // Options menu, minimise, shade and About come with the menus, the tray and the About
     // dialog; until then they only animate.
-    button(window.picOpt(), &P::PaintOptionsNormal, &P::PaintOptionsPressed);
-    button(window.picMin(), &P::PaintMinimizeNormal, &P::PaintMinimizePressed);
+    button(window.optionsButton(), &P::PaintOptionsNormal, &P::PaintOptionsPressed);
+    button(window.minimizeButton(), &P::PaintMinimizeNormal, &P::PaintMinimizePressed);
     new SkinButton(
-        *window.picCl(), [this] { pb_.skin.player().PaintShadeNormal(); },
+        *window.shadeButton(), [this] { pb_.skin.player().PaintShadeNormal(); },
         [this] { pb_.skin.player().PaintShadePressed(false); });
-    onClick(button(window.picEx(), &P::PaintCloseNormal, &P::PaintClosePressed),
+    onClick(button(window.exitButton(), &P::PaintCloseNormal, &P::PaintClosePressed),
             [this] { pb_.exitProgram(); });
-    new SkinButton(*window.imgCP(), {}, {});
+    new SkinButton(*window.aboutSpot(), {}, {});
 
-    for (QWidget* thumb :
-         {static_cast<QWidget*>(window.picMSli()), static_cast<QWidget*>(window.picMVol()),
-          static_cast<QWidget*>(window.picMBal())})
+    for (QWidget* thumb : {static_cast<QWidget*>(window.positionThumb()),
+                           static_cast<QWidget*>(window.volumeThumb()),
+                           static_cast<QWidget*>(window.balanceThumb())})
         thumb->installEventFilter(this);
     window.installEventFilter(this);
 
-    mnuMute_->setObjectName(QStringLiteral("mnuMute"));
-    QAction* mnuMuteP = mnuMute_->addAction(QStringLiteral("Mute"));
+    muteMenu_->setObjectName(QStringLiteral("mnuMute"));
+    QAction* mnuMuteP = muteMenu_->addAction(QStringLiteral("Mute"));
     mnuMuteP->setObjectName(QStringLiteral("mnuMuteP"));
     mnuMuteP->setCheckable(true);
     connect(mnuMuteP, &QAction::triggered, this, [this](bool checked) {
@@ -107,23 +107,25 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
         pb_.saveSettings();
     });
     // The check mark shows the mute state however it was last set.
-    connect(mnuMute_, &QMenu::aboutToShow, this,
+    connect(muteMenu_, &QMenu::aboutToShow, this,
             [this, mnuMuteP] { mnuMuteP->setChecked(pb_.options.OptMute); });
 
-    mnuTo_->setObjectName(QStringLiteral("mnuTo"));
-    mnuTo_->addAction(QStringLiteral("&Jump to time..."), this, [this] { ShowJumpToTime(pb_); });
-    mnuTo_->addSeparator();
-    mnuTo_->addAction(QStringLiteral("&Forward 5 seconds"), this, [this] { SkipSeconds(pb_, 5); });
-    mnuTo_->addAction(QStringLiteral("&Rewind 5 seconds"), this, [this] { SkipSeconds(pb_, -5); });
+    timeMenu_->setObjectName(QStringLiteral("mnuTo"));
+    timeMenu_->addAction(QStringLiteral("&Jump to time..."), this, [this] { ShowJumpToTime(pb_); });
+    timeMenu_->addSeparator();
+    timeMenu_->addAction(QStringLiteral("&Forward 5 seconds"), this,
+                         [this] { SkipSeconds(pb_, 5); });
+    timeMenu_->addAction(QStringLiteral("&Rewind 5 seconds"), this,
+                         [this] { SkipSeconds(pb_, -5); });
 
-    tmrScroller_->setObjectName(QStringLiteral("tmrScroller"));
-    tmrScroller_->setInterval(TickMilliseconds);
-    connect(tmrScroller_, &QTimer::timeout, this, [this] { MainTimerTick(pb_); });
-    tmrScroller_->start();
+    mainTimer_->setObjectName(QStringLiteral("tmrScroller"));
+    mainTimer_->setInterval(TickMilliseconds);
+    connect(mainTimer_, &QTimer::timeout, this, [this] { MainTimerTick(pb_); });
+    mainTimer_->start();
 }
 
 PlayerControls::~PlayerControls() {
-    delete pb_.state.frmTim.data();
+    delete pb_.state.jumpToTime.data();
 }
 
 bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
@@ -134,11 +136,11 @@ bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
         type != QEvent::MouseButtonRelease)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (watched == window_.picMSli())
+    if (watched == window_.positionThumb())
         posThumbEvent(mouse);
-    else if (watched == window_.picMVol())
+    else if (watched == window_.volumeThumb())
         volThumbEvent(mouse);
-    else if (watched == window_.picMBal())
+    else if (watched == window_.balanceThumb())
         balThumbEvent(mouse);
     else
         return false;
@@ -155,26 +157,27 @@ void PlayerControls::posThumbEvent(QMouseEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (event->button() == Qt::LeftButton) {
-            s.SeekDragging = true;
-            s.SliderGrabX = wholeNumber(twipsX(event));
+            s.seekDragging = true;
+            s.sliderGrabX = wholeNumber(twipsX(event));
             pb_.skin.player().PaintPosThumbDown();
         } else if (event->button() == Qt::RightButton) {
             timeMenuArmed_ = true;
         }
         break;
     case QEvent::MouseMove:
-        if (s.SeekDragging)
+        if (s.seekDragging)
             SeekDrag(pb_, twipsX(event), duration());
         break;
     case QEvent::MouseButtonRelease:
         if (event->button() == Qt::LeftButton) {
             SeekTo(pb_, SeekDrag(pb_, twipsX(event), duration()));
             pb_.skin.player().PaintPosThumb();
-            s.SeekDragging = false;
+            s.seekDragging = false;
         }
-        if (inside(window_.picMSli(), event)) {
+        if (inside(window_.positionThumb(), event)) {
             if (timeMenuArmed_)
-                popUp(mnuTo_, s.MSliLeft, window_.picMSli()->y() * TwipsPerPixel - 1070);
+                popUp(timeMenu_, s.positionThumbLeft,
+                      window_.positionThumb()->y() * TwipsPerPixel - 1070);
             timeMenuArmed_ = false;
         }
         break;
@@ -188,27 +191,28 @@ void PlayerControls::volThumbEvent(QMouseEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (event->button() == Qt::LeftButton) {
-            s.VolDragging = true;
-            s.SliderGrabX = wholeNumber(twipsX(event));
+            s.volumeDragging = true;
+            s.sliderGrabX = wholeNumber(twipsX(event));
             pb_.skin.player().PaintVolThumbDown();
             ShowVolume(pb_);
         }
         break;
     case QEvent::MouseMove:
-        if (s.VolDragging)
+        if (s.volumeDragging)
             VolumeDrag(pb_, twipsX(event));
         break;
     case QEvent::MouseButtonRelease:
         if (event->button() == Qt::LeftButton) {
-            s.VolDragging = false;
+            s.volumeDragging = false;
             muteMenuArmed_ = false;
         } else if (event->button() == Qt::RightButton) {
             muteMenuArmed_ = true;
         }
         pb_.skin.player().PaintVolThumb();
-        if (inside(window_.picMVol(), event)) {
+        if (inside(window_.volumeThumb(), event)) {
             if (muteMenuArmed_)
-                popUp(mnuMute_, s.MVolLeft, window_.picMVol()->y() * TwipsPerPixel - 420);
+                popUp(muteMenu_, s.volumeThumbLeft,
+                      window_.volumeThumb()->y() * TwipsPerPixel - 420);
             muteMenuArmed_ = false;
             pb_.saveSettings();
         }
@@ -223,19 +227,19 @@ void PlayerControls::balThumbEvent(QMouseEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (event->button() == Qt::LeftButton) {
-            s.BalDragging = true;
-            s.SliderGrabX = wholeNumber(twipsX(event));
+            s.balanceDragging = true;
+            s.sliderGrabX = wholeNumber(twipsX(event));
             pb_.skin.player().PaintBalThumbDown();
             ApplyBalance(pb_);
         }
         break;
     case QEvent::MouseMove:
-        if (s.BalDragging)
+        if (s.balanceDragging)
             BalanceDrag(pb_, twipsX(event));
         break;
     case QEvent::MouseButtonRelease:
         if (event->button() == Qt::LeftButton) {
-            s.BalDragging = false;
+            s.balanceDragging = false;
             pb_.skin.player().PaintBalThumb();
         }
         break;

@@ -18,9 +18,9 @@ public:
     PlayerControls(PlaybackContext& pb, PlayerWindow& window);
     ~PlayerControls() override;
 
-    QTimer* tmrScroller() const { return tmrScroller_; }
-    QMenu* mnuMute() const { return mnuMute_; }
-    QMenu* mnuTo() const { return mnuTo_; }
+    QTimer* mainTimer() const { return mainTimer_; }
+    QMenu* muteMenu() const { return muteMenu_; }
+    QMenu* timeMenu() const { return timeMenu_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,9 +35,9 @@ private:
 
     PlaybackContext& pb_;
     PlayerWindow& window_;
-    QTimer* tmrScroller_;
-    QMenu* mnuMute_;
-    QMenu* mnuTo_;
+    QTimer* mainTimer_;
+    QMenu* muteMenu_;
+    QMenu* timeMenu_;
     // A right press on the position thumb, and a right release on the volume thumb, arm the
     // thumb's menu for the click that follows.
     bool timeMenuArmed_ = false;

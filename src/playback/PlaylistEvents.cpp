@@ -21,9 +21,9 @@ void skipBy(PlaybackContext& pb, int direction) {
 } // namespace
 
 void ConnectPlaylistEvents(PlaybackContext& pb, PlaylistWindow& window) {
-    PlaylistListView* list = window.l();
+    PlaylistListView* list = window.listView();
     QObject::connect(list, &PlaylistListView::itemClicked, &window, [&pb](int position) {
-        skipOnFailure([&] { pb.playlist.window.Scroller()->setValue(position); });
+        skipOnFailure([&] { pb.playlist.window.scroller()->setValue(position); });
     });
     QObject::connect(list, &PlaylistListView::keyPressed, &window,
                      [&pb] { SyncScroller(pb.playlist); });

@@ -33,7 +33,7 @@ float DragSlider(PlaybackContext& pb, float x, PictureArea& thumb, long& thumbLe
                  long trackWidth, long endGap) {
     const long travel = thumbTravel(thumb, trackWidth, endGap);
     const long newLeft =
-        std::clamp(wholeNumber(double(x) + double(thumbLeft) - double(pb.state.SliderGrabX)),
+        std::clamp(wholeNumber(double(x) + double(thumbLeft) - double(pb.state.sliderGrabX)),
                    trackLeft, trackLeft + travel);
     PlaceThumb(thumb, thumbLeft, newLeft);
     return SliderFraction(thumb, thumbLeft, trackLeft, trackWidth, endGap);
@@ -46,10 +46,11 @@ void UpdatePosbar(PlaybackContext& pb) {
         const long d = mci.duration();
         if (d == 0)
             return; // nothing loaded: the thumb is hidden and stays where it is
-        const long travel = PosTrackWidth - pb.window.picMSli()->width() * TwipsPerPixel;
+        const long travel = PosTrackWidth - pb.window.positionThumb()->width() * TwipsPerPixel;
         const long offset = wholeNumber(double(p) / double(d) * double(travel));
-        if (!pb.state.SeekDragging) {
-            PlaceThumb(*pb.window.picMSli(), pb.state.MSliLeft, PosTrackLeft + offset);
+        if (!pb.state.seekDragging) {
+            PlaceThumb(*pb.window.positionThumb(), pb.state.positionThumbLeft,
+                       PosTrackLeft + offset);
             pb.skin.player().PaintPosThumb();
         }
     });
@@ -58,7 +59,7 @@ void UpdatePosbar(PlaybackContext& pb) {
 void UpdateTimeDisplay(PlaybackContext& pb) {
     stopOnFailure([&] {
         pb.skin.FormatTime(QString::number(pb.companion.oMCI->CurrentPosition()), true);
-        pb.skin.DrawSkinText(*pb.playlist.window.Cn(),
+        pb.skin.DrawSkinText(*pb.playlist.window.entryCountText(),
                              QString::number(pb.playlist.playlist.entries().count()));
     });
 }
@@ -70,15 +71,15 @@ long SeekDrag(PlaybackContext& pb, float x, long duration) {
     const bool done = stopOnFailure([&] {
         PlaybackState& s = pb.state;
         PlayerWindow& main = pb.window;
-        const double fraction =
-            DragSlider(pb, x, *main.picMSli(), s.MSliLeft, PosTrackLeft, PosTrackWidth, 0);
+        const double fraction = DragSlider(pb, x, *main.positionThumb(), s.positionThumbLeft,
+                                           PosTrackLeft, PosTrackWidth, 0);
         target = wholeNumber(fraction * double(duration));
         const QString text =
             QStringLiteral("Seek to:  ") + pb.skin.FormatTime(QString::number(target), false) +
             QStringLiteral("/") + pb.companion.oFiles->gettime(QString::number(duration)) +
             QStringLiteral("  (") + QString::number(wholeNumber(fraction * 100)) +
             QStringLiteral("%) ");
-        pb.skin.DrawSkinText(*main.pSc(), text);
+        pb.skin.DrawSkinText(*main.titleText(), text);
         pb.skin.player().PaintPosThumbDown();
     });
     return done ? target : 0;

@@ -14,7 +14,7 @@ constexpr long ScrollFrom = 32;
 
 void ScrollTitle(PlaybackContext& pb) {
     const PlaybackState& s = pb.state;
-    if (s.VolDragging || s.BalDragging || s.SeekDragging)
+    if (s.volumeDragging || s.balanceDragging || s.seekDragging)
         return;
     stopOnFailure(
         [&] { ShowTitle(pb, pb.playlist.playlist.cursor().title, pb.companion.oMCI->duration()); });
@@ -23,10 +23,10 @@ void ScrollTitle(PlaybackContext& pb) {
 void ShowTitle(PlaybackContext& pb, const QString& title, long duration) {
     stopOnFailure([&] {
         if (duration != 0) {
-            pb.skin.DrawSkinText(*pb.window.pSc(),
+            pb.skin.DrawSkinText(*pb.window.titleText(),
                                  BuildTitle(pb, title, duration, pb.options.OptScroll));
         } else {
-            pb.skin.DrawSkinText(*pb.window.pSc(), ProgramTitle);
+            pb.skin.DrawSkinText(*pb.window.titleText(), ProgramTitle);
             pb.companion.oTray->ToolTip(ProgramTitle);
         }
     });
@@ -38,7 +38,7 @@ QString BuildTitle(PlaybackContext& pb, const QString& title, long duration, boo
     pb.companion.oTray->ToolTip(s);
     if (s.size() >= ScrollFrom && scroll) {
         s += QStringLiteral("  ***  ");
-        long& pos = pb.state.ScrollPos;
+        long& pos = pb.state.scrollOffset;
         const long length = s.size();
         pos -= 1;
         if (pos < 1)

@@ -14,12 +14,13 @@ using namespace sliders;
 
 void RestoreVolume(PlaybackContext& pb, float knobLeft) {
     PlaybackState& s = pb.state;
-    const long travel = VolTrackWidth - VolEndGap - pb.window.picMVol()->width() * TwipsPerPixel;
+    const long travel =
+        VolTrackWidth - VolEndGap - pb.window.volumeThumb()->width() * TwipsPerPixel;
     const long left = std::clamp(wholeNumber(knobLeft), VolTrackLeft, VolTrackLeft + travel);
-    PlaceThumb(*pb.window.picMVol(), s.MVolLeft, left);
+    PlaceThumb(*pb.window.volumeThumb(), s.volumeThumbLeft, left);
     ApplyVolume(pb);
 }
 
 float VolumeThumbLeft(const PlaybackContext& pb) {
-    return float(pb.state.MVolLeft);
+    return float(pb.state.volumeThumbLeft);
 }

@@ -23,8 +23,8 @@ BalanceValue balanceFor(float fraction) {
 }
 
 void ApplyVolume(PlaybackContext& pb) {
-    const double fraction = SliderFraction(*pb.window.picMVol(), pb.state.MVolLeft, VolTrackLeft,
-                                           VolTrackWidth, VolEndGap);
+    const double fraction = SliderFraction(*pb.window.volumeThumb(), pb.state.volumeThumbLeft,
+                                           VolTrackLeft, VolTrackWidth, VolEndGap);
     pb.companion.oMCI->setVolume(static_cast<int16_t>(wholeNumber(fraction * 100.0)));
 }
 
@@ -32,9 +32,10 @@ void VolumeDrag(PlaybackContext& pb, float x) {
     stopOnFailure([&] {
         PlaybackState& s = pb.state;
         pb.skin.player().PaintVolThumbDown();
-        DragSlider(pb, x, *pb.window.picMVol(), s.MVolLeft, VolTrackLeft, VolTrackWidth, VolEndGap);
+        DragSlider(pb, x, *pb.window.volumeThumb(), s.volumeThumbLeft, VolTrackLeft, VolTrackWidth,
+                   VolEndGap);
         ApplyVolume(pb);
-        if (s.VolDragging)
+        if (s.volumeDragging)
             ShowVolume(pb);
     });
 }
@@ -44,7 +45,7 @@ void ShowVolume(PlaybackContext& pb) {
         const QString text = pb.options.OptMute
                                  ? QStringLiteral("Mute is on")
                                  : QStringLiteral("Volume: %1%").arg(pb.companion.oMCI->Volume());
-        pb.skin.DrawSkinText(*pb.window.pSc(), text);
+        pb.skin.DrawSkinText(*pb.window.titleText(), text);
     });
 }
 
@@ -52,18 +53,19 @@ void BalanceDrag(PlaybackContext& pb, float x) {
     stopOnFailure([&] {
         PlaybackState& s = pb.state;
         pb.skin.player().PaintBalThumbDown();
-        DragSlider(pb, x, *pb.window.picMBal(), s.MBalLeft, BalTrackLeft, BalTrackWidth, 0);
+        DragSlider(pb, x, *pb.window.balanceThumb(), s.balanceThumbLeft, BalTrackLeft,
+                   BalTrackWidth, 0);
         ApplyBalance(pb);
     });
 }
 
 void ApplyBalance(PlaybackContext& pb) {
     stopOnFailure([&] {
-        const float fraction =
-            SliderFraction(*pb.window.picMBal(), pb.state.MBalLeft, BalTrackLeft, BalTrackWidth, 0);
+        const float fraction = SliderFraction(*pb.window.balanceThumb(), pb.state.balanceThumbLeft,
+                                              BalTrackLeft, BalTrackWidth, 0);
         const BalanceValue value = balanceFor(fraction);
         pb.companion.oMCI->setBalance(value.balance);
-        pb.skin.DrawSkinText(*pb.window.pSc(), value.text);
+        pb.skin.DrawSkinText(*pb.window.titleText(), value.text);
     });
 }
 

@@ -48,14 +48,14 @@ void SelectTrack(PlaylistContext& pl, long index) {
     if (index < 1 || index > list.count())
         throw StepFailed();
     const int position = int(index);
-    pl.window.l()->scrollTo(list.index(position - 1, 0));
+    pl.window.listView()->scrollTo(list.index(position - 1, 0));
     list.select(position);
     SyncScroller(pl);
 }
 
 void SyncScroller(PlaylistContext& pl) {
     const PlaylistModel& list = pl.playlist.entries();
-    ctlScroller& scroller = *pl.window.Scroller();
+    SkinScroller& scroller = *pl.window.scroller();
     skipOnFailure([&] {
         scroller.setMax(list.count());
         if (list.count() == 0)

@@ -48,25 +48,25 @@ TextSearchDialog::TextSearchDialog(PlaylistContext& pl, QPointer<TextSearchDialo
     label->setObjectName(QStringLiteral("lblSearch"));
     label->setToolTip(QStringLiteral("Enter a phrase or a word"));
     label->setGeometry(10, 18, 205, 16);
-    txtSearch_ = new QLineEdit(frame);
-    txtSearch_->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch_->setGeometry(10, 38, 205, 21);
+    searchEdit_ = new QLineEdit(frame);
+    searchEdit_->setObjectName(QStringLiteral("txtSearch"));
+    searchEdit_->setGeometry(10, 38, 205, 21);
 
-    cmdFing_ = button(this, "cmdFing", "&Search", "Search for it", QRect(241, 10, 81, 25));
-    cmdClose_ = button(this, "cmdClose", "&Close", "Close the dialog", QRect(241, 44, 81, 25));
+    searchButton_ = button(this, "cmdFing", "&Search", "Search for it", QRect(241, 10, 81, 25));
+    closeButton_ = button(this, "cmdClose", "&Close", "Close the dialog", QRect(241, 44, 81, 25));
 
-    connect(txtSearch_, &QLineEdit::textChanged, this,
+    connect(searchEdit_, &QLineEdit::textChanged, this,
             [this](const QString& text) { JumpToTitle(pl_, text); });
-    connect(txtSearch_, &QLineEdit::returnPressed, this, &TextSearchDialog::search);
-    connect(cmdFing_, &QPushButton::clicked, this, &TextSearchDialog::search);
-    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(searchEdit_, &QLineEdit::returnPressed, this, &TextSearchDialog::search);
+    connect(searchButton_, &QPushButton::clicked, this, &TextSearchDialog::search);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TextSearchDialog::search() {
     stopOnFailure([&] {
         if (!pl_.companion.oList)
             throw StepFailed();
-        pl_.companion.oList->findString(txtSearch_->text(), pl_.playlist.entries());
+        pl_.companion.oList->findString(searchEdit_->text(), pl_.playlist.entries());
         SyncScroller(pl_);
     });
 }
@@ -91,6 +91,6 @@ TextSearchDialog& ShowTextSearch(PlaylistContext& pl, QPointer<TextSearchDialog>
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dialog.move(screen->availableGeometry().center() - dialog.rect().center());
     dialog.show();
-    dialog.txtSearch()->setFocus();
+    dialog.searchEdit()->setFocus();
     return dialog;
 }

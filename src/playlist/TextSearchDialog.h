@@ -16,9 +16,9 @@ public:
     // `open` names the dialog while it is open; it lets go when the dialog closes.
     TextSearchDialog(PlaylistContext& pl, QPointer<TextSearchDialog>& open);
 
-    QLineEdit* txtSearch() const { return txtSearch_; }
-    QPushButton* cmdFing() const { return cmdFing_; }
-    QPushButton* cmdClose() const { return cmdClose_; }
+    QLineEdit* searchEdit() const { return searchEdit_; }
+    QPushButton* searchButton() const { return searchButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
 
     // Closing by any way unloads the dialog.
     void done(int result) override;
@@ -28,9 +28,9 @@ private:
 
     PlaylistContext& pl_;
     QPointer<TextSearchDialog>& open_;
-    QLineEdit* txtSearch_;
-    QPushButton* cmdFing_;
-    QPushButton* cmdClose_;
+    QLineEdit* searchEdit_;
+    QPushButton* searchButton_;
+    QPushButton* closeButton_;
 };
 
 // Opens the dialog over disabled player windows, with the focus in its text box.

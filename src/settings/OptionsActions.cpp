@@ -22,10 +22,10 @@ bool ticked(const QCheckBox* box) {
 
 void OpenOptions(SettingsContext& st) {
     OptionsDialog& dialog = OptionsDialogOf(st);
-    dialog.lstPlugs->addItem(QStringLiteral("%1. %2")
-                                 .arg(dialog.lstPlugs->count() + 1)
-                                 .arg(st.playback.companion.oFiles->version()));
-    dialog.TrayI->setPixmap(st.playback.window.windowIcon().pixmap(32, 32));
+    dialog.pluginsList->addItem(QStringLiteral("%1. %2")
+                                    .arg(dialog.pluginsList->count() + 1)
+                                    .arg(st.playback.companion.oFiles->version()));
+    dialog.trayIconPicture->setPixmap(st.playback.window.windowIcon().pixmap(32, 32));
     // The dialog disables the player windows while it is shown.
     ShowWindows(st.playback.window, st.playback.playlist.window, st.playback.options.OptShow, true);
     LoadSettings(st, false, &dialog);
@@ -39,30 +39,30 @@ void ApplyOptions(SettingsContext& st) {
     Options& o = st.playback.options;
     Companion& c = st.playback.companion;
     const bool applied = stopOnFailure([&] {
-        o.OptLoop = ticked(dialog.chkLoop);
-        o.OptRand = ticked(dialog.chkRand);
-        o.OptGraph = ticked(dialog.chkGraph);
-        o.OptSingle = ticked(dialog.chkSingl);
-        o.OptSort = ticked(dialog.chkSort);
-        o.OptSplash = ticked(dialog.chkSplash);
-        o.OptSnap = ticked(dialog.chkSnap);
-        o.OptInst = ticked(dialog.chkInst);
-        o.OptAssoc = ticked(dialog.chkAss);
-        o.OptDubs = ticked(dialog.chkDubs);
-        o.OptTray = ticked(dialog.chkMin);
+        o.OptLoop = ticked(dialog.repeatBox);
+        o.OptRand = ticked(dialog.shuffleBox);
+        o.OptGraph = ticked(dialog.exitEffectBox);
+        o.OptSingle = ticked(dialog.singleClickBox);
+        o.OptSort = ticked(dialog.sortBox);
+        o.OptSplash = ticked(dialog.splashBox);
+        o.OptSnap = ticked(dialog.snapBox);
+        o.OptInst = ticked(dialog.instancesBox);
+        o.OptAssoc = ticked(dialog.associateBox);
+        o.OptDubs = ticked(dialog.doublesBox);
+        o.OptTray = ticked(dialog.startMinimizedBox);
 
-        o.OptMute = ticked(dialog.chkMute);
+        o.OptMute = ticked(dialog.muteBox);
         c.oMCI->setMute(o.OptMute);
 
-        if (ticked(dialog.chkStart))
+        if (ticked(dialog.autostartBox))
             c.oFiles->CreateShortcut(st.appFolder, st.exeName, &st.playback.window);
         else
             c.oFiles->CheckCut(&st.playback.window);
 
-        o.OptTop = ticked(dialog.chkTop);
+        o.OptTop = ticked(dialog.onTopBox);
         o.OptTop ? TopMostOn(st) : TopMostOff(st);
-        o.OptScroll = ticked(dialog.chkScroll);
-        o.OptTrans = static_cast<uint8_t>(dialog.sliT->value() + 5);
+        o.OptScroll = ticked(dialog.scrollTitleBox);
+        o.OptTrans = static_cast<uint8_t>(dialog.transparencySlider->value() + 5);
         SaveSettings(st, false);
         SetTransparency(st, o.OptTrans);
     });
@@ -104,18 +104,18 @@ void SetTrayIcon(SettingsContext& st) {
     const QIcon icon = trayIconPicture(st.playback.options.OptIcon);
     st.playback.window.setWindowIcon(icon);
     st.playback.companion.oTray->changetrayicon(icon);
-    OptionsDialogOf(st).TrayI->setPixmap(icon.pixmap(32, 32));
+    OptionsDialogOf(st).trayIconPicture->setPixmap(icon.pixmap(32, 32));
 }
 
 void SelectAllTypes(OptionsDialog& dialog, bool flag) {
-    for (int i = 0; i < dialog.lstTypes->count(); ++i)
-        dialog.lstTypes->item(i)->setSelected(flag);
+    for (int i = 0; i < dialog.typesList->count(); ++i)
+        dialog.typesList->item(i)->setSelected(flag);
     if (!flag)
-        dialog.lstTypes->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+        dialog.typesList->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }
 
 void AssociateSelectedTypes(SettingsContext& st) {
-    const QListWidget* types = OptionsDialogOf(st).lstTypes;
+    const QListWidget* types = OptionsDialogOf(st).typesList;
     stopOnFailure([&] {
         for (int i = 0; i < types->count(); ++i) {
             if (types->item(i)->isSelected())

@@ -52,9 +52,9 @@ OptionsDialog::OptionsDialog(SettingsContext& st)
     setUpDialog(*this, QStringLiteral("frmSet"), QStringLiteral("Options and preferences..."),
                 {434, 191});
 
-    Tab = place(new QTabBar(this), "Tab", {8, 8, 417, 153});
+    tabs = place(new QTabBar(this), "Tab", {8, 8, 417, 153});
     for (const char* caption : {"&General", "&Playlist", "Gr&aphics", "&Registry", "P&lugins"})
-        Tab->addTab(QString::fromLatin1(caption));
+        tabs->addTab(QString::fromLatin1(caption));
     const char* captions[] = {"General", "Playlist", "Graphics", "Registry", "Plugins"};
     const char* tips[] = {"General setings", "Playlist", "Graphics", "Registry", "Plugins"};
     for (int i = 0; i < 5; ++i) {
@@ -63,130 +63,135 @@ OptionsDialog::OptionsDialog(SettingsContext& st)
         fraGen[i]->setProperty("index", i);
         fraGen[i]->setVisible(i == 0);
     }
-    cmdCancel = button(this, "cmdCancel", {8, 168, 65, 17}, QStringLiteral("&Cancel"),
-                       QStringLiteral("Close the settings dialog without saving options"));
-    cmdSave = button(this, "cmdSave", {184, 168, 65, 17}, QStringLiteral("Sa&ve"),
-                     QStringLiteral("Close the settings dialog and save options"));
-    cmdApply = button(this, "cmdApply", {360, 168, 65, 17}, QStringLiteral("A&pply"),
-                      QStringLiteral("Just save options"));
+    cancelButton = button(this, "cmdCancel", {8, 168, 65, 17}, QStringLiteral("&Cancel"),
+                          QStringLiteral("Close the settings dialog without saving options"));
+    saveButton = button(this, "cmdSave", {184, 168, 65, 17}, QStringLiteral("Sa&ve"),
+                        QStringLiteral("Close the settings dialog and save options"));
+    applyButton = button(this, "cmdApply", {360, 168, 65, 17}, QStringLiteral("A&pply"),
+                         QStringLiteral("Just save options"));
     buildPages();
     connectEvents();
 }
 
 void OptionsDialog::buildPages() {
     QWidget* general = fraGen[0];
-    chkStart = check(general, "chkStart", {8, 16, 105, 13}, QStringLiteral("Start on StartUp"));
-    chkSplash = check(general, "chkSplash", {8, 56, 121, 13}, QStringLiteral("Show splash screen"));
-    chkMin = check(general, "chkMin", {8, 96, 97, 13}, QStringLiteral("Start minimized"));
-    chkMute = check(general, "chkMute", {152, 16, 49, 13}, QStringLiteral("Mute"));
-    chkInst =
+    autostartBox = check(general, "chkStart", {8, 16, 105, 13}, QStringLiteral("Start on StartUp"));
+    splashBox = check(general, "chkSplash", {8, 56, 121, 13}, QStringLiteral("Show splash screen"));
+    startMinimizedBox =
+        check(general, "chkMin", {8, 96, 97, 13}, QStringLiteral("Start minimized"));
+    muteBox = check(general, "chkMute", {152, 16, 49, 13}, QStringLiteral("Mute"));
+    instancesBox =
         check(general, "chkInst", {152, 56, 129, 13}, QStringLiteral("Allow double instances"));
-    sliI = place(new QSlider(Qt::Vertical, general), "sliI", {296, 16, 17, 97});
-    sliI->setRange(1, 10);
-    sliI->setTickInterval(1);
-    sliI->setTickPosition(QSlider::TicksRight);
-    lblTray = label(general, "lblTray", {328, 24, 57, 17}, QStringLiteral("Tray icon:"));
-    TrayI = label(general, "TrayI", {336, 48, 33, 33}, {});
+    trayIconSlider = place(new QSlider(Qt::Vertical, general), "sliI", {296, 16, 17, 97});
+    trayIconSlider->setRange(1, 10);
+    trayIconSlider->setTickInterval(1);
+    trayIconSlider->setTickPosition(QSlider::TicksRight);
+    trayIconLabel = label(general, "lblTray", {328, 24, 57, 17}, QStringLiteral("Tray icon:"));
+    trayIconPicture = label(general, "TrayI", {336, 48, 33, 33}, {});
 
     QWidget* playlist = fraGen[1];
-    chkLoop = check(playlist, "chkLoop", {8, 16, 105, 13}, QStringLiteral("Loop the playlist"));
-    chkRand = check(playlist, "chkRand", {8, 56, 89, 13}, QStringLiteral("Random play"));
-    chkSingl =
+    repeatBox = check(playlist, "chkLoop", {8, 16, 105, 13}, QStringLiteral("Loop the playlist"));
+    shuffleBox = check(playlist, "chkRand", {8, 56, 89, 13}, QStringLiteral("Random play"));
+    singleClickBox =
         check(playlist, "chkSingl", {8, 96, 121, 13}, QStringLiteral("Single click on playlist"));
-    chkDubs =
+    doublesBox =
         check(playlist, "chkDubs", {224, 16, 137, 13}, QStringLiteral("Remove double entries"));
-    chkSort =
+    sortBox =
         check(playlist, "chkSort", {224, 56, 129, 13}, QStringLiteral("Sort playlist on load"));
 
     QWidget* graphics = fraGen[2];
-    lblLev = label(graphics, "lblLev", {8, 16, 73, 17}, QStringLiteral("Transparency :"));
-    sliT = place(new QSlider(Qt::Horizontal, graphics), "sliT", {104, 16, 105, 17});
-    sliT->setRange(0, 250);
-    sliT->setTickInterval(25);
-    sliT->setTickPosition(QSlider::TicksBelow);
-    lblTInfo =
+    levelLabel = label(graphics, "lblLev", {8, 16, 73, 17}, QStringLiteral("Transparency :"));
+    transparencySlider = place(new QSlider(Qt::Horizontal, graphics), "sliT", {104, 16, 105, 17});
+    transparencySlider->setRange(0, 250);
+    transparencySlider->setTickInterval(25);
+    transparencySlider->setTickPosition(QSlider::TicksBelow);
+    transparencyInfo =
         label(graphics, "lblTInfo", {240, 16, 120, 17}, QStringLiteral("(For Win2K/WinXP only.)"));
-    chkScroll = check(graphics, "chkScroll", {8, 56, 105, 13}, QStringLiteral("Scroll track name"));
-    chkGraph =
+    scrollTitleBox =
+        check(graphics, "chkScroll", {8, 56, 105, 13}, QStringLiteral("Scroll track name"));
+    exitEffectBox =
         check(graphics, "chkGraph", {208, 56, 121, 13}, QStringLiteral("Graph effect on exit"));
-    chkTop = check(graphics, "chkTop", {8, 96, 89, 13}, QStringLiteral("Always on top"));
-    chkSnap = check(graphics, "chkSnap", {208, 96, 169, 13},
+    onTopBox = check(graphics, "chkTop", {8, 96, 89, 13}, QStringLiteral("Always on top"));
+    snapBox = check(graphics, "chkSnap", {208, 96, 169, 13},
                     QStringLiteral("Snap windows to screen edges"));
 
     QWidget* registry = fraGen[3];
-    lstTypes = place(new QListWidget(registry), "lstTypes", {8, 16, 89, 69});
-    lstTypes->setSelectionMode(QAbstractItemView::MultiSelection);
-    lstTypes->addItems({QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("wma"),
-                        QStringLiteral("mid"), QStringLiteral("midi"), QStringLiteral("m3u"),
-                        QStringLiteral("pls")});
-    chkAss = check(registry, "chkAss", {104, 16, 145, 13},
-                   QStringLiteral("Associate all files on start"));
-    lblAdv = label(registry, "lblAdv", {104, 72, 280, 17},
-                   QStringLiteral("Note: Associate the selected file types with Zunovo."));
-    cmdNone = button(registry, "cmdNone", {8, 96, 41, 17}, QStringLiteral("&None"));
-    cmdAll = button(registry, "cmdAll", {56, 96, 41, 17}, QStringLiteral("&All"),
-                    QStringLiteral("Select all items"));
-    cmdReg = button(registry, "cmdReg", {328, 96, 65, 17}, QStringLiteral("A&ssociate"),
-                    QStringLiteral("Click to associate the selected types with Zunovo"));
+    typesList = place(new QListWidget(registry), "lstTypes", {8, 16, 89, 69});
+    typesList->setSelectionMode(QAbstractItemView::MultiSelection);
+    typesList->addItems({QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("wma"),
+                         QStringLiteral("mid"), QStringLiteral("midi"), QStringLiteral("m3u"),
+                         QStringLiteral("pls")});
+    associateBox = check(registry, "chkAss", {104, 16, 145, 13},
+                         QStringLiteral("Associate all files on start"));
+    advancedLabel = label(registry, "lblAdv", {104, 72, 280, 17},
+                          QStringLiteral("Note: Associate the selected file types with Zunovo."));
+    noneButton = button(registry, "cmdNone", {8, 96, 41, 17}, QStringLiteral("&None"));
+    allButton = button(registry, "cmdAll", {56, 96, 41, 17}, QStringLiteral("&All"),
+                       QStringLiteral("Select all items"));
+    registerButton = button(registry, "cmdReg", {328, 96, 65, 17}, QStringLiteral("A&ssociate"),
+                            QStringLiteral("Click to associate the selected types with Zunovo"));
 
     QWidget* plugins = fraGen[4];
-    lstPlugs = place(new QListWidget(plugins), "lstPlugs", {8, 16, 129, 69});
-    cmdRegPlugin = button(plugins, "cmdRegPlug", {152, 16, 73, 17}, QStringLiteral("&Reg plugin"),
-                          QStringLiteral("Click to register the Olvex_v1.dll"));
-    cmdUnregPlugin =
+    pluginsList = place(new QListWidget(plugins), "lstPlugs", {8, 16, 129, 69});
+    registerPluginButton =
+        button(plugins, "cmdRegPlug", {152, 16, 73, 17}, QStringLiteral("&Reg plugin"),
+               QStringLiteral("Click to register the Olvex_v1.dll"));
+    unregisterPluginButton =
         button(plugins, "cmdUnregPlug", {304, 16, 73, 17}, QStringLiteral("&Unreg plugin"),
                QStringLiteral("Click to unregister the Olvex_v1.dll"));
-    cmdAbout = button(plugins, "cmdAbout", {152, 64, 73, 17}, QStringLiteral("&About"));
-    lblNote = label(plugins, "lblNote", {8, 88, 385, 28},
-                    QStringLiteral("Note: If you unregister the plugin, the program will register "
-                                   "it on startup, if find it. Else the program will terminate."));
-    lblNote->setWordWrap(true);
-    mnuReg = new QMenu(QStringLiteral("Registry"), this);
-    mnuReg->setObjectName(QStringLiteral("mnuReg"));
-    mnuReg->addAction(QStringLiteral("Register existing"))
+    aboutPluginButton = button(plugins, "cmdAbout", {152, 64, 73, 17}, QStringLiteral("&About"));
+    noteLabel =
+        label(plugins, "lblNote", {8, 88, 385, 28},
+              QStringLiteral("Note: If you unregister the plugin, the program will register "
+                             "it on startup, if find it. Else the program will terminate."));
+    noteLabel->setWordWrap(true);
+    registerMenu = new QMenu(QStringLiteral("Registry"), this);
+    registerMenu->setObjectName(QStringLiteral("mnuReg"));
+    registerMenu->addAction(QStringLiteral("Register existing"))
         ->setObjectName(QStringLiteral("mnuRegE"));
-    mnuReg->addSeparator();
-    mnuReg->addAction(QStringLiteral("Register &new"))->setObjectName(QStringLiteral("mnuRegN"));
-    mnuUnreg = new QMenu(QStringLiteral("Registry"), this);
-    mnuUnreg->setObjectName(QStringLiteral("mnuUnreg"));
-    mnuUnreg->addAction(QStringLiteral("Unregister &existing"))
+    registerMenu->addSeparator();
+    registerMenu->addAction(QStringLiteral("Register &new"))
+        ->setObjectName(QStringLiteral("mnuRegN"));
+    unregisterMenu = new QMenu(QStringLiteral("Registry"), this);
+    unregisterMenu->setObjectName(QStringLiteral("mnuUnreg"));
+    unregisterMenu->addAction(QStringLiteral("Unregister &existing"))
         ->setObjectName(QStringLiteral("mnuUnregE"));
-    mnuUnreg->addSeparator();
-    mnuUnreg->addAction(QStringLiteral("Unregister &new"))
+    unregisterMenu->addSeparator();
+    unregisterMenu->addAction(QStringLiteral("Unregister &new"))
         ->setObjectName(QStringLiteral("mnuUnregN"));
 }
 
 void OptionsDialog::connectEvents() {
-    connect(Tab, &QTabBar::currentChanged, this, [this](int i) { ShowOptionsPage(i + 1); });
+    connect(tabs, &QTabBar::currentChanged, this, [this](int i) { ShowOptionsPage(i + 1); });
     // A click only normalises a box; nothing takes effect until Apply or Save.
-    connect(cmdApply, &QPushButton::clicked, this, [this] { ApplyOptions(st_); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] {
+    connect(applyButton, &QPushButton::clicked, this, [this] { ApplyOptions(st_); });
+    connect(saveButton, &QPushButton::clicked, this, [this] {
         ApplyOptions(st_);
         close();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(sliI, &QSlider::valueChanged, this, [this](int value) {
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(trayIconSlider, &QSlider::valueChanged, this, [this](int value) {
         st_.playback.options.OptIcon = static_cast<int16_t>(value);
         SetTrayIcon(st_);
     });
-    connect(sliI, &QSlider::sliderReleased, this, [this] { ApplyOptions(st_); });
-    connect(sliT, &QSlider::sliderReleased, this, [this] { ApplyOptions(st_); });
-    connect(cmdAll, &QPushButton::clicked, this, [this] { SelectAllTypes(*this, true); });
-    connect(cmdNone, &QPushButton::clicked, this, [this] { SelectAllTypes(*this, false); });
-    connect(cmdReg, &QPushButton::clicked, this, [this] { AssociateSelectedTypes(st_); });
-    connect(cmdRegPlugin, &QPushButton::clicked, this, [this] {
-        const QPoint at = cmdRegPlugin->pos() + fromTwips(2080, 1470);
-        mnuReg->popup(mapToGlobal(at));
+    connect(trayIconSlider, &QSlider::sliderReleased, this, [this] { ApplyOptions(st_); });
+    connect(transparencySlider, &QSlider::sliderReleased, this, [this] { ApplyOptions(st_); });
+    connect(allButton, &QPushButton::clicked, this, [this] { SelectAllTypes(*this, true); });
+    connect(noneButton, &QPushButton::clicked, this, [this] { SelectAllTypes(*this, false); });
+    connect(registerButton, &QPushButton::clicked, this, [this] { AssociateSelectedTypes(st_); });
+    connect(registerPluginButton, &QPushButton::clicked, this, [this] {
+        const QPoint at = registerPluginButton->pos() + fromTwips(2080, 1470);
+        registerMenu->popup(mapToGlobal(at));
     });
-    connect(cmdUnregPlugin, &QPushButton::clicked, this, [this] {
-        const QPoint at = cmdUnregPlugin->pos() + fromTwips(2230, 1470);
-        mnuUnreg->popup(mapToGlobal(at));
+    connect(unregisterPluginButton, &QPushButton::clicked, this, [this] {
+        const QPoint at = unregisterPluginButton->pos() + fromTwips(2230, 1470);
+        unregisterMenu->popup(mapToGlobal(at));
     });
-    connect(mnuReg->actions().constFirst(), &QAction::triggered, this,
+    connect(registerMenu->actions().constFirst(), &QAction::triggered, this,
             [this] { RegisterCompanion(&st_.playback.window, st_.companionLibraryPath); });
-    connect(mnuUnreg->actions().constFirst(), &QAction::triggered, this,
+    connect(unregisterMenu->actions().constFirst(), &QAction::triggered, this,
             [this] { UnregisterCompanion(&st_.playback.window, st_.companionLibraryPath); });
-    connect(cmdAbout, &QPushButton::clicked, this, [this] { ShowPluginAbout(st_); });
+    connect(aboutPluginButton, &QPushButton::clicked, this, [this] { ShowPluginAbout(st_); });
 }
 
 void OptionsDialog::ShowOptionsPage(int index) {

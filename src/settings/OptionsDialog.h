@@ -21,49 +21,49 @@ class OptionsDialog : public LockingDialog {
 public:
     explicit OptionsDialog(SettingsContext& st);
 
-    QTabBar* Tab;
+    QTabBar* tabs;
     std::array<QGroupBox*, 5> fraGen;
-    QPushButton* cmdCancel;
-    QPushButton* cmdSave;
-    QPushButton* cmdApply;
+    QPushButton* cancelButton;
+    QPushButton* saveButton;
+    QPushButton* applyButton;
     // General
-    QCheckBox* chkStart;
-    QCheckBox* chkSplash;
-    QCheckBox* chkMin;
-    QCheckBox* chkMute;
-    QCheckBox* chkInst;
-    QSlider* sliI;
-    QLabel* lblTray;
-    QLabel* TrayI;
+    QCheckBox* autostartBox;
+    QCheckBox* splashBox;
+    QCheckBox* startMinimizedBox;
+    QCheckBox* muteBox;
+    QCheckBox* instancesBox;
+    QSlider* trayIconSlider;
+    QLabel* trayIconLabel;
+    QLabel* trayIconPicture;
     // Playlist
-    QCheckBox* chkLoop;
-    QCheckBox* chkRand;
-    QCheckBox* chkSingl;
-    QCheckBox* chkDubs;
-    QCheckBox* chkSort;
+    QCheckBox* repeatBox;
+    QCheckBox* shuffleBox;
+    QCheckBox* singleClickBox;
+    QCheckBox* doublesBox;
+    QCheckBox* sortBox;
     // Graphics
-    QLabel* lblLev;
-    QSlider* sliT;
-    QLabel* lblTInfo;
-    QCheckBox* chkScroll;
-    QCheckBox* chkGraph;
-    QCheckBox* chkTop;
-    QCheckBox* chkSnap;
+    QLabel* levelLabel;
+    QSlider* transparencySlider;
+    QLabel* transparencyInfo;
+    QCheckBox* scrollTitleBox;
+    QCheckBox* exitEffectBox;
+    QCheckBox* onTopBox;
+    QCheckBox* snapBox;
     // Registry
-    QListWidget* lstTypes;
-    QCheckBox* chkAss;
-    QLabel* lblAdv;
-    QPushButton* cmdNone;
-    QPushButton* cmdAll;
-    QPushButton* cmdReg;
+    QListWidget* typesList;
+    QCheckBox* associateBox;
+    QLabel* advancedLabel;
+    QPushButton* noneButton;
+    QPushButton* allButton;
+    QPushButton* registerButton;
     // Plugins
-    QListWidget* lstPlugs;
-    QPushButton* cmdRegPlugin;
-    QPushButton* cmdUnregPlugin;
-    QPushButton* cmdAbout;
-    QLabel* lblNote;
-    QMenu* mnuReg;
-    QMenu* mnuUnreg;
+    QListWidget* pluginsList;
+    QPushButton* registerPluginButton;
+    QPushButton* unregisterPluginButton;
+    QPushButton* aboutPluginButton;
+    QLabel* noteLabel;
+    QMenu* registerMenu;
+    QMenu* unregisterMenu;
 
     // Shows the page of the 1-based tab index and hides the others.
     void ShowOptionsPage(int index);

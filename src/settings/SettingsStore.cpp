@@ -35,7 +35,7 @@ std::optional<bool> loadBool(SettingsContext& st, const QString& section, const 
 
 void loadTop(SettingsContext& st) {
     const auto top = loadBool(st, Sets, QStringLiteral("Top"), st.playback.options.OptTop,
-                              OptionsDialogOf(st).chkTop);
+                              OptionsDialogOf(st).onTopBox);
     if (top)
         *top ? TopMostOn(st) : TopMostOff(st);
 }
@@ -48,13 +48,13 @@ void loadShow(SettingsContext& st) {
 
 void loadMute(SettingsContext& st) {
     if (const auto mute = loadBool(st, List, QStringLiteral("Mute"), st.playback.options.OptMute,
-                                   OptionsDialogOf(st).chkMute))
+                                   OptionsDialogOf(st).muteBox))
         st.playback.companion.oMCI->setMute(*mute);
 }
 
 void loadStartupShortcut(SettingsContext& st, QWidget* owner) {
     const QString folder = st.playback.companion.oFiles->SpecialFolder(7, owner);
-    OptionsDialogOf(st).chkStart->setChecked(
+    OptionsDialogOf(st).autostartBox->setChecked(
         QFile::exists(folder + QStringLiteral("zunovo.desktop")));
 }
 
@@ -77,7 +77,7 @@ void loadTransparency(SettingsContext& st, bool apply) {
         st.playback.options.OptTrans = *opacity;
     if (apply)
         skipOnFailure([&] { SetTransparency(st, st.playback.options.OptTrans); });
-    QSlider* slider = OptionsDialogOf(st).sliT;
+    QSlider* slider = OptionsDialogOf(st).transparencySlider;
     const QSignalBlocker quiet(slider);
     slider->setValue(st.playback.options.OptTrans - 5);
 }
@@ -88,7 +88,7 @@ void loadIcon(SettingsContext& st) {
         st.playback.companion.oIni->LoadIni(Sets, QStringLiteral("Icon")).trimmed().toInt(&ok);
     if (ok && icon >= INT16_MIN && icon <= INT16_MAX)
         st.playback.options.OptIcon = static_cast<int16_t>(icon);
-    QSlider* slider = OptionsDialogOf(st).sliI;
+    QSlider* slider = OptionsDialogOf(st).trayIconSlider;
     {
         const QSignalBlocker quiet(slider);
         slider->setValue(st.playback.options.OptIcon);
@@ -98,7 +98,7 @@ void loadIcon(SettingsContext& st) {
 
 void loadTray(SettingsContext& st, bool apply) {
     const auto tray = loadBool(st, Sets, QStringLiteral("Tray"), st.playback.options.OptTray,
-                               OptionsDialogOf(st).chkMin);
+                               OptionsDialogOf(st).startMinimizedBox);
     if (tray && apply)
         ShowWindows(st.playback.window, st.playback.playlist.window, st.playback.options.OptShow,
                     !*tray);
@@ -107,14 +107,14 @@ void loadTray(SettingsContext& st, bool apply) {
 void loadRemainingBooleans(SettingsContext& st) {
     Options& o = st.playback.options;
     OptionsDialog& d = OptionsDialogOf(st);
-    loadBool(st, Sets, QStringLiteral("Inst"), o.OptInst, d.chkInst);
-    loadBool(st, List, QStringLiteral("Sort"), o.OptSort, d.chkSort);
-    loadBool(st, List, QStringLiteral("Single"), o.OptSingle, d.chkSingl);
-    loadBool(st, Sets, QStringLiteral("Splash"), o.OptSplash, d.chkSplash);
-    loadBool(st, Sets, QStringLiteral("Graph"), o.OptGraph, d.chkGraph);
-    loadBool(st, Sets, QStringLiteral("Snap"), o.OptSnap, d.chkSnap);
-    loadBool(st, Sets, QStringLiteral("Assoc"), o.OptAssoc, d.chkAss);
-    loadBool(st, Sets, QStringLiteral("Scroll"), o.OptScroll, d.chkScroll);
+    loadBool(st, Sets, QStringLiteral("Inst"), o.OptInst, d.instancesBox);
+    loadBool(st, List, QStringLiteral("Sort"), o.OptSort, d.sortBox);
+    loadBool(st, List, QStringLiteral("Single"), o.OptSingle, d.singleClickBox);
+    loadBool(st, Sets, QStringLiteral("Splash"), o.OptSplash, d.splashBox);
+    loadBool(st, Sets, QStringLiteral("Graph"), o.OptGraph, d.exitEffectBox);
+    loadBool(st, Sets, QStringLiteral("Snap"), o.OptSnap, d.snapBox);
+    loadBool(st, Sets, QStringLiteral("Assoc"), o.OptAssoc, d.associateBox);
+    loadBool(st, Sets, QStringLiteral("Scroll"), o.OptScroll, d.scrollTitleBox);
 }
 
 QString boolText(bool value) {
@@ -161,11 +161,11 @@ void LoadSettings(SettingsContext& st, bool apply, QWidget* owner) {
     }
     skipOnFailure([&] { loadShow(st); });
     skipOnFailure([&] {
-        loadBool(st, List, QStringLiteral("Loop"), o.OptLoop, d.chkLoop);
-        loadBool(st, List, QStringLiteral("Rand"), o.OptRand, d.chkRand);
+        loadBool(st, List, QStringLiteral("Loop"), o.OptLoop, d.repeatBox);
+        loadBool(st, List, QStringLiteral("Rand"), o.OptRand, d.shuffleBox);
     });
     skipOnFailure([&] { loadMute(st); });
-    skipOnFailure([&] { loadBool(st, List, QStringLiteral("Dubs"), o.OptDubs, d.chkDubs); });
+    skipOnFailure([&] { loadBool(st, List, QStringLiteral("Dubs"), o.OptDubs, d.doublesBox); });
     skipOnFailure([&] { loadStartupShortcut(st, owner); });
     if (apply)
         skipOnFailure([&] { loadPlaces(st); });

@@ -22,7 +22,7 @@ double roundHalfEven(double value) {
 
 } // namespace
 
-ctlScroller::ctlScroller(QWidget* parent)
+SkinScroller::SkinScroller(QWidget* parent)
     : QWidget(parent), picture_(widthPx, heightPx, QImage::Format_RGB32),
       s_(new PictureArea(QStringLiteral("s"), QRect(5, 0, 8, 18), this)) {
     setObjectName(QStringLiteral("Scroller"));
@@ -32,7 +32,7 @@ ctlScroller::ctlScroller(QWidget* parent)
     s_->installEventFilter(this);
 }
 
-void ctlScroller::MSlide(int32_t top) {
+void SkinScroller::MSlide(int32_t top) {
     double p = top <= 0 ? 1 : roundHalfEven(top / twipsPerPixel);
     if (p >= thumbTravelPx)
         p = thumbTravelPx;
@@ -41,7 +41,7 @@ void ctlScroller::MSlide(int32_t top) {
     placeThumb(p * twipsPerPixel);
 }
 
-void ctlScroller::Update() {
+void SkinScroller::Update() {
     if (!sheet_ || sheet_->isNull())
         return;
     for (int i = 0; i <= 14; ++i)
@@ -51,17 +51,17 @@ void ctlScroller::Update() {
         USlider();
 }
 
-void ctlScroller::USlider() {
+void SkinScroller::USlider() {
     if (sheet_)
         s_->copyFrom(*sheet_, thumbNormalSprite);
 }
 
-void ctlScroller::DSlider() {
+void SkinScroller::DSlider() {
     if (sheet_)
         s_->copyFrom(*sheet_, thumbPressedSprite);
 }
 
-void ctlScroller::setValue(int32_t v) {
+void SkinScroller::setValue(int32_t v) {
     ScrollValue = v;
     // With no entries there is no place for a value: the thumb stays where it is.
     if (ScrollMax == 0)
@@ -70,26 +70,26 @@ void ctlScroller::setValue(int32_t v) {
     USlider();
 }
 
-void ctlScroller::setMax(int32_t v) {
+void SkinScroller::setMax(int32_t v) {
     ScrollMax = v < 0 ? 0 : v;
     if (ScrollMax == 0)
         placeThumb(0);
     Update();
 }
 
-void ctlScroller::placeThumb(double topTwips) {
+void SkinScroller::placeThumb(double topTwips) {
     thumbTop_ = topTwips;
     s_->move(5, int(std::lround(topTwips / twipsPerPixel)));
 }
 
-void ctlScroller::paintEvent(QPaintEvent*) {
+void SkinScroller::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
 }
 
 // The thumb keeps the pointer while the left button is held (the toolkit's implicit grab), so
 // a drag goes on outside the thumb and outside the control.
-bool ctlScroller::eventFilter(QObject* watched, QEvent* event) {
+bool SkinScroller::eventFilter(QObject* watched, QEvent* event) {
     if (watched != s_)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -111,13 +111,13 @@ bool ctlScroller::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void ctlScroller::thumbPressed(double yTwips) {
+void SkinScroller::thumbPressed(double yTwips) {
     Dragging = true;
     GrabY = float(yTwips);
     DSlider();
 }
 
-void ctlScroller::thumbMoved(double yTwips) {
+void SkinScroller::thumbMoved(double yTwips) {
     if (!Dragging)
         return;
     // The event comes first: a handler reading Value gets the previous move's value.
@@ -127,7 +127,7 @@ void ctlScroller::thumbMoved(double yTwips) {
     MSlide(int32_t(roundHalfEven(thumbTop_ + yTwips - GrabY)));
 }
 
-void ctlScroller::thumbReleased() {
+void SkinScroller::thumbReleased() {
     if (!Dragging)
         return;
     Dragging = false;

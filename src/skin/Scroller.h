@@ -1,6 +1,6 @@
-// ctlScroller: the playlist's own vertical scroll bar, drawn from the skin's Pledit.bmp. It
-// knows nothing of the list: it is told the number of entries (Max) and the selected position
-// (Value), and when the user drags its thumb it works out a position and raises Scroll.
+// The scroller (`ctlScroller`): the playlist's own vertical scroll bar, drawn from the skin's
+// Pledit.bmp. It knows nothing of the list: it is told the number of entries (Max) and the selected
+// position (Value), and when the user drags its thumb it works out a position and raises Scroll.
 // Geometry is kept in twips, 15 to the pixel, so that its rounding is the program's own.
 #pragma once
 
@@ -11,14 +11,14 @@
 
 class PictureArea;
 
-class ctlScroller : public QWidget {
+class SkinScroller : public QWidget {
     Q_OBJECT
 public:
     static constexpr int widthPx = 20;
     static constexpr int heightPx = 406;
     static constexpr int thumbTravelPx = 388; // the thumb's lowest top: 406 - 18
 
-    explicit ctlScroller(QWidget* parent = nullptr);
+    explicit SkinScroller(QWidget* parent = nullptr);
 
     // The sheet the control cuts its sprites from; the skin engine owns it and keeps it alive.
     void setSheet(const QImage* pledit) { sheet_ = pledit; }

@@ -26,109 +26,109 @@ void PlayerPainter::PaintPosbarGroove() {
 }
 
 void PlayerPainter::PaintOptionsNormal() {
-    paint(window_.picOpt(), sheets_.Titlebar, 0, 0, 9, 9);
+    paint(window_.optionsButton(), sheets_.Titlebar, 0, 0, 9, 9);
 }
 void PlayerPainter::PaintOptionsPressed() {
-    paint(window_.picOpt(), sheets_.Titlebar, 0, 9, 9, 9);
+    paint(window_.optionsButton(), sheets_.Titlebar, 0, 9, 9, 9);
 }
 void PlayerPainter::PaintMinimizeNormal() {
-    paint(window_.picMin(), sheets_.Titlebar, 9, 0, 9, 9);
+    paint(window_.minimizeButton(), sheets_.Titlebar, 9, 0, 9, 9);
 }
 void PlayerPainter::PaintMinimizePressed() {
-    paint(window_.picMin(), sheets_.Titlebar, 9, 9, 9, 9);
+    paint(window_.minimizeButton(), sheets_.Titlebar, 9, 9, 9, 9);
 }
 void PlayerPainter::PaintShadeNormal() {
-    paint(window_.picCl(), sheets_.Titlebar, 0, 18, 9, 9);
+    paint(window_.shadeButton(), sheets_.Titlebar, 0, 18, 9, 9);
 }
 
 void PlayerPainter::PaintShadePressed(bool MnShaded) {
-    paint(window_.picCl(), sheets_.Titlebar, 9, MnShaded ? 27 : 18, 9, 9);
+    paint(window_.shadeButton(), sheets_.Titlebar, 9, MnShaded ? 27 : 18, 9, 9);
 }
 
 void PlayerPainter::PaintCloseNormal() {
-    paint(window_.picEx(), sheets_.Titlebar, 18, 0, 9, 9);
+    paint(window_.exitButton(), sheets_.Titlebar, 18, 0, 9, 9);
 }
 void PlayerPainter::PaintClosePressed() {
-    paint(window_.picEx(), sheets_.Titlebar, 18, 9, 9, 9);
+    paint(window_.exitButton(), sheets_.Titlebar, 18, 9, 9, 9);
 }
 void PlayerPainter::PaintEqNormal() {
-    paint(window_.imgEq(), sheets_.Shufrep, 0, 61, 23, 12);
+    paint(window_.equalizerButton(), sheets_.Shufrep, 0, 61, 23, 12);
 }
 void PlayerPainter::PaintEqPressed() {
-    paint(window_.imgEq(), sheets_.Shufrep, 0, 73, 23, 12);
+    paint(window_.equalizerButton(), sheets_.Shufrep, 0, 73, 23, 12);
 }
 
 void PlayerPainter::PaintPlaylistButtonNormal() {
-    paint(window_.imgPlaylist(), sheets_.Shufrep, 23, 61, 23, 12);
+    paint(window_.playlistButton(), sheets_.Shufrep, 23, 61, 23, 12);
 }
 
 void PlayerPainter::PaintPlaylistButtonPressed() {
-    paint(window_.imgPlaylist(), sheets_.Shufrep, 23, 73, 23, 12);
+    paint(window_.playlistButton(), sheets_.Shufrep, 23, 73, 23, 12);
 }
 
 void PlayerPainter::PaintPrevNormal() {
-    paint(window_.picRv(), sheets_.Cbuttons, 0, 0, 23, 18);
+    paint(window_.previousButton(), sheets_.Cbuttons, 0, 0, 23, 18);
 }
 void PlayerPainter::PaintPrevPressed() {
-    paint(window_.picRv(), sheets_.Cbuttons, 0, 18, 23, 18);
+    paint(window_.previousButton(), sheets_.Cbuttons, 0, 18, 23, 18);
 }
 void PlayerPainter::PaintPlayNormal() {
-    paint(window_.picPl(), sheets_.Cbuttons, 23, 0, 23, 18);
+    paint(window_.playButton(), sheets_.Cbuttons, 23, 0, 23, 18);
 }
 void PlayerPainter::PaintPlayPressed() {
-    paint(window_.picPl(), sheets_.Cbuttons, 23, 18, 23, 18);
+    paint(window_.playButton(), sheets_.Cbuttons, 23, 18, 23, 18);
 }
 void PlayerPainter::PaintPauseNormal() {
-    paint(window_.picPa(), sheets_.Cbuttons, 46, 0, 23, 18);
+    paint(window_.pauseButton(), sheets_.Cbuttons, 46, 0, 23, 18);
 }
 
 void PlayerPainter::PaintPausePressed() {
-    paint(window_.picPa(), sheets_.Cbuttons, 46, 18, 23, 18);
+    paint(window_.pauseButton(), sheets_.Cbuttons, 46, 18, 23, 18);
 }
 
 void PlayerPainter::PaintStopNormal() {
-    paint(window_.picSt(), sheets_.Cbuttons, 69, 0, 23, 18);
+    paint(window_.stopButton(), sheets_.Cbuttons, 69, 0, 23, 18);
 }
 void PlayerPainter::PaintStopPressed() {
-    paint(window_.picSt(), sheets_.Cbuttons, 69, 18, 23, 18);
+    paint(window_.stopButton(), sheets_.Cbuttons, 69, 18, 23, 18);
 }
 void PlayerPainter::PaintNextNormal() {
-    paint(window_.picNe(), sheets_.Cbuttons, 92, 0, 23, 18);
+    paint(window_.nextButton(), sheets_.Cbuttons, 92, 0, 23, 18);
 }
 void PlayerPainter::PaintNextPressed() {
-    paint(window_.picNe(), sheets_.Cbuttons, 92, 18, 23, 18);
+    paint(window_.nextButton(), sheets_.Cbuttons, 92, 18, 23, 18);
 }
 void PlayerPainter::PaintOpenNormal() {
-    paint(window_.picOp(), sheets_.Cbuttons, 114, 0, 22, 16);
+    paint(window_.openButton(), sheets_.Cbuttons, 114, 0, 22, 16);
 }
 
 void PlayerPainter::PaintOpenPressed() {
-    paint(window_.picOp(), sheets_.Cbuttons, 114, 16, 22, 16);
+    paint(window_.openButton(), sheets_.Cbuttons, 114, 16, 22, 16);
 }
 
 void PlayerPainter::PaintShuffleNormal() {
-    paint(window_.picSh(), sheets_.Shufrep, 29, 0, 45, 15);
+    paint(window_.shuffleButton(), sheets_.Shufrep, 29, 0, 45, 15);
 }
 
 void PlayerPainter::PaintShufflePressed() {
-    paint(window_.picSh(), sheets_.Shufrep, 29, 30, 45, 15);
+    paint(window_.shuffleButton(), sheets_.Shufrep, 29, 30, 45, 15);
 }
 
 void PlayerPainter::PaintRepeatNormal() {
-    paint(window_.picRe(), sheets_.Shufrep, 0, 0, 28, 15);
+    paint(window_.repeatButton(), sheets_.Shufrep, 0, 0, 28, 15);
 }
 void PlayerPainter::PaintRepeatPressed() {
-    paint(window_.picRe(), sheets_.Shufrep, 0, 30, 28, 15);
+    paint(window_.repeatButton(), sheets_.Shufrep, 0, 30, 28, 15);
 }
 
 void PlayerPainter::PaintVolumeBar() {
-    paint(window_.picVol(), sheets_.Background, 107, 57, 68, 13);
-    paint(window_.picVol(), sheets_.Volume, 0, 0, 68, 13);
+    paint(window_.volumeBar(), sheets_.Background, 107, 57, 68, 13);
+    paint(window_.volumeBar(), sheets_.Volume, 0, 0, 68, 13);
 }
 
 void PlayerPainter::PaintBalanceBar() {
-    paint(window_.picBal(), sheets_.Background, 177, 57, 38, 13);
-    paint(window_.picBal(), sheets_.Balance, 9, 0, 38, 13);
+    paint(window_.balanceBar(), sheets_.Background, 177, 57, 38, 13);
+    paint(window_.balanceBar(), sheets_.Balance, 9, 0, 38, 13);
 }
 
 void PlayerPainter::paintLamps(int monoY, int stereoY) {
@@ -136,7 +136,7 @@ void PlayerPainter::paintLamps(int monoY, int stereoY) {
     if (sheets_.Monoster.isNull())
         return;
     const int w = sheets_.Monoster.width();
-    PictureArea* mono = window_.picM();
+    PictureArea* mono = window_.monoLamp();
     // Narrower lamp sheets have a 25-pixel mono lamp; wider ones are not understood and the
     // mono lamp is left as it is.
     if (w == standardWidth) {
@@ -146,7 +146,7 @@ void PlayerPainter::paintLamps(int monoY, int stereoY) {
         mono->setGeometry(213, mono->y(), 25, mono->height());
         paint(mono, sheets_.Monoster, 29, monoY, 25, 12);
     }
-    paint(window_.picS(), sheets_.Monoster, 0, stereoY, 28, 12);
+    paint(window_.stereoLamp(), sheets_.Monoster, 0, stereoY, 28, 12);
 }
 
 void PlayerPainter::ShowNoChannel() {
@@ -160,11 +160,11 @@ void PlayerPainter::ShowMono() {
 }
 
 void PlayerPainter::PaintPosThumb() {
-    paint(window_.picMSli(), sheets_.Posbar, 248, 0, 29, sheets_.Posbar.height());
+    paint(window_.positionThumb(), sheets_.Posbar, 248, 0, 29, sheets_.Posbar.height());
 }
 
 void PlayerPainter::PaintPosThumbDown() {
-    paint(window_.picMSli(), sheets_.Posbar, 278, 0, 29, sheets_.Posbar.height());
+    paint(window_.positionThumb(), sheets_.Posbar, 278, 0, 29, sheets_.Posbar.height());
 }
 
 // Sheets taller than 422 pixels hold the thumbs below their 28 bar rows; older, shorter ones
@@ -184,14 +184,14 @@ void PlayerPainter::paintVolumeThumb(PictureArea* thumb, const QImage& sheet, in
 }
 
 void PlayerPainter::PaintVolThumb() {
-    paintVolumeThumb(window_.picMVol(), sheets_.Volume, 15, 54);
+    paintVolumeThumb(window_.volumeThumb(), sheets_.Volume, 15, 54);
 }
 void PlayerPainter::PaintVolThumbDown() {
-    paintVolumeThumb(window_.picMVol(), sheets_.Volume, 0, 54);
+    paintVolumeThumb(window_.volumeThumb(), sheets_.Volume, 0, 54);
 }
 void PlayerPainter::PaintBalThumb() {
-    paintVolumeThumb(window_.picMBal(), sheets_.Balance, 15, 9);
+    paintVolumeThumb(window_.balanceThumb(), sheets_.Balance, 15, 9);
 }
 void PlayerPainter::PaintBalThumbDown() {
-    paintVolumeThumb(window_.picMBal(), sheets_.Balance, 0, 9);
+    paintVolumeThumb(window_.balanceThumb(), sheets_.Balance, 0, 9);
 }

@@ -11,36 +11,36 @@ class PlayerWindow : public SkinWindow {
 public:
     explicit PlayerWindow(QWidget* parent = nullptr);
 
-    PictureArea* picOpt() const { return picOpt_; }
-    PictureArea* picMin() const { return picMin_; }
-    PictureArea* picCl() const { return picCl_; }
-    PictureArea* picEx() const { return picEx_; }
-    PictureArea* A() const { return A_; }
-    PictureArea* B() const { return B_; }
-    PictureArea* C() const { return C_; }
-    PictureArea* D() const { return D_; }
-    PictureArea* pSc() const { return pSc_; }
-    PictureArea* Bit() const { return Bit_; }
-    PictureArea* Hrz() const { return Hrz_; }
-    PictureArea* picM() const { return picM_; }
-    PictureArea* picS() const { return picS_; }
-    PictureArea* picVol() const { return picVol_; }
-    PictureArea* picMVol() const { return picMVol_; }
-    PictureArea* picBal() const { return picBal_; }
-    PictureArea* picMBal() const { return picMBal_; }
-    PictureArea* imgEq() const { return imgEq_; }
-    PictureArea* imgPlaylist() const { return imgPlaylist_; }
-    PictureArea* picMSli() const { return picMSli_; }
-    PictureArea* picRv() const { return picRv_; }
-    PictureArea* picPl() const { return picPl_; }
-    PictureArea* picPa() const { return picPa_; }
-    PictureArea* picSt() const { return picSt_; }
-    PictureArea* picNe() const { return picNe_; }
-    PictureArea* picOp() const { return picOp_; }
-    PictureArea* picSh() const { return picSh_; }
-    PictureArea* picRe() const { return picRe_; }
+    PictureArea* optionsButton() const { return optionsButton_; }
+    PictureArea* minimizeButton() const { return minimizeButton_; }
+    PictureArea* shadeButton() const { return shadeButton_; }
+    PictureArea* exitButton() const { return exitButton_; }
+    PictureArea* firstDigit() const { return firstDigit_; }
+    PictureArea* secondDigit() const { return secondDigit_; }
+    PictureArea* thirdDigit() const { return thirdDigit_; }
+    PictureArea* fourthDigit() const { return fourthDigit_; }
+    PictureArea* titleText() const { return titleText_; }
+    PictureArea* bitrateText() const { return bitrateText_; }
+    PictureArea* frequencyText() const { return frequencyText_; }
+    PictureArea* monoLamp() const { return monoLamp_; }
+    PictureArea* stereoLamp() const { return stereoLamp_; }
+    PictureArea* volumeBar() const { return volumeBar_; }
+    PictureArea* volumeThumb() const { return volumeThumb_; }
+    PictureArea* balanceBar() const { return balanceBar_; }
+    PictureArea* balanceThumb() const { return balanceThumb_; }
+    PictureArea* equalizerButton() const { return equalizerButton_; }
+    PictureArea* playlistButton() const { return playlistButton_; }
+    PictureArea* positionThumb() const { return positionThumb_; }
+    PictureArea* previousButton() const { return previousButton_; }
+    PictureArea* playButton() const { return playButton_; }
+    PictureArea* pauseButton() const { return pauseButton_; }
+    PictureArea* stopButton() const { return stopButton_; }
+    PictureArea* nextButton() const { return nextButton_; }
+    PictureArea* openButton() const { return openButton_; }
+    PictureArea* shuffleButton() const { return shuffleButton_; }
+    PictureArea* repeatButton() const { return repeatButton_; }
     // The About hot spot: transparent, the background shows through.
-    QWidget* imgCP() const { return imgCP_; }
+    QWidget* aboutSpot() const { return aboutSpot_; }
 
 signals:
     // Every mouse move, in window pixels; the tray's mouse messages arrive this way too.
@@ -52,33 +52,33 @@ protected:
 private:
     PictureArea* area(const char* name, int x, int y, int w, int h, const char* tip = nullptr);
 
-    PictureArea* picOpt_;
-    PictureArea* picMin_;
-    PictureArea* picCl_;
-    PictureArea* picEx_;
-    PictureArea* A_;
-    PictureArea* B_;
-    PictureArea* C_;
-    PictureArea* D_;
-    PictureArea* pSc_;
-    PictureArea* Bit_;
-    PictureArea* Hrz_;
-    PictureArea* picM_;
-    PictureArea* picS_;
-    PictureArea* picVol_;
-    PictureArea* picMVol_;
-    PictureArea* picBal_;
-    PictureArea* picMBal_;
-    PictureArea* imgEq_;
-    PictureArea* imgPlaylist_;
-    PictureArea* picMSli_;
-    PictureArea* picRv_;
-    PictureArea* picPl_;
-    PictureArea* picPa_;
-    PictureArea* picSt_;
-    PictureArea* picNe_;
-    PictureArea* picOp_;
-    PictureArea* picSh_;
-    PictureArea* picRe_;
-    QWidget* imgCP_;
+    PictureArea* optionsButton_;
+    PictureArea* minimizeButton_;
+    PictureArea* shadeButton_;
+    PictureArea* exitButton_;
+    PictureArea* firstDigit_;
+    PictureArea* secondDigit_;
+    PictureArea* thirdDigit_;
+    PictureArea* fourthDigit_;
+    PictureArea* titleText_;
+    PictureArea* bitrateText_;
+    PictureArea* frequencyText_;
+    PictureArea* monoLamp_;
+    PictureArea* stereoLamp_;
+    PictureArea* volumeBar_;
+    PictureArea* volumeThumb_;
+    PictureArea* balanceBar_;
+    PictureArea* balanceThumb_;
+    PictureArea* equalizerButton_;
+    PictureArea* playlistButton_;
+    PictureArea* positionThumb_;
+    PictureArea* previousButton_;
+    PictureArea* playButton_;
+    PictureArea* pauseButton_;
+    PictureArea* stopButton_;
+    PictureArea* nextButton_;
+    PictureArea* openButton_;
+    PictureArea* shuffleButton_;
+    PictureArea* repeatButton_;
+    QWidget* aboutSpot_;
 };

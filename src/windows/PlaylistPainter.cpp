@@ -40,45 +40,45 @@ void PlaylistPainter::paint(PictureArea* area, int x, int y, int w, int h) {
 }
 
 void PlaylistPainter::PaintAddNormal() {
-    paint(window_.picFile(), 14, 80, 22, 18);
+    paint(window_.addButton(), 14, 80, 22, 18);
 }
 void PlaylistPainter::PaintAddPressed() {
-    paint(window_.picFile(), 0, 149, 22, 18);
+    paint(window_.addButton(), 0, 149, 22, 18);
 }
 void PlaylistPainter::PaintRemNormal() {
-    paint(window_.picRem(), 43, 80, 22, 18);
+    paint(window_.removeButton(), 43, 80, 22, 18);
 }
 void PlaylistPainter::PaintRemPressed() {
-    paint(window_.picRem(), 54, 149, 22, 18);
+    paint(window_.removeButton(), 54, 149, 22, 18);
 }
 void PlaylistPainter::PaintSelNormal() {
-    paint(window_.picTrack(), 72, 80, 22, 18);
+    paint(window_.selectButton(), 72, 80, 22, 18);
 }
 void PlaylistPainter::PaintSelPressed() {
-    paint(window_.picTrack(), 104, 149, 22, 18);
+    paint(window_.selectButton(), 104, 149, 22, 18);
 }
 void PlaylistPainter::PaintMisNormal() {
-    paint(window_.picOpt(), 101, 80, 22, 18);
+    paint(window_.optionsButton(), 101, 80, 22, 18);
 }
 void PlaylistPainter::PaintMisPressed() {
-    paint(window_.picOpt(), 154, 149, 22, 18);
+    paint(window_.optionsButton(), 154, 149, 22, 18);
 }
 void PlaylistPainter::PaintListNormal() {
-    paint(window_.picList(), 232, 80, 22, 18);
+    paint(window_.listButton(), 232, 80, 22, 18);
 }
 void PlaylistPainter::PaintListPressed() {
-    paint(window_.picList(), 204, 149, 22, 18);
+    paint(window_.listButton(), 204, 149, 22, 18);
 }
 void PlaylistPainter::PaintPlCloseNormal() {
-    paint(window_.picExp(), 167, 3, 9, 9);
+    paint(window_.closeButton(), 167, 3, 9, 9);
 }
 void PlaylistPainter::PaintPlClosePressed() {
-    paint(window_.picExp(), 52, 42, 9, 9);
+    paint(window_.closeButton(), 52, 42, 9, 9);
 }
 void PlaylistPainter::PaintPlShadeNormal() {
-    paint(window_.picCl(), 158, 3, 9, 9);
+    paint(window_.shadeButton(), 158, 3, 9, 9);
 }
 
 void PlaylistPainter::PaintPlShadePressed(bool PlShaded) {
-    paint(window_.picCl(), PlShaded ? 150 : 62, 42, 9, 9);
+    paint(window_.shadeButton(), PlShaded ? 150 : 62, 42, 9, 9);
 }

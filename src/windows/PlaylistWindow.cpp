@@ -29,16 +29,17 @@ PlaylistWindow::PlaylistWindow(QAbstractItemModel& entries, QItemSelectionModel&
                                QWidget* parent)
     : SkinWindow(QStringLiteral("frmPl"), QStringLiteral("Zunovo.Playlist.Window"), QSize(275, 464),
                  parent),
-      l_(makeListView(entries, selection, this)), Scroller_(new ctlScroller(this)),
-      picExp_(area("picExp", 264, 3, 9, 9, "Close")),
-      picCl_(area("picCl", 255, 3, 9, 9, "Expand\\Collapse")),
-      picFile_(area("picFile", 14, 434, 22, 18)), picRem_(area("picRem", 43, 434, 22, 18)),
-      picTrack_(area("picTrack", 72, 434, 22, 18)), picOpt_(area("picOpt", 101, 434, 22, 18)),
-      picList_(area("picList", 231, 434, 22, 18)), Cn_(area("Cn", 132, 436, 15, 6)),
-      imgPr_(hotSpot("imgPr", 128, 449)), imgPl_(hotSpot("imgPl", 138, 449)),
-      imgPa_(hotSpot("imgPa", 148, 449)), imgSt_(hotSpot("imgSt", 158, 449)),
-      imgNe_(hotSpot("imgNe", 168, 449)), imgOp_(hotSpot("imgOp", 178, 449)) {
-    Scroller_->move(255, 20);
+      listView_(makeListView(entries, selection, this)), scroller_(new SkinScroller(this)),
+      closeButton_(area("picExp", 264, 3, 9, 9, "Close")),
+      shadeButton_(area("picCl", 255, 3, 9, 9, "Expand\\Collapse")),
+      addButton_(area("picFile", 14, 434, 22, 18)), removeButton_(area("picRem", 43, 434, 22, 18)),
+      selectButton_(area("picTrack", 72, 434, 22, 18)),
+      optionsButton_(area("picOpt", 101, 434, 22, 18)),
+      listButton_(area("picList", 231, 434, 22, 18)), entryCountText_(area("Cn", 132, 436, 15, 6)),
+      previousSpot_(hotSpot("imgPr", 128, 449)), playSpot_(hotSpot("imgPl", 138, 449)),
+      pauseSpot_(hotSpot("imgPa", 148, 449)), stopSpot_(hotSpot("imgSt", 158, 449)),
+      nextSpot_(hotSpot("imgNe", 168, 449)), openSpot_(hotSpot("imgOp", 178, 449)) {
+    scroller_->move(255, 20);
     addHiddenAreas();
 }
 

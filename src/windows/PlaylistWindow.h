@@ -8,7 +8,7 @@
 
 #include "windows/PlaylistListView.h"
 
-class ctlScroller;
+class SkinScroller;
 
 class PlaylistWindow : public SkinWindow {
     Q_OBJECT
@@ -18,23 +18,23 @@ public:
                    QWidget* parent = nullptr);
 
     // The playlist's entries, and the list view that shows them: title and length columns.
-    PlaylistListView* l() const { return l_; }
-    ctlScroller* Scroller() const { return Scroller_; }
-    PictureArea* picExp() const { return picExp_; }
-    PictureArea* picCl() const { return picCl_; }
-    PictureArea* picFile() const { return picFile_; }
-    PictureArea* picRem() const { return picRem_; }
-    PictureArea* picTrack() const { return picTrack_; }
-    PictureArea* picOpt() const { return picOpt_; }
-    PictureArea* picList() const { return picList_; }
-    PictureArea* Cn() const { return Cn_; }
+    PlaylistListView* listView() const { return listView_; }
+    SkinScroller* scroller() const { return scroller_; }
+    PictureArea* closeButton() const { return closeButton_; }
+    PictureArea* shadeButton() const { return shadeButton_; }
+    PictureArea* addButton() const { return addButton_; }
+    PictureArea* removeButton() const { return removeButton_; }
+    PictureArea* selectButton() const { return selectButton_; }
+    PictureArea* optionsButton() const { return optionsButton_; }
+    PictureArea* listButton() const { return listButton_; }
+    PictureArea* entryCountText() const { return entryCountText_; }
     // Transparent hot spots over the bottom-right piece of the frame.
-    QWidget* imgPr() const { return imgPr_; }
-    QWidget* imgPl() const { return imgPl_; }
-    QWidget* imgPa() const { return imgPa_; }
-    QWidget* imgSt() const { return imgSt_; }
-    QWidget* imgNe() const { return imgNe_; }
-    QWidget* imgOp() const { return imgOp_; }
+    QWidget* previousSpot() const { return previousSpot_; }
+    QWidget* playSpot() const { return playSpot_; }
+    QWidget* pauseSpot() const { return pauseSpot_; }
+    QWidget* stopSpot() const { return stopSpot_; }
+    QWidget* nextSpot() const { return nextSpot_; }
+    QWidget* openSpot() const { return openSpot_; }
 
 private:
     PictureArea* area(const char* name, int x, int y, int w, int h, const char* tip = nullptr);
@@ -51,20 +51,20 @@ signals:
     void skipRequested(int direction);
 
 private:
-    PlaylistListView* l_;
-    ctlScroller* Scroller_;
-    PictureArea* picExp_;
-    PictureArea* picCl_;
-    PictureArea* picFile_;
-    PictureArea* picRem_;
-    PictureArea* picTrack_;
-    PictureArea* picOpt_;
-    PictureArea* picList_;
-    PictureArea* Cn_;
-    QWidget* imgPr_;
-    QWidget* imgPl_;
-    QWidget* imgPa_;
-    QWidget* imgSt_;
-    QWidget* imgNe_;
-    QWidget* imgOp_;
+    PlaylistListView* listView_;
+    SkinScroller* scroller_;
+    PictureArea* closeButton_;
+    PictureArea* shadeButton_;
+    PictureArea* addButton_;
+    PictureArea* removeButton_;
+    PictureArea* selectButton_;
+    PictureArea* optionsButton_;
+    PictureArea* listButton_;
+    PictureArea* entryCountText_;
+    QWidget* previousSpot_;
+    QWidget* playSpot_;
+    QWidget* pauseSpot_;
+    QWidget* stopSpot_;
+    QWidget* nextSpot_;
+    QWidget* openSpot_;
 };

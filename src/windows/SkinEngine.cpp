@@ -95,7 +95,7 @@ bool SkinEngine::ApplySkin() {
     if (!LoadSkinBitmaps(catalogue_.entryPath(index)))
         return false;
     PaintSkin();
-    ctlScroller& scroller = *list_.Scroller();
+    SkinScroller& scroller = *list_.scroller();
     scroller.setSheet(&sheets_.Pledit);
     scroller.Update();
     refreshStreamInformation();
@@ -147,9 +147,10 @@ bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
                                 : QStringLiteral("Volume.bmp");
     if (!loadSheet(sheets_.Balance, folder, balance))
         return false;
-    main.picMSli()->resize(main.picMSli()->width(), sheets_.Posbar.height());
+    main.positionThumb()->resize(main.positionThumb()->width(), sheets_.Posbar.height());
     const int digitHeight = std::min(sheets_.Numbers.height(), skintext::digitHeight);
-    for (PictureArea* area : {main.A(), main.B(), main.C(), main.D()})
+    for (PictureArea* area :
+         {main.firstDigit(), main.secondDigit(), main.thirdDigit(), main.fourthDigit()})
         area->resize(area->width(), digitHeight);
     return true;
 }
@@ -163,7 +164,7 @@ void SkinEngine::applyListColour(const QString& key, QPalette::ColorRole role, Q
         colour = need(companion_.oGraph).GetRGB(text);
     else if (text != QLatin1String("Error"))
         return;
-    QTreeView* list = list_.l();
+    QTreeView* list = list_.listView();
     QPalette palette = list->palette();
     palette.setColor(role, QColor(qRed(colour), qGreen(colour), qBlue(colour)));
     list->setPalette(palette);
@@ -190,8 +191,8 @@ void SkinEngine::refreshStreamInformation() {
 
 void SkinEngine::ShowStreamInfo(const StreamInfo& info) {
     PlayerWindow& main = main_;
-    DrawSkinText(*main.Bit(), info.bitrate);
-    DrawSkinText(*main.Hrz(), info.frequency);
+    DrawSkinText(*main.bitrateText(), info.bitrate);
+    DrawSkinText(*main.frequencyText(), info.frequency);
     switch (info.channels) {
     case StreamInfo::Channels::Stereo:
         player().ShowStereo();
@@ -253,12 +254,14 @@ QString SkinEngine::DrawSkinText(PictureArea& target, const QString& text) {
 
 void SkinEngine::DrawTimeDigits(int16_t a, int16_t b, int16_t c, int16_t d) {
     PlayerWindow& main = main_;
-    PictureArea* const areas[4] = {main.A(), main.B(), main.C(), main.D()};
+    PictureArea* const areas[4] = {main.firstDigit(), main.secondDigit(), main.thirdDigit(),
+                                   main.fourthDigit()};
     ::DrawTimeDigits(sheets_.Numbers, areas, a, b, c, d);
 }
 
 QString SkinEngine::FormatTime(const QString& seconds, bool draw) {
     PlayerWindow& main = main_;
-    PictureArea* const areas[4] = {main.A(), main.B(), main.C(), main.D()};
+    PictureArea* const areas[4] = {main.firstDigit(), main.secondDigit(), main.thirdDigit(),
+                                   main.fourthDigit()};
     return ::FormatTime(sheets_.Numbers, areas, seconds, draw);
 }

@@ -34,7 +34,7 @@ const std::vector<HoldingDialog>& dialogs() {
         {"options",
          [](PlayerApp& app) -> QDialog* {
              OpenOptions(app.settingsContext());
-             return &app.frmSet();
+             return &app.optionsDialog();
          },
          {"cmdCancel", "cmdSave"}},
         {"jump to time",
@@ -43,7 +43,7 @@ const std::vector<HoldingDialog>& dialogs() {
          "mnuT"},
         {"text search",
          [](PlayerApp& app) -> QDialog* {
-             return &ShowTextSearch(app.playlistContext(), app.frmTxt);
+             return &ShowTextSearch(app.playlistContext(), app.textSearch);
          },
          {"cmdClose"}},
     };
@@ -83,8 +83,12 @@ class DialogClosingTest : public QObject {
     QTemporaryDir root;
     std::unique_ptr<PlayerApp> app;
 
-    bool windowsEnabled() const { return app->frmMn().isEnabled() && app->frmPl().isEnabled(); }
-    bool windowsDisabled() const { return !app->frmMn().isEnabled() && !app->frmPl().isEnabled(); }
+    bool windowsEnabled() const {
+        return app->playerWindow().isEnabled() && app->playlistWindow().isEnabled();
+    }
+    bool windowsDisabled() const {
+        return !app->playerWindow().isEnabled() && !app->playlistWindow().isEnabled();
+    }
 
 private slots:
     void init() {
@@ -109,8 +113,8 @@ private slots:
     void everyWayOfClosingGivesTheWindowsBack() {
         QFETCH(int, dialog);
         QFETCH(QString, way);
-        app->frmMn().show();
-        app->frmPl().show();
+        app->playerWindow().show();
+        app->playlistWindow().show();
         QPointer<QDialog> shown = dialogs()[std::size_t(dialog)].open(*app);
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -145,7 +149,7 @@ private slots:
     }
     void thePlayerEndsWhileADialogIsOpen() {
         QFETCH(int, dialog);
-        app->frmMn().show();
+        app->playerWindow().show();
         QPointer<QDialog> shown = dialogs()[std::size_t(dialog)].open(*app);
         QVERIFY(shown && shown->isVisible());
         app.reset();

@@ -134,12 +134,12 @@ private slots:
         QCOMPARE(LoadSplash(app->settingsContext(), app->splash, guard, arguments), goesOn);
         if (!goesOn)
             return;
-        QCOMPARE(app->frmSp().isVisible(), splashShown);
+        QCOMPARE(app->splashWindow().isVisible(), splashShown);
         if (splashShown)
-            QVERIFY(!app->frmSp().lblDate()->text().isEmpty());
-        QVERIFY(app->frmSp().mask().contains(QPoint(152, 104)));
-        QVERIFY(!app->frmSp().mask().contains(QPoint(2, 2)));
-        QVERIFY(app->frmSp().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QVERIFY(!app->splashWindow().dateLabel()->text().isEmpty());
+        QVERIFY(app->splashWindow().mask().contains(QPoint(152, 104)));
+        QVERIFY(!app->splashWindow().mask().contains(QPoint(2, 2)));
+        QVERIFY(app->splashWindow().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     void theThirdTickShowsThePlayerWindow() {
@@ -151,16 +151,16 @@ private slots:
         QStringList arguments;
         QVERIFY(LoadSplash(app->settingsContext(), app->splash, guard, arguments));
         // A click hides the splash; the hand-over still comes on the third tick.
-        QTest::mouseClick(app->frmSp().lblSp(), Qt::LeftButton);
-        QVERIFY(!app->frmSp().isVisible());
+        QTest::mouseClick(app->splashWindow().splashLabel(), Qt::LeftButton);
+        QVERIFY(!app->splashWindow().isVisible());
         SplashTick(app->settingsContext(), app->splash);
         SplashTick(app->settingsContext(), app->splash);
-        QVERIFY(!app->frmMn().isVisible());
+        QVERIFY(!app->playerWindow().isVisible());
         SplashTick(app->settingsContext(), app->splash);
-        QVERIFY(app->frmMn().isVisible());
+        QVERIFY(app->playerWindow().isVisible());
         QVERIFY(!app->hasSplash());
-        QCOMPARE(app->frmMn().windowTitle(), QStringLiteral("Zunovo.Main.Window"));
-        QCOMPARE(app->frmMn().size(), QSize(275, 116));
+        QCOMPARE(app->playerWindow().windowTitle(), QStringLiteral("Zunovo.Main.Window"));
+        QCOMPARE(app->playerWindow().size(), QSize(275, 116));
     }
 
     void associationAtStartCoversEveryType() {

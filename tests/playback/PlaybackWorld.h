@@ -50,12 +50,12 @@ struct World {
         if (!app)
             return;
         app->skin.PaintSkin();
-        if (auto* timer = app->frmMn().findChild<QTimer*>(QStringLiteral("tmrScroller")))
+        if (auto* timer = app->playerWindow().findChild<QTimer*>(QStringLiteral("tmrScroller")))
             timer->stop();
     }
     bool ok() const { return app != nullptr; }
 
-    PlayerWindow& main() const { return app->frmMn(); }
+    PlayerWindow& main() const { return app->playerWindow(); }
     PlaylistModel& list() const { return app->playlist().entries(); }
     clsMCI& mci() const { return *app->companion.oMCI; }
     PlaybackContext& pb() const { return app->playbackContext(); }

@@ -46,31 +46,31 @@ private slots:
     void cleanup() { w.reset(); }
 
     void transportButtonsAct() {
-        click(w->main().picPl(), Qt::LeftButton);
+        click(w->main().playButton(), Qt::LeftButton);
         QCOMPARE(w->mci().Playstate(), 1);
-        click(w->main().picPa(), Qt::LeftButton);
+        click(w->main().pauseButton(), Qt::LeftButton);
         QCOMPARE(w->mci().Playstate(), 2);
-        click(w->main().picPa(), Qt::LeftButton);
+        click(w->main().pauseButton(), Qt::LeftButton);
         QCOMPARE(w->mci().Playstate(), 1);
-        click(w->main().picNe(), Qt::LeftButton);
+        click(w->main().nextButton(), Qt::LeftButton);
         QCOMPARE(w->app->playlist().cursor().track, 2L);
-        click(w->main().picRv(), Qt::LeftButton);
+        click(w->main().previousButton(), Qt::LeftButton);
         QCOMPARE(w->app->playlist().cursor().track, 1L);
-        click(w->main().picSt(), Qt::LeftButton);
+        click(w->main().stopButton(), Qt::LeftButton);
         QCOMPARE(w->mci().Playstate(), 0);
-        QVERIFY(!armed(w->main().picSt()));
+        QVERIFY(!armed(w->main().stopButton()));
     }
 
     void aRightClickNeverActs() {
-        click(w->main().picPl(), Qt::RightButton);
+        click(w->main().playButton(), Qt::RightButton);
         QCOMPARE(w->mci().Playstate(), 0);
-        QVERIFY(!armed(w->main().picPl()));
+        QVERIFY(!armed(w->main().playButton()));
     }
 
     // Moving off shows the normal sprite, back on the pressed one; a release off the button
     // does nothing.
     void pressMoveOffAndRelease() {
-        PictureArea* play = w->main().picPl();
+        PictureArea* play = w->main().playButton();
         const QImage normal = play->picture();
         QTest::mousePress(play, Qt::LeftButton, {}, QPoint(5, 5));
         const QImage pressed = play->picture();
@@ -85,25 +85,25 @@ private slots:
     }
 
     void shuffleAndRepeatToggleAndAreSaved() {
-        click(w->main().picSh(), Qt::LeftButton);
+        click(w->main().shuffleButton(), Qt::LeftButton);
         QVERIFY(w->app->options.OptRand);
         QVERIFY(settingsText().contains(QStringLiteral("Rand=true")));
-        click(w->main().picRe(), Qt::LeftButton);
+        click(w->main().repeatButton(), Qt::LeftButton);
         QVERIFY(w->app->options.OptLoop);
         QVERIFY(settingsText().contains(QStringLiteral("Loop=true")));
-        click(w->main().picSh(), Qt::LeftButton);
+        click(w->main().shuffleButton(), Qt::LeftButton);
         QVERIFY(!w->app->options.OptRand);
         QVERIFY(settingsText().contains(QStringLiteral("Rand=false")));
     }
 
     void playlistButtonShowsAndHidesThePlaylist() {
         const bool shown = w->app->options.OptShow;
-        click(w->main().imgPlaylist(), Qt::LeftButton);
+        click(w->main().playlistButton(), Qt::LeftButton);
         QCOMPARE(w->app->options.OptShow, !shown);
-        QCOMPARE(w->app->frmPl().isVisible(), !shown);
-        click(w->main().imgPlaylist(), Qt::LeftButton);
+        QCOMPARE(w->app->playlistWindow().isVisible(), !shown);
+        click(w->main().playlistButton(), Qt::LeftButton);
         QCOMPARE(w->app->options.OptShow, shown);
-        QCOMPARE(w->app->frmPl().isVisible(), shown);
+        QCOMPARE(w->app->playlistWindow().isVisible(), shown);
     }
 
     // The arrows skip five seconds when they come up; a skip below the start does nothing.

@@ -36,7 +36,7 @@ class SeekingTest : public QObject {
         QTRY_COMPARE(w->mci().CurrentPosition(), second);
     }
 
-    QMenu* mnuTo() const { return w->main().findChild<QMenu*>(QStringLiteral("mnuTo")); }
+    QMenu* timeMenu() const { return w->main().findChild<QMenu*>(QStringLiteral("mnuTo")); }
 
 private slots:
     void initTestCase() {
@@ -74,14 +74,14 @@ private slots:
         QFETCH(float, fraction);
         PlaybackState& s = state();
         auto* area = w->main().findChild<PictureArea*>(thumb);
-        long* thumbLeft = thumb == "picMSli"   ? &s.MSliLeft
-                          : thumb == "picMVol" ? &s.MVolLeft
-                                               : &s.MBalLeft;
+        long* thumbLeft = thumb == "picMSli"   ? &s.positionThumbLeft
+                          : thumb == "picMVol" ? &s.volumeThumbLeft
+                                               : &s.balanceThumbLeft;
         const long track[3][3] = {{240, 3720, 0}, {1600, 1020, 40}, {2660, 570, 0}};
         const auto& t = track[thumb == "picMSli" ? 0 : thumb == "picMVol" ? 1 : 2];
         // Grabbed at its left edge, starting at the track's left end.
         *thumbLeft = t[0];
-        s.SliderGrabX = 0;
+        s.sliderGrabX = 0;
         QCOMPARE(DragSlider(w->pb(), x, *area, *thumbLeft, t[0], t[1], t[2]), fraction);
         QCOMPARE(*thumbLeft, left);
         QCOMPARE(area->x(), int(std::nearbyint(left / 15.0)));
@@ -99,13 +99,13 @@ private slots:
         QFETCH(float, x);
         QFETCH(long, target);
         QFETCH(QString, text);
-        state().SliderGrabX = 0;
+        state().sliderGrabX = 0;
         QCOMPARE(SeekDrag(w->pb(), x, 100), target);
-        QVERIFY(w->shows(w->main().pSc(), text));
+        QVERIFY(w->shows(w->main().titleText(), text));
         // With nothing loaded the thumb does not move.
-        const long left = state().MSliLeft;
+        const long left = state().positionThumbLeft;
         QCOMPARE(SeekDrag(w->pb(), 0, 0), 0L);
-        QCOMPARE(state().MSliLeft, left);
+        QCOMPARE(state().positionThumbLeft, left);
     }
 
     void seekToRefusesWhilePausedAndAtTheEnd() {
@@ -140,39 +140,39 @@ private slots:
 
     void thePositionThumbFollowsThePlay() {
         pausedAt(3);
-        w->main().picMSli()->show();
+        w->main().positionThumb()->show();
         UpdatePosbar(w->pb());
         // 3 / 6 of 3285 twips is 1642.5, rounded to even.
-        QCOMPARE(state().MSliLeft, 240L + 1642L);
-        state().SeekDragging = true;
+        QCOMPARE(state().positionThumbLeft, 240L + 1642L);
+        state().seekDragging = true;
         w->mci().setCurrentPosition(0);
         QTRY_COMPARE(w->mci().CurrentPosition(), 0L);
         UpdatePosbar(w->pb());
-        QCOMPARE(state().MSliLeft, 240L + 1642L);
-        state().SeekDragging = false;
+        QCOMPARE(state().positionThumbLeft, 240L + 1642L);
+        state().seekDragging = false;
         UpdatePosbar(w->pb());
-        QCOMPARE(state().MSliLeft, 240L);
+        QCOMPARE(state().positionThumbLeft, 240L);
         // The digits and the playlist's count follow too.
         UpdateTimeDisplay(w->pb());
-        QVERIFY(w->shows(w->app->frmPl().Cn(), QStringLiteral("1")));
+        QVERIFY(w->shows(w->app->playlistWindow().entryCountText(), QStringLiteral("1")));
     }
 
     // Released while paused the thumb stays where it was dropped until the next tick.
     void draggingTheThumbSeeks() {
         pausedAt(0);
-        PictureArea* thumb = w->main().picMSli();
+        PictureArea* thumb = w->main().positionThumb();
         w->main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
         QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(2, 5));
-        QVERIFY(state().SeekDragging);
+        QVERIFY(state().seekDragging);
         QTest::mouseMove(thumb, QPoint(2 + 110, 5));
         // The thumb has moved under the pointer.
         QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(2, 5));
-        QVERIFY(!state().SeekDragging);
-        QCOMPARE(state().MSliLeft, 240L + 110 * 15);
+        QVERIFY(!state().seekDragging);
+        QCOMPARE(state().positionThumbLeft, 240L + 110 * 15);
         QCOMPARE(w->mci().CurrentPosition(), 0L);
         MainTimerTick(w->pb());
-        QCOMPARE(state().MSliLeft, 240L);
+        QCOMPARE(state().positionThumbLeft, 240L);
 
         w->transport().PauseResume();
         QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(2, 5));
@@ -185,61 +185,61 @@ private slots:
         pausedAt(0);
         w->main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
-        PictureArea* thumb = w->main().picMSli();
+        PictureArea* thumb = w->main().positionThumb();
         QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(!mnuTo()->isVisible());
+        QVERIFY(!timeMenu()->isVisible());
         QTest::mouseClick(thumb, Qt::RightButton, {}, QPoint(5, 5));
-        QVERIFY(mnuTo()->isVisible());
-        QCOMPARE(state().MSliLeft, 240L);
-        mnuTo()->close();
+        QVERIFY(timeMenu()->isVisible());
+        QCOMPARE(state().positionThumbLeft, 240L);
+        timeMenu()->close();
         // The right click used up its arming: a left click after it opens nothing.
         QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(!mnuTo()->isVisible());
+        QVERIFY(!timeMenu()->isVisible());
         QStringList items;
-        for (const QAction* a : mnuTo()->actions())
+        for (const QAction* a : timeMenu()->actions())
             items << a->text();
         QCOMPARE(items,
                  QStringList({"&Jump to time...", "", "&Forward 5 seconds", "&Rewind 5 seconds"}));
-        mnuTo()->actions().at(2)->trigger();
+        timeMenu()->actions().at(2)->trigger();
         QTRY_COMPARE(w->mci().CurrentPosition(), 5L);
-        mnuTo()->actions().at(3)->trigger();
+        timeMenu()->actions().at(3)->trigger();
         QTRY_COMPARE(w->mci().CurrentPosition(), 5L); // to 0 exactly: nothing
     }
 
     void theJumpDialog() {
         pausedAt(2);
-        mnuTo()->actions().at(0)->trigger();
-        QPointer<JumpToTimeDialog> dialog = state().frmTim;
+        timeMenu()->actions().at(0)->trigger();
+        QPointer<JumpToTimeDialog> dialog = state().jumpToTime;
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Jump to time"));
         QVERIFY(!w->main().isEnabled());
-        QVERIFY(!w->app->frmPl().isEnabled());
-        QCOMPARE(dialog->txtTime()->text(), QStringLiteral("00:02"));
-        QCOMPARE(dialog->lblLen()->text(), QStringLiteral("Track length: 00:06 mins"));
+        QVERIFY(!w->app->playlistWindow().isEnabled());
+        QCOMPARE(dialog->timeEdit()->text(), QStringLiteral("00:02"));
+        QCOMPARE(dialog->lengthLabel()->text(), QStringLiteral("Track length: 00:06 mins"));
 
         // Only digits, ":" and the editing keys get through.
-        dialog->txtTime()->clear();
-        QTest::keyClicks(dialog->txtTime(), QStringLiteral("a0-4 :x0.4"));
-        QCOMPARE(dialog->txtTime()->text(), QStringLiteral("04:04"));
-        QTest::keyClick(dialog->txtTime(), Qt::Key_Backspace);
-        QTest::keyClicks(dialog->txtTime(), QStringLiteral("3"));
-        QTest::keyClick(dialog->txtTime(), Qt::Key_Return);
+        dialog->timeEdit()->clear();
+        QTest::keyClicks(dialog->timeEdit(), QStringLiteral("a0-4 :x0.4"));
+        QCOMPARE(dialog->timeEdit()->text(), QStringLiteral("04:04"));
+        QTest::keyClick(dialog->timeEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(dialog->timeEdit(), QStringLiteral("3"));
+        QTest::keyClick(dialog->timeEdit(), Qt::Key_Return);
         // 4:03 is longer than the track: the box resets and nothing seeks.
-        QCOMPARE(dialog->txtTime()->text(), QStringLiteral("00:00"));
+        QCOMPARE(dialog->timeEdit()->text(), QStringLiteral("00:00"));
         QCOMPARE(w->mci().CurrentPosition(), 2L);
 
-        dialog->txtTime()->setText(QStringLiteral("00:04"));
-        QTest::mouseClick(dialog->cmdJump(), Qt::LeftButton);
+        dialog->timeEdit()->setText(QStringLiteral("00:04"));
+        QTest::mouseClick(dialog->jumpButton(), Qt::LeftButton);
         QTRY_COMPARE(w->mci().CurrentPosition(), 4L);
         QVERIFY(dialog->isVisible());
-        dialog->txtTime()->setText(QStringLiteral("00:00"));
-        QTest::keyClick(dialog->txtTime(), Qt::Key_Return);
+        dialog->timeEdit()->setText(QStringLiteral("00:00"));
+        QTest::keyClick(dialog->timeEdit(), Qt::Key_Return);
         QTRY_COMPARE(w->mci().CurrentPosition(), 0L);
 
-        QTest::keyClick(dialog->txtTime(), Qt::Key_Escape);
+        QTest::keyClick(dialog->timeEdit(), Qt::Key_Escape);
         QTRY_VERIFY(!dialog);
         QVERIFY(w->main().isEnabled());
-        QVERIFY(w->app->frmPl().isEnabled());
+        QVERIFY(w->app->playlistWindow().isEnabled());
     }
 
     void jumpToTime_data() {
@@ -270,15 +270,15 @@ private slots:
 
     void closingTheDialogAnyWayEnablesThePlayer() {
         ShowJumpToTime(w->pb());
-        QPointer<JumpToTimeDialog> dialog = state().frmTim;
+        QPointer<JumpToTimeDialog> dialog = state().jumpToTime;
         QVERIFY(!w->main().isEnabled());
-        QTest::mouseClick(dialog->cmdClose(), Qt::LeftButton);
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
         QTRY_VERIFY(!dialog);
         QVERIFY(w->main().isEnabled());
 
         ShowJumpToTime(w->pb());
-        dialog = state().frmTim;
-        dialog->mnuT()->actions().at(0)->trigger();
+        dialog = state().jumpToTime;
+        dialog->trayMenu()->actions().at(0)->trigger();
         QTRY_VERIFY(!dialog);
         QVERIFY(w->main().isEnabled());
     }

@@ -104,18 +104,18 @@ private slots:
             BuildTitle(w->pb(), longTitle, 5, true);
         const QString shortTitle = QStringLiteral("Short title that scrolls!");
         const QString s = shortTitle + QStringLiteral(" (0:05)  ***  ");
-        QVERIFY(w->app->playback.ScrollPos > s.size());
+        QVERIFY(w->app->playback.scrollOffset > s.size());
         QCOMPARE(BuildTitle(w->pb(), shortTitle, 5, true), s + s.left(1));
     }
 
     void ticksDrawTheTitleOrTheProgramName() {
         w->app->playlist().cursor().title = QStringLiteral("Song");
         ScrollTitle(w->pb()); // nothing loaded
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Zunovo by Ostrevin")));
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Zunovo by Ostrevin")));
         QCOMPARE(toolTip(), QStringLiteral("Zunovo by Ostrevin"));
 
         ShowTitle(w->pb(), QStringLiteral("Song"), 65);
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Song (1:05)")));
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Song (1:05)")));
         QCOMPARE(toolTip(), QStringLiteral("Song (1:05)"));
     }
 
@@ -136,7 +136,7 @@ private slots:
         ShowTitle(w->pb(), QStringLiteral("Song"), 65);
         QCoreApplication::processEvents();
         QVERIFY(painted.count() > 0);
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Song (1:05)")));
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Song (1:05)")));
 
         // The same text from a reloaded skin is drawn again from the new sheet.
         w->app->skin.RestoreSkin();
@@ -144,7 +144,7 @@ private slots:
         ShowTitle(w->pb(), QStringLiteral("Song"), 65);
         QCoreApplication::processEvents();
         QVERIFY(painted.count() > 0);
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Song (1:05)")));
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Song (1:05)")));
     }
 
     // A dragged slider's value text stays; the next tick after the release brings the title.
@@ -156,18 +156,18 @@ private slots:
         w->transport().PlaySelected(true);
         w->main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
-        PictureArea* thumb = w->main().picMVol();
+        PictureArea* thumb = w->main().volumeThumb();
         QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(7, 5));
         ScrollTitle(w->pb());
         // The thumb's place at start: (2280 - 1600) / 770 of the way.
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 88%")));
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Volume: 88%")));
         QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(7, 5));
         ScrollTitle(w->pb());
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Track 1 (0:30)")));
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Track 1 (0:30)")));
         // After Stop the engine reports no length: the program's name comes back.
         w->transport().StopPlayback();
         ScrollTitle(w->pb());
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Zunovo by Ostrevin")));
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Zunovo by Ostrevin")));
     }
 };
 

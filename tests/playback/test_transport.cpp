@@ -26,7 +26,9 @@ class TransportTest : public QObject {
     // Whether the playing indicators are all shown (true) or all hidden (false).
     bool indicatorsShown() const {
         const PlayerWindow& m = w->main();
-        const QWidget* all[] = {m.A(), m.B(), m.C(), m.D(), m.Bit(), m.Hrz(), m.picMSli()};
+        const QWidget* all[] = {m.firstDigit(),   m.secondDigit(), m.thirdDigit(),
+                                m.fourthDigit(),  m.bitrateText(), m.frequencyText(),
+                                m.positionThumb()};
         const int shown = int(std::count_if(std::begin(all), std::end(all),
                                             [](const QWidget* i) { return !i->isHidden(); }));
         if (shown != 0 && shown != 7)
@@ -60,8 +62,8 @@ class TransportTest : public QObject {
     // Which channel lamp shows its lit sprite: 1 mono, 2 stereo, 0 neither.
     int litLamp() const {
         const QImage& lamps = w->app->skin.sheets().Monoster;
-        const bool mono = w->main().picM()->picture() == lamps.copy(29, 0, 27, 12);
-        const bool stereo = w->main().picS()->picture() == lamps.copy(0, 0, 28, 12);
+        const bool mono = w->main().monoLamp()->picture() == lamps.copy(29, 0, 27, 12);
+        const bool stereo = w->main().stereoLamp()->picture() == lamps.copy(0, 0, 28, 12);
         return mono ? (stereo ? 3 : 1) : (stereo ? 2 : 0);
     }
 
@@ -92,16 +94,16 @@ private slots:
 
     void playStartsTheSelectedEntry() {
         w->fill({longWav, mp3Fast});
-        QVERIFY(w->main().picMSli()->isHidden());
-        QVERIFY(!w->app->playback.mnuTPa.isEnabled());
+        QVERIFY(w->main().positionThumb()->isHidden());
+        QVERIFY(!w->app->playback.pauseAction.isEnabled());
         playEntry(2);
         QCOMPARE(w->mci().Playstate(), 1);
         QCOMPARE(w->mci().FileName(), mp3Fast);
         QCOMPARE(w->app->playlist().cursor().track, 2L);
         QCOMPARE(w->app->playlist().cursor().title, QStringLiteral("Track 2"));
         QVERIFY(indicatorsShown());
-        QVERIFY(w->app->playback.mnuTPa.isEnabled());
-        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
+        QVERIFY(w->app->playback.pauseAction.isEnabled());
+        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("Pa&use"));
     }
 
     void pauseAndResume() {
@@ -109,10 +111,10 @@ private slots:
         playEntry(1);
         w->transport().PauseResume();
         QCOMPARE(w->mci().Playstate(), 2);
-        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("&Resume"));
+        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("&Resume"));
         w->transport().PauseResume();
         QCOMPARE(w->mci().Playstate(), 1);
-        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
+        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("Pa&use"));
     }
 
     // The paused file resumes; the track information and CurrentTrack follow the selection.
@@ -128,8 +130,8 @@ private slots:
         QVERIFY(w->mci().CurrentPosition() >= pausedAt);
         QCOMPARE(w->app->playlist().cursor().track, 2L);
         QCOMPARE(w->app->playlist().cursor().title, QStringLiteral("Track 2"));
-        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("16")));
-        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("80")));
+        QVERIFY(w->shows(w->main().bitrateText(), QStringLiteral("16")));
+        QVERIFY(w->shows(w->main().frequencyText(), QStringLiteral("80")));
     }
 
     void stopResetsEverything() {
@@ -139,11 +141,11 @@ private slots:
         QCOMPARE(w->mci().Playstate(), 0);
         QVERIFY(w->app->playlist().cursor().file.isEmpty());
         QVERIFY(!indicatorsShown());
-        QVERIFY(!w->app->playback.mnuTPa.isEnabled());
-        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
-        QCOMPARE(w->main().picMSli()->x(), 16);
-        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("0")));
-        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("0")));
+        QVERIFY(!w->app->playback.pauseAction.isEnabled());
+        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("Pa&use"));
+        QCOMPARE(w->main().positionThumb()->x(), 16);
+        QVERIFY(w->shows(w->main().bitrateText(), QStringLiteral("0")));
+        QVERIFY(w->shows(w->main().frequencyText(), QStringLiteral("0")));
     }
 
     // Pause when idle plays whatever the engine holds, without showing the indicators.
@@ -152,13 +154,13 @@ private slots:
         ShowPlayIndicators(w->pb(), false);
         w->transport().PauseResume(); // nothing loaded: nothing plays
         QCOMPARE(w->mci().Playstate(), 0);
-        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
+        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("Pa&use"));
         playEntry(1);
         w->transport().StopPlayback();
         w->transport().PauseResume();
         QCOMPARE(w->mci().Playstate(), 1);
         QCOMPARE(w->mci().FileName(), longWav);
-        QCOMPARE(w->app->playback.mnuTPa.text(), QStringLiteral("Pa&use"));
+        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("Pa&use"));
         QVERIFY(!indicatorsShown());
     }
 
@@ -213,13 +215,13 @@ private slots:
         QVERIFY(!before.isEmpty());
         w->fill({before, media + u'/' + file});
         playEntry(1);
-        QVERIFY(w->shows(w->main().Bit(), QStringLiteral("32")));
-        QVERIFY(w->shows(w->main().Hrz(), QStringLiteral("32")));
+        QVERIFY(w->shows(w->main().bitrateText(), QStringLiteral("32")));
+        QVERIFY(w->shows(w->main().frequencyText(), QStringLiteral("32")));
         QCOMPARE(litLamp(), 1);
         playEntry(2);
         QCOMPARE(w->mci().Playstate(), 1);
-        QVERIFY(w->shows(w->main().Bit(), bitrate));
-        QVERIFY(w->shows(w->main().Hrz(), frequency));
+        QVERIFY(w->shows(w->main().bitrateText(), bitrate));
+        QVERIFY(w->shows(w->main().frequencyText(), frequency));
         QCOMPARE(litLamp(), channels);
     }
 

@@ -21,7 +21,7 @@ class VolumeTest : public QObject {
     std::unique_ptr<World> w;
 
     PlaybackState& state() const { return w->app->playback; }
-    QMenu* mnuMute() const { return w->main().findChild<QMenu*>(QStringLiteral("mnuMute")); }
+    QMenu* muteMenu() const { return w->main().findChild<QMenu*>(QStringLiteral("mnuMute")); }
     void showPlayer() {
         w->main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
@@ -51,17 +51,17 @@ private slots:
     // Left end silent, right end full, as the bar is drawn; the text shows the number.
     void volumeThumbEnds() {
         showPlayer();
-        PictureArea* thumb = w->main().picMVol();
+        PictureArea* thumb = w->main().volumeThumb();
         drag(thumb, -200);
         QCOMPARE(w->mci().Volume(), int16_t(0));
-        QCOMPARE(state().MVolLeft, 1600L);
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 0%")));
+        QCOMPARE(state().volumeThumbLeft, 1600L);
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Volume: 0%")));
         QTest::mouseMove(thumb, QPoint(7 + 200, 5));
         QCOMPARE(w->mci().Volume(), int16_t(100));
-        QCOMPARE(state().MVolLeft, 2370L);
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 100%")));
+        QCOMPARE(state().volumeThumbLeft, 2370L);
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Volume: 100%")));
         release(thumb);
-        QVERIFY(!state().VolDragging);
+        QVERIFY(!state().volumeDragging);
         // The click saves the thumb's left edge.
         QFile settings(testsupport::settingsFile());
         QVERIFY(settings.open(QIODevice::ReadOnly));
@@ -71,10 +71,10 @@ private slots:
     void mutedDraggingStillSetsTheVolume() {
         showPlayer();
         SetMute(w->pb(), true);
-        drag(w->main().picMVol(), -200);
+        drag(w->main().volumeThumb(), -200);
         QCOMPARE(w->mci().Volume(), int16_t(0));
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Mute is on")));
-        release(w->main().picMVol());
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Mute is on")));
+        release(w->main().volumeThumb());
     }
 
     void balancePlaces_data() {
@@ -93,14 +93,15 @@ private slots:
         QFETCH(int, k);
         QFETCH(long, balance);
         QFETCH(QString, text);
-        state().MBalLeft = 2660;
-        state().SliderGrabX = 0;
+        state().balanceThumbLeft = 2660;
+        state().sliderGrabX = 0;
         BalanceDrag(w->pb(), float(15 * k));
-        QCOMPARE(state().MBalLeft, 2660L + 15 * k);
-        QCOMPARE(balanceFor(SliderFraction(*w->main().picMBal(), state().MBalLeft, 2660, 570, 0))
+        QCOMPARE(state().balanceThumbLeft, 2660L + 15 * k);
+        QCOMPARE(balanceFor(SliderFraction(*w->main().balanceThumb(), state().balanceThumbLeft,
+                                           2660, 570, 0))
                      .balance,
                  balance);
-        QVERIFY(w->shows(w->main().pSc(), text));
+        QVERIFY(w->shows(w->main().titleText(), text));
     }
 
     // At the left end only the left channel sounds; muted nothing does.
@@ -109,19 +110,19 @@ private slots:
         SelectTrack(w->app->playlistContext(), 1);
         w->transport().PlaySelected(true);
         showPlayer();
-        drag(w->main().picMBal(), -100);
-        QTest::mouseRelease(w->main().picMBal(), Qt::LeftButton, {}, QPoint(7, 5));
-        QVERIFY(!state().BalDragging);
+        drag(w->main().balanceThumb(), -100);
+        QTest::mouseRelease(w->main().balanceThumb(), Qt::LeftButton, {}, QPoint(7, 5));
+        QVERIFY(!state().balanceDragging);
         const audiotest::Listening left = heard->listenNow(0.3, 0.3);
         QVERIFY2(left.left > 0.05, qPrintable(QString::number(left.left)));
         QVERIFY2(left.right < 0.001, qPrintable(QString::number(left.right)));
 
-        QTest::mouseClick(w->main().picMVol(), Qt::RightButton, {}, QPoint(7, 5));
-        QVERIFY(mnuMute()->isVisible());
-        QAction* item = mnuMute()->actions().constFirst();
+        QTest::mouseClick(w->main().volumeThumb(), Qt::RightButton, {}, QPoint(7, 5));
+        QVERIFY(muteMenu()->isVisible());
+        QAction* item = muteMenu()->actions().constFirst();
         QVERIFY(!item->isChecked());
         item->trigger();
-        mnuMute()->close();
+        muteMenu()->close();
         QVERIFY(w->app->options.OptMute);
         const audiotest::Listening muted = heard->listenNow(0.3, 0.3);
         QVERIFY(muted.left < 0.001 && muted.right < 0.001);
@@ -134,13 +135,13 @@ private slots:
         SelectTrack(w->app->playlistContext(), 1);
         w->transport().PlaySelected(true);
         showPlayer();
-        drag(w->main().picMVol(), 200);
-        release(w->main().picMVol());
+        drag(w->main().volumeThumb(), 200);
+        release(w->main().volumeThumb());
         QCOMPARE(w->mci().Volume(), int16_t(100));
-        QTest::mousePress(w->main().picMBal(), Qt::LeftButton, {}, QPoint(7, 5));
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Balance: Center")));
-        release(w->main().picMBal());
-        QCOMPARE(state().MBalLeft, 2840L);
+        QTest::mousePress(w->main().balanceThumb(), Qt::LeftButton, {}, QPoint(7, 5));
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Balance: Center")));
+        release(w->main().balanceThumb());
+        QCOMPARE(state().balanceThumbLeft, 2840L);
         const audiotest::Listening both = heard->listenNow(0.3, 0.3);
         QVERIFY2(both.left > 0.05 && both.right > 0.05,
                  qPrintable(QStringLiteral("%1 %2").arg(both.left).arg(both.right)));
@@ -150,17 +151,17 @@ private slots:
     // A right click opens "Mute" without moving the thumb; a left click does not open it.
     void theMuteMenu() {
         showPlayer();
-        PictureArea* thumb = w->main().picMVol();
+        PictureArea* thumb = w->main().volumeThumb();
         QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(7, 5));
-        QVERIFY(!mnuMute()->isVisible());
+        QVERIFY(!muteMenu()->isVisible());
         QTest::mouseClick(thumb, Qt::RightButton, {}, QPoint(7, 5));
-        QVERIFY(mnuMute()->isVisible());
-        QCOMPARE(state().MVolLeft, 2280L);
-        QCOMPARE(mnuMute()->pos(), w->main().mapToGlobal(QPoint(152, 30)));
-        mnuMute()->close();
+        QVERIFY(muteMenu()->isVisible());
+        QCOMPARE(state().volumeThumbLeft, 2280L);
+        QCOMPARE(muteMenu()->pos(), w->main().mapToGlobal(QPoint(152, 30)));
+        muteMenu()->close();
         // The right click used up its arming: a left click after it opens nothing.
         QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(7, 5));
-        QVERIFY(!mnuMute()->isVisible());
+        QVERIFY(!muteMenu()->isVisible());
     }
 
     // Without a stored volume the engine plays at the thumb's place from the first start on,
@@ -171,18 +172,18 @@ private slots:
         w = std::make_unique<World>(root);
         QVERIFY(w->ok());
         LoadSettings(w->app->settingsContext(), true, &w->main());
-        QCOMPARE(state().MVolLeft, 2280L);
+        QCOMPARE(state().volumeThumbLeft, 2280L);
         QCOMPARE(w->mci().Volume(), int16_t(88));
         w->fill({tone});
         SelectTrack(w->app->playlistContext(), 1);
         w->transport().PlaySelected(true);
         showPlayer();
-        QTest::mousePress(w->main().picMVol(), Qt::LeftButton, {}, QPoint(7, 5));
-        QVERIFY(w->shows(w->main().pSc(), QStringLiteral("Volume: 88%")));
-        release(w->main().picMVol());
+        QTest::mousePress(w->main().volumeThumb(), Qt::LeftButton, {}, QPoint(7, 5));
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Volume: 88%")));
+        release(w->main().volumeThumb());
         const audiotest::Listening atStart = heard->listenNow(0.3, 0.3);
-        drag(w->main().picMVol(), 200);
-        release(w->main().picMVol());
+        drag(w->main().volumeThumb(), 200);
+        release(w->main().volumeThumb());
         const audiotest::Listening full = heard->listenNow(0.3, 0.3);
         QVERIFY2(atStart.left > 0.05 && atStart.left < 0.9 * full.left,
                  qPrintable(QStringLiteral("%1 %2").arg(atStart.left).arg(full.left)));
@@ -194,18 +195,18 @@ private slots:
         w = std::make_unique<World>(root, "[Sets]\nVol=2000\n[List]\nMute=true\n");
         QVERIFY(w->ok());
         LoadSettings(w->app->settingsContext(), true, &w->main());
-        QCOMPARE(state().MVolLeft, 2000L);
-        QCOMPARE(w->main().picMVol()->x(), 133);
+        QCOMPARE(state().volumeThumbLeft, 2000L);
+        QCOMPARE(w->main().volumeThumb()->x(), 133);
         // (2000 - 1600) / 770 of 100.
         QCOMPARE(w->mci().Volume(), int16_t(52));
         QVERIFY(w->app->options.OptMute);
 
         showPlayer();
-        QTest::mouseClick(w->main().picMVol(), Qt::RightButton, {}, QPoint(7, 5));
-        QAction* item = mnuMute()->actions().constFirst();
+        QTest::mouseClick(w->main().volumeThumb(), Qt::RightButton, {}, QPoint(7, 5));
+        QAction* item = muteMenu()->actions().constFirst();
         QVERIFY(item->isChecked());
         item->trigger();
-        mnuMute()->close();
+        muteMenu()->close();
         QVERIFY(!w->app->options.OptMute);
         QFile settings(testsupport::settingsFile());
         QVERIFY(settings.open(QIODevice::ReadOnly));

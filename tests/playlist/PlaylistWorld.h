@@ -57,7 +57,7 @@ public:
     }
 
     PlaylistModel& list() const { return app->playlist().entries(); }
-    ctlScroller& scroller() const { return *app->frmPl().Scroller(); }
+    SkinScroller& scroller() const { return *app->playlistWindow().scroller(); }
 
     // "title|length|path" per entry.
     QStringList rows() const { return rowsOf(list()); }

@@ -73,7 +73,8 @@ std::unique_ptr<QTimer> whenDialogOpens(PlayerApp& app, std::function<void(QFile
         if (!dialog || !dialog->isVisible() || QThread::currentThread()->loopLevel() < 1)
             return;
         if (seen->title.isEmpty()) {
-            seen->windowsDisabled = !app.frmMn().isEnabled() && !app.frmPl().isEnabled();
+            seen->windowsDisabled =
+                !app.playerWindow().isEnabled() && !app.playlistWindow().isEnabled();
             seen->title = dialog->windowTitle();
             seen->filters = dialog->nameFilters().size();
         }
@@ -130,7 +131,7 @@ void TestPlaylistAdding::folderScan() {
     world.app->EnablePlayerWindows(false);
     AddFolder(world.app->playlistContext(), world.path("scan/sub/none"));
     QCOMPARE(world.list().count(), 9);
-    QVERIFY(world.app->frmPl().isEnabled());
+    QVERIFY(world.app->playlistWindow().isEnabled());
 }
 
 void TestPlaylistAdding::addDirDialog_data() {
@@ -157,10 +158,10 @@ void TestPlaylistAdding::addDirDialog() {
             }
         },
         &seen);
-    AddDirDialog(world.app->playlistContext(), &world.app->frmPl());
+    AddDirDialog(world.app->playlistContext(), &world.app->playlistWindow());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Select a path for search."));
-    QVERIFY(world.app->frmMn().isEnabled() && world.app->frmPl().isEnabled());
+    QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
     if (!choose) {
         QCOMPARE(world.titles(), QStringList{"old"});
         QVERIFY(!automaticPlaylistExists(*world.app));
@@ -193,11 +194,11 @@ void TestPlaylistAdding::addFileDialog() {
                 dialog.reject();
         },
         &seen);
-    AddFileDialog(world.app->playlistContext(), &world.app->frmMn());
+    AddFileDialog(world.app->playlistContext(), &world.app->playerWindow());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Add file..."));
     QCOMPARE(seen.filters, 3);
-    QVERIFY(world.app->frmMn().isEnabled() && world.app->frmPl().isEnabled());
+    QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
     QVERIFY(!automaticPlaylistExists(*world.app)); // adding one file does not save
     if (!choose) {
         QCOMPARE(world.titles(), QStringList{"old"});
@@ -235,11 +236,11 @@ void TestPlaylistAdding::loadPlaylistDialog() {
                 dialog.reject();
         },
         &seen);
-    LoadPlaylistDialog(world.app->playlistContext(), &world.app->frmPl());
+    LoadPlaylistDialog(world.app->playlistContext(), &world.app->playlistWindow());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Load playlist..."));
     QCOMPARE(seen.filters, 3);
-    QVERIFY(world.app->frmMn().isEnabled() && world.app->frmPl().isEnabled());
+    QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
     QVERIFY(!automaticPlaylistExists(*world.app));
     QVERIFY(world.app->playlist().cursor().file.isEmpty());
     QCOMPARE(world.titles(), (choose ? QStringList{"P1", "P2"} : QStringList{"old", "older"}));
@@ -275,11 +276,11 @@ void TestPlaylistAdding::savePlaylistDialog() {
             choosePath(dialog, target);
         },
         &seen);
-    SavePlaylistDialog(world.app->playlistContext(), &world.app->frmPl());
+    SavePlaylistDialog(world.app->playlistContext(), &world.app->playlistWindow());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Save playlist..."));
     QCOMPARE(seen.filters, 2);
-    QVERIFY(world.app->frmMn().isEnabled() && world.app->frmPl().isEnabled());
+    QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
     if (filter == 0) {
         QVERIFY(QDir(world.path("saved")).isEmpty());
         return;

@@ -211,48 +211,48 @@ void TestPlaylistOrder::textSearchDialog() {
     QVERIFY(world.app);
     PlayerApp& app = *world.app;
     world.fill({"apple", "best", "Berry", "Ananas", "Bell", "blue bell"});
-    TextSearchDialog& dialog = ShowTextSearch(app.playlistContext(), app.frmTxt);
+    TextSearchDialog& dialog = ShowTextSearch(app.playlistContext(), app.textSearch);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Text search"));
     QCOMPARE(dialog.size(), QSize(329, 81));
-    QVERIFY(!app.frmMn().isEnabled());
-    QVERIFY(!app.frmPl().isEnabled());
+    QVERIFY(!app.playerWindow().isEnabled());
+    QVERIFY(!app.playlistWindow().isEnabled());
     QVERIFY(dialog.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.txtSearch()->hasFocus(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.searchEdit()->hasFocus(), 5000);
 
     // As the user types, the first title that begins with the text.
-    QTest::keyClicks(dialog.txtSearch(), "B");
+    QTest::keyClicks(dialog.searchEdit(), "B");
     QCOMPARE(world.list().selected(), 3);
-    QTest::keyClicks(dialog.txtSearch(), "el");
+    QTest::keyClicks(dialog.searchEdit(), "el");
     QCOMPARE(world.list().selected(), 5);
-    QTest::keyClick(dialog.txtSearch(), Qt::Key_Backspace);
+    QTest::keyClick(dialog.searchEdit(), Qt::Key_Backspace);
     QCOMPARE(world.list().selected(), 3);
-    QTest::keyClick(dialog.txtSearch(), Qt::Key_Backspace);
+    QTest::keyClick(dialog.searchEdit(), Qt::Key_Backspace);
     world.list().select(4);
-    QTest::keyClick(dialog.txtSearch(), Qt::Key_Backspace);
+    QTest::keyClick(dialog.searchEdit(), Qt::Key_Backspace);
     QCOMPARE(world.list().selected(), 4); // an empty text changes nothing
 
     // Enter and "&Search" find the text anywhere, from after the selection, and move the
     // scroller there.
-    QTest::keyClicks(dialog.txtSearch(), "bell");
+    QTest::keyClicks(dialog.searchEdit(), "bell");
     QCOMPARE(world.list().selected(), 2); // "b" and "be" went to "best"; no title starts "bel"
-    QTest::keyClick(dialog.txtSearch(), Qt::Key_Return);
+    QTest::keyClick(dialog.searchEdit(), Qt::Key_Return);
     QCOMPARE(world.list().selected(), 5);
     QCOMPARE(world.scroller().Value(), 5);
-    QTest::mouseClick(dialog.cmdFing(), Qt::LeftButton);
+    QTest::mouseClick(dialog.searchButton(), Qt::LeftButton);
     QCOMPARE(world.list().selected(), 6);
     QCOMPARE(world.scroller().Value(), 6);
 
-    QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton);
-    QVERIFY(app.frmMn().isEnabled());
-    QVERIFY(app.frmPl().isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(app.frmTxt.isNull(), 5000);
+    QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
+    QVERIFY(app.playerWindow().isEnabled());
+    QVERIFY(app.playlistWindow().isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(app.textSearch.isNull(), 5000);
 
     // Closed through the system, it enables the windows as well.
-    TextSearchDialog& again = ShowTextSearch(app.playlistContext(), app.frmTxt);
-    QVERIFY(!app.frmPl().isEnabled());
+    TextSearchDialog& again = ShowTextSearch(app.playlistContext(), app.textSearch);
+    QVERIFY(!app.playlistWindow().isEnabled());
     again.close();
-    QVERIFY(app.frmPl().isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(app.frmTxt.isNull(), 5000);
+    QVERIFY(app.playlistWindow().isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(app.textSearch.isNull(), 5000);
 }
 
 QTEST_MAIN(TestPlaylistOrder)

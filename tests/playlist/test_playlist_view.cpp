@@ -51,7 +51,7 @@ void addAll(PlaylistWorld& world, const QStringList& paths) {
 void TestPlaylistView::listViewLooks() {
     PlaylistWorld world;
     QVERIFY(world.app);
-    PlaylistListView& view = *world.app->frmPl().l();
+    PlaylistListView& view = *world.app->playlistWindow().listView();
     QCOMPARE(view.objectName(), QStringLiteral("l"));
     QCOMPARE(view.geometry(), QRect(12, 20, 243, 406));
     QCOMPARE(view.columnCount(), 2);
@@ -140,7 +140,7 @@ void TestPlaylistView::selectTrack() {
 void TestPlaylistView::deleteKey() {
     PlaylistWorld world;
     QVERIFY(world.app);
-    PlaylistListView& view = *world.app->frmPl().l();
+    PlaylistListView& view = *world.app->playlistWindow().listView();
     QTest::keyClick(&view, Qt::Key_Delete); // empty list: nothing
     QCOMPARE(world.list().count(), 0);
     world.fill({"a", "b", "c", "d"});
@@ -158,7 +158,7 @@ void TestPlaylistView::removingThePlayingEntryKeepsPlaying() {
     const QStringList paths = tones(world, 2);
     addAll(world, paths);
     SelectTrack(world.app->playlistContext(), 2);
-    QTest::keyClick(world.app->frmPl().l(), Qt::Key_Return);
+    QTest::keyClick(world.app->playlistWindow().listView(), Qt::Key_Return);
     QCOMPARE(world.app->playlist().cursor().track, 2L);
     QCOMPARE(world.app->companion.oMCI->Playstate(), 1);
     RemoveSelected(world.app->playlistContext());
@@ -173,7 +173,7 @@ void TestPlaylistView::keysPlayAndStop() {
     QVERIFY(world.app);
     const QStringList paths = tones(world, 3);
     addAll(world, paths);
-    PlaylistListView& view = *world.app->frmPl().l();
+    PlaylistListView& view = *world.app->playlistWindow().listView();
     SelectTrack(world.app->playlistContext(), 1);
     QTest::keyClick(&view, Qt::Key_Down); // the scroller follows at the next key
     QCOMPARE(world.list().selected(), 2);
@@ -206,9 +206,9 @@ void TestPlaylistView::mouseReleaseWithSingleClick() {
     world.app->options.OptSingle = single;
     const QStringList paths = tones(world, 2);
     addAll(world, paths);
-    PlaylistListView& view = *world.app->frmPl().l();
-    world.app->frmPl().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&world.app->frmPl()));
+    PlaylistListView& view = *world.app->playlistWindow().listView();
+    world.app->playlistWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&world.app->playlistWindow()));
     const QPoint row = rowCentre(view, 2);
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, row);
     QCOMPARE(world.list().selected(), 2);
@@ -222,9 +222,9 @@ void TestPlaylistView::doubleClickPlays() {
     QVERIFY(world.app);
     const QStringList paths = tones(world, 2);
     addAll(world, paths);
-    PlaylistListView& view = *world.app->frmPl().l();
-    world.app->frmPl().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&world.app->frmPl()));
+    PlaylistListView& view = *world.app->playlistWindow().listView();
+    world.app->playlistWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&world.app->playlistWindow()));
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, rowCentre(view, 1));
     QCOMPARE(world.app->playlist().cursor().file, paths[0]);
     QCOMPARE(world.app->playlist().cursor().track, 1L);
@@ -234,9 +234,9 @@ void TestPlaylistView::clickMovesScroller() {
     PlaylistWorld world;
     QVERIFY(world.app);
     world.fill({"a", "b", "c", "d"});
-    PlaylistListView& view = *world.app->frmPl().l();
-    world.app->frmPl().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&world.app->frmPl()));
+    PlaylistListView& view = *world.app->playlistWindow().listView();
+    world.app->playlistWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&world.app->playlistWindow()));
     world.scroller().setMax(10); // the click sets the value only, not Max
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rowCentre(view, 3));
     QCOMPARE(world.scroller().Value(), 3);
@@ -253,9 +253,9 @@ void TestPlaylistView::manyEntriesScroll() {
         for (int i = 1; i <= 100000; ++i)
             list.append(QStringLiteral("Title %1").arg(i), "1:00", "/m/x.mp3");
     }
-    world.app->frmPl().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&world.app->frmPl()));
-    PlaylistListView& view = *world.app->frmPl().l();
+    world.app->playlistWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&world.app->playlistWindow()));
+    PlaylistListView& view = *world.app->playlistWindow().listView();
     SelectTrack(world.app->playlistContext(), 99999);
     QVERIFY(view.viewport()->rect().intersects(view.visualRect(list.index(99998, 0))));
     QCOMPARE(world.scroller().Value(), 99999);

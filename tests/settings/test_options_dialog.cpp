@@ -102,7 +102,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(QString, tip);
-        OptionsDialog& dialog = app->frmSet();
+        OptionsDialog& dialog = app->optionsDialog();
         const auto* widget = dialog.findChild<QWidget*>(name);
         QVERIFY(widget);
         QWidget* expectedParent = page < 0 ? static_cast<QWidget*>(&dialog) : dialog.fraGen[page];
@@ -113,53 +113,53 @@ private slots:
     }
 
     void theDialogAndItsPages() {
-        OptionsDialog& dialog = app->frmSet();
+        OptionsDialog& dialog = app->optionsDialog();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Options and preferences..."));
         QCOMPARE(dialog.size(), QSize(434, 191));
-        QCOMPARE(dialog.Tab->count(), 5);
-        QCOMPARE(dialog.Tab->tabText(4), QStringLiteral("P&lugins"));
+        QCOMPARE(dialog.tabs->count(), 5);
+        QCOMPARE(dialog.tabs->tabText(4), QStringLiteral("P&lugins"));
         QCOMPARE(dialog.fraGen[0]->toolTip(), QStringLiteral("General setings"));
-        QCOMPARE(dialog.lstTypes->count(), 7);
-        QCOMPARE(dialog.lstTypes->item(4)->text(), QStringLiteral("midi"));
-        QCOMPARE(dialog.sliT->maximum(), 250);
-        QCOMPARE(dialog.sliI->minimum(), 1);
-        dialog.Tab->setCurrentIndex(3);
+        QCOMPARE(dialog.typesList->count(), 7);
+        QCOMPARE(dialog.typesList->item(4)->text(), QStringLiteral("midi"));
+        QCOMPARE(dialog.transparencySlider->maximum(), 250);
+        QCOMPARE(dialog.trayIconSlider->minimum(), 1);
+        dialog.tabs->setCurrentIndex(3);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(dialog.fraGen[i]->isVisibleTo(&dialog), i == 3);
     }
 
     void openingFillsThePluginLineAndDisablesThePlayer() {
         OpenOptions(app->settingsContext());
-        OptionsDialog& dialog = app->frmSet();
-        QCOMPARE(dialog.lstPlugs->count(), 1);
-        QCOMPARE(dialog.lstPlugs->item(0)->text(), QStringLiteral("1. Olvex_v1 version 1.0"));
-        QVERIFY(!app->frmMn().isEnabled());
+        OptionsDialog& dialog = app->optionsDialog();
+        QCOMPARE(dialog.pluginsList->count(), 1);
+        QCOMPARE(dialog.pluginsList->item(0)->text(), QStringLiteral("1. Olvex_v1 version 1.0"));
+        QVERIFY(!app->playerWindow().isEnabled());
         QVERIFY(dialog.isVisible());
-        dialog.cmdCancel->click();
-        QVERIFY(app->frmMn().isEnabled());
+        dialog.cancelButton->click();
+        QVERIFY(app->playerWindow().isEnabled());
         QVERIFY(settingsBytes().isEmpty()); // Cancel saves nothing
     }
 
     void applyTakesTheBoxesAndSaves() {
         OpenOptions(app->settingsContext());
-        OptionsDialog& dialog = app->frmSet();
-        dialog.chkLoop->setChecked(true);
-        dialog.chkStart->setChecked(true);
-        dialog.chkTop->setChecked(true);
+        OptionsDialog& dialog = app->optionsDialog();
+        dialog.repeatBox->setChecked(true);
+        dialog.autostartBox->setChecked(true);
+        dialog.onTopBox->setChecked(true);
         QVERIFY(!app->options.OptLoop); // a click alone changes nothing
-        dialog.cmdApply->click();
+        dialog.applyButton->click();
         QVERIFY(app->options.OptLoop);
         QVERIFY(app->options.OptTop);
-        QVERIFY(app->frmMn().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(app->playerWindow().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(settingsBytes().contains("Loop=true"));
         QVERIFY(QFile::exists(QDir(root.path()).filePath("config/autostart/zunovo.desktop")));
         QVERIFY(dialog.isVisible());
 
-        dialog.chkStart->setChecked(false);
-        dialog.cmdSave->click();
+        dialog.autostartBox->setChecked(false);
+        dialog.saveButton->click();
         QVERIFY(!QFile::exists(QDir(root.path()).filePath("config/autostart/zunovo.desktop")));
-        QVERIFY(app->frmMn().isEnabled());
-        QVERIFY(!app->hasOptionsDialog() || !app->frmSet().isVisible());
+        QVERIFY(app->playerWindow().isEnabled());
+        QVERIFY(!app->hasOptionsDialog() || !app->optionsDialog().isVisible());
     }
 
     void transparencySliderReleaseApplies_data() {
@@ -173,41 +173,41 @@ private slots:
         QFETCH(int, slider);
         QFETCH(int, opacity);
         OpenOptions(app->settingsContext());
-        QSlider* sliT = app->frmSet().sliT;
-        sliT->setSliderDown(true);
-        sliT->setValue(slider);
-        sliT->setSliderDown(false); // the release
+        QSlider* transparencySlider = app->optionsDialog().transparencySlider;
+        transparencySlider->setSliderDown(true);
+        transparencySlider->setValue(slider);
+        transparencySlider->setSliderDown(false); // the release
         QCOMPARE(int(app->options.OptTrans), opacity);
-        QCOMPARE(app->frmMn().windowOpacity(), opacity / 255.0);
+        QCOMPARE(app->playerWindow().windowOpacity(), opacity / 255.0);
         QVERIFY(settingsBytes().contains("Trans=" + QByteArray::number(opacity)));
     }
 
     void iconSliderChangesAtOnceAndSavesOnRelease() {
         OpenOptions(app->settingsContext());
-        QSlider* sliI = app->frmSet().sliI;
-        const qint64 before = app->frmMn().windowIcon().cacheKey();
-        sliI->setValue(6); // the keyboard: changes, saves nothing
+        QSlider* trayIconSlider = app->optionsDialog().trayIconSlider;
+        const qint64 before = app->playerWindow().windowIcon().cacheKey();
+        trayIconSlider->setValue(6); // the keyboard: changes, saves nothing
         QCOMPARE(app->options.OptIcon, int16_t{6});
-        QVERIFY(app->frmMn().windowIcon().cacheKey() != before);
+        QVERIFY(app->playerWindow().windowIcon().cacheKey() != before);
         QVERIFY(settingsBytes().isEmpty());
-        sliI->setSliderDown(true);
-        sliI->setValue(8);
-        sliI->setSliderDown(false);
-        app->frmSet().cmdCancel->click();
+        trayIconSlider->setSliderDown(true);
+        trayIconSlider->setValue(8);
+        trayIconSlider->setSliderDown(false);
+        app->optionsDialog().cancelButton->click();
         QVERIFY(settingsBytes().contains("Icon=8"));
     }
 
     void typeSelection() {
-        OptionsDialog& dialog = app->frmSet();
-        dialog.cmdAll->click();
-        QCOMPARE(dialog.lstTypes->selectedItems().size(), 7);
-        dialog.cmdNone->click();
-        QCOMPARE(dialog.lstTypes->selectedItems().size(), 0);
-        QCOMPARE(dialog.lstTypes->currentRow(), -1);
-        dialog.cmdReg->click();
+        OptionsDialog& dialog = app->optionsDialog();
+        dialog.allButton->click();
+        QCOMPARE(dialog.typesList->selectedItems().size(), 7);
+        dialog.noneButton->click();
+        QCOMPARE(dialog.typesList->selectedItems().size(), 0);
+        QCOMPARE(dialog.typesList->currentRow(), -1);
+        dialog.registerButton->click();
         QVERIFY(!QFile::exists(QDir(root.path()).filePath("data/applications/zunovo.desktop")));
-        dialog.lstTypes->item(5)->setSelected(true);
-        dialog.cmdReg->click();
+        dialog.typesList->item(5)->setSelected(true);
+        dialog.registerButton->click();
         QFile entry(QDir(root.path()).filePath("data/applications/zunovo.desktop"));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains("MimeType=audio/x-mpegurl;audio/mpegurl;"));

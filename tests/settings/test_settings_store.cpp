@@ -21,7 +21,7 @@ QByteArray fileBytes(const QString& path) {
 }
 
 QWidget* volumeKnob(PlayerApp& app) {
-    return app.frmMn().findChild<QWidget*>(QStringLiteral("picMVol"));
+    return app.playerWindow().findChild<QWidget*>(QStringLiteral("picMVol"));
 }
 
 // Every boolean setting with its section, key and global.
@@ -63,23 +63,23 @@ private slots:
             app->options.OptIcon = 4;
             app->options.OptSkin = 1;
             app->options.OptSPath = root.filePath(QStringLiteral("skins/"));
-            app->frmMn().move(150, 75);
+            app->playerWindow().move(150, 75);
             RestoreVolume(app->playbackContext(), 1800); // the knob at 120 pixels
             SaveSettings(app->settingsContext(), true);
         }
         auto app = testsupport::boundPlayer(root);
         QVERIFY(app);
-        LoadSettings(app->settingsContext(), true, &app->frmMn());
+        LoadSettings(app->settingsContext(), true, &app->playerWindow());
         for (const BoolKey& k : BoolKeys)
             QVERIFY2(app->options.*k.global == value, k.key);
         QCOMPARE(app->options.OptTrans, uint8_t{200});
-        QCOMPARE(app->frmSet().sliT->value(), 195);
+        QCOMPARE(app->optionsDialog().transparencySlider->value(), 195);
         QCOMPARE(app->options.OptIcon, int16_t{4});
-        QCOMPARE(app->frmSet().sliI->value(), 4);
-        QCOMPARE(app->frmMn().pos(), QPoint(150, 75));
+        QCOMPARE(app->optionsDialog().trayIconSlider->value(), 4);
+        QCOMPARE(app->playerWindow().pos(), QPoint(150, 75));
         QCOMPARE(volumeKnob(*app)->x(), 120);
-        QCOMPARE(app->frmSet().chkLoop->isChecked(), value);
-        QCOMPARE(app->frmSet().chkMin->isChecked(), value);
+        QCOMPARE(app->optionsDialog().repeatBox->isChecked(), value);
+        QCOMPARE(app->optionsDialog().startMinimizedBox->isChecked(), value);
         QCOMPARE(app->companion.oIni->LoadIni("Sets", "Skin"), QStringLiteral("1"));
         QCOMPARE(app->companion.oIni->LoadIni("Sets", "SPath"), root.filePath("skins/"));
     }
@@ -116,11 +116,11 @@ private slots:
         QVERIFY(app);
         app->options.OptLoop = before;
         app->options.OptSnap = before;
-        app->frmSet().chkLoop->setChecked(before);
-        LoadSettings(app->settingsContext(), false, &app->frmSet());
+        app->optionsDialog().repeatBox->setChecked(before);
+        LoadSettings(app->settingsContext(), false, &app->optionsDialog());
         QCOMPARE(app->options.OptLoop, after);
         QCOMPARE(app->options.OptSnap, after);
-        QCOMPARE(app->frmSet().chkLoop->isChecked(), after);
+        QCOMPARE(app->optionsDialog().repeatBox->isChecked(), after);
     }
 
     void opacityFromStoredText_data() {
@@ -147,27 +147,27 @@ private slots:
         QTemporaryDir root;
         auto app = testsupport::boundPlayer(root, "[Sets]\nTrans=200\n");
         QVERIFY(app);
-        LoadSettings(app->settingsContext(), true, &app->frmMn());
-        QCOMPARE(app->frmMn().windowOpacity(), 200 / 255.0);
-        QCOMPARE(app->frmPl().windowOpacity(), 200 / 255.0);
-        QCOMPARE(app->frmSet().sliT->value(), 195);
+        LoadSettings(app->settingsContext(), true, &app->playerWindow());
+        QCOMPARE(app->playerWindow().windowOpacity(), 200 / 255.0);
+        QCOMPARE(app->playlistWindow().windowOpacity(), 200 / 255.0);
+        QCOMPARE(app->optionsDialog().transparencySlider->value(), 195);
     }
 
     void aMissingIconKeepsThePlayersOwnIcon() {
         QTemporaryDir root;
         auto app = testsupport::boundPlayer(root, "[Sets]\nIcon=7\n");
         QVERIFY(app);
-        const qint64 own = app->frmMn().windowIcon().cacheKey();
+        const qint64 own = app->playerWindow().windowIcon().cacheKey();
         app->options.OptIcon = 0;
         auto missing = testsupport::boundPlayer(root, "[Sets]\nTop=false\n");
-        LoadSettings(missing->settingsContext(), true, &missing->frmMn());
+        LoadSettings(missing->settingsContext(), true, &missing->playerWindow());
         QCOMPARE(missing->options.OptIcon, int16_t{0});
-        QCOMPARE(missing->frmMn().windowIcon().cacheKey(), own);
+        QCOMPARE(missing->playerWindow().windowIcon().cacheKey(), own);
 
         auto stored = testsupport::boundPlayer(root, "[Sets]\nIcon=7\n");
-        LoadSettings(stored->settingsContext(), true, &stored->frmMn());
+        LoadSettings(stored->settingsContext(), true, &stored->playerWindow());
         QCOMPARE(stored->options.OptIcon, int16_t{7});
-        QVERIFY(stored->frmMn().windowIcon().cacheKey() != own);
+        QVERIFY(stored->playerWindow().windowIcon().cacheKey() != own);
     }
 
     void openingTheDialogReappliesOnlySomeKeys() {
@@ -175,14 +175,14 @@ private slots:
         auto app = testsupport::boundPlayer(root, "[Sets]\nX=1500\nY=1500\nTrans=100\nTop=true\n"
                                                   "[List]\nShow=true\n");
         QVERIFY(app);
-        app->frmMn().move(10, 20);
-        app->frmMn().show();
+        app->playerWindow().move(10, 20);
+        app->playerWindow().show();
         OpenOptions(app->settingsContext());
-        QCOMPARE(app->frmMn().pos(), QPoint(10, 20));
-        QCOMPARE(app->frmMn().windowOpacity(), 1.0);
-        QVERIFY(app->frmMn().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(app->frmPl().isVisible());
-        QVERIFY(!app->frmMn().isEnabled());
+        QCOMPARE(app->playerWindow().pos(), QPoint(10, 20));
+        QCOMPARE(app->playerWindow().windowOpacity(), 1.0);
+        QVERIFY(app->playerWindow().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(app->playlistWindow().isVisible());
+        QVERIFY(!app->playerWindow().isEnabled());
     }
 
     void aSaveThatCannotBeWrittenLeavesThePreviousFile() {

@@ -38,8 +38,8 @@ public:
     }
 
     SkinEngine& skin() { return player->skin; }
-    PlayerWindow& main() { return player->frmMn(); }
-    PlaylistWindow& list() { return player->frmPl(); }
+    PlayerWindow& main() { return player->playerWindow(); }
+    PlaylistWindow& list() { return player->playlistWindow(); }
 
     std::unique_ptr<PlayerApp> player;
 

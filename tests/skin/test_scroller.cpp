@@ -20,7 +20,7 @@ void mouse(QWidget* target, QEvent::Type type, int y, Qt::MouseButtons held) {
 }
 
 // Presses the thumb at y = grab inside it, moves the pointer by dy pixels, and lets go.
-void drag(ctlScroller& scroller, int grab, int dy) {
+void drag(SkinScroller& scroller, int grab, int dy) {
     mouse(scroller.s(), QEvent::MouseButtonPress, grab, Qt::LeftButton);
     mouse(scroller.s(), QEvent::MouseMove, grab + dy, Qt::LeftButton);
     mouse(scroller.s(), QEvent::MouseButtonRelease, grab + dy, Qt::NoButton);
@@ -60,7 +60,7 @@ void TestScroller::valuePlacesThumb() {
     QFETCH(int, max);
     QFETCH(int, value);
     QFETCH(double, topPixels);
-    ctlScroller scroller;
+    SkinScroller scroller;
     scroller.setMax(max);
     scroller.setValue(value);
     QCOMPARE(scroller.Value(), value);
@@ -69,7 +69,7 @@ void TestScroller::valuePlacesThumb() {
 }
 
 void TestScroller::maxOfZeroOrLess() {
-    ctlScroller scroller;
+    SkinScroller scroller;
     scroller.setMax(10);
     scroller.setValue(5);
     scroller.setMax(-3);
@@ -101,7 +101,7 @@ void TestScroller::slidePlaceGivesValue() {
     QFETCH(int, topTwips);
     QFETCH(int, value);
     QFETCH(int, placedPixels);
-    ctlScroller scroller;
+    SkinScroller scroller;
     scroller.setMax(max);
     scroller.MSlide(topTwips);
     QCOMPARE(scroller.Value(), value);
@@ -123,11 +123,11 @@ void TestScroller::draggingClampsAndRaisesScroll() {
     QFETCH(int, max);
     QFETCH(int, dy);
     QFETCH(int, value);
-    ctlScroller scroller;
+    SkinScroller scroller;
     scroller.setSheet(&pledit_);
     scroller.setMax(max);
     QList<int> seen;
-    connect(&scroller, &ctlScroller::Scroll, [&] { seen << scroller.Value(); });
+    connect(&scroller, &SkinScroller::Scroll, [&] { seen << scroller.Value(); });
     scroller.setValue(0);
     mouse(scroller.s(), QEvent::MouseButtonPress, 6, Qt::LeftButton);
     QVERIFY(scroller.dragging());
@@ -144,10 +144,10 @@ void TestScroller::draggingClampsAndRaisesScroll() {
 }
 
 void TestScroller::noScrollWithoutEntries() {
-    ctlScroller scroller;
+    SkinScroller scroller;
     scroller.setMax(0);
     int raised = 0;
-    connect(&scroller, &ctlScroller::Scroll, [&] { ++raised; });
+    connect(&scroller, &SkinScroller::Scroll, [&] { ++raised; });
     drag(scroller, 3, 50);
     QCOMPARE(raised, 0);
     QCOMPARE(scroller.thumbTop(), 50 * 15.0);
@@ -158,7 +158,7 @@ void TestScroller::noScrollWithoutEntries() {
 
 void TestScroller::paintsTrackAndThumbFromTheSheet() {
     QWidget window;
-    ctlScroller& scroller = *new ctlScroller(&window);
+    SkinScroller& scroller = *new SkinScroller(&window);
     const QImage black = scroller.picture();
     scroller.Update(); // no sheet yet: nothing painted
     QCOMPARE(scroller.picture(), black);
@@ -183,7 +183,7 @@ void TestScroller::paintsTrackAndThumbFromTheSheet() {
 
 void TestScroller::keepsItsSize() {
     QWidget window;
-    ctlScroller& scroller = *new ctlScroller(&window);
+    SkinScroller& scroller = *new SkinScroller(&window);
     scroller.resize(40, 100);
     QCOMPARE(scroller.size(), QSize(20, 406));
     scroller.setGeometry(0, 0, 5, 1000);

@@ -178,7 +178,7 @@ void TestSkinCatalogue::playlistColours() {
     world.skin().RestoreSkin();
     QVERIFY(world.skin().SelectSkin(1));
     world.skin().ApplySelectedSkin();
-    const QPalette palette = world.list().l()->palette();
+    const QPalette palette = world.list().listView()->palette();
     QCOMPARE(palette.color(QPalette::Text), text);
     QCOMPARE(palette.color(QPalette::Base), background);
 }

@@ -67,7 +67,7 @@ void TestSkinLoading::noDigitsFileStopsBeforeBalance() {
     QCOMPARE(sheets.Numbers, first.sheets["Nums_Ex.bmp"]);
     QCOMPARE(sheets.Balance, first.sheets["Balance.bmp"]);
     // The heights are not adjusted to the new 12-pixel position bar.
-    QCOMPARE(world.main().picMSli()->height(), 10);
+    QCOMPARE(world.main().positionThumb()->height(), 10);
 }
 
 void TestSkinLoading::missingNeededFileLeavesMixOfSkins_data() {
@@ -90,9 +90,9 @@ void TestSkinLoading::missingNeededFileLeavesMixOfSkins() {
     QVERIFY(writeSkin(world.skinFolder("a"), first));
     QVERIFY(writeSkin(world.skinFolder("b"), second));
     world.skin().RestoreSkin();
-    const QImage playButton = world.main().picPl()->picture();
+    const QImage playButton = world.main().playButton()->picture();
     const QImage playlistBefore = grabbed(world.list());
-    const QColor listBefore = world.list().l()->palette().color(QPalette::Base);
+    const QColor listBefore = world.list().listView()->palette().color(QPalette::Base);
 
     QVERIFY(world.skin().SelectSkin(1));
     QVERIFY(!world.skin().ApplySkin());
@@ -107,9 +107,9 @@ void TestSkinLoading::missingNeededFileLeavesMixOfSkins() {
     QCOMPARE(s.Numbers, first.sheets["Nums_Ex.bmp"]);
     QCOMPARE(s.Balance, first.sheets["Balance.bmp"]);
     // No repaint: the areas keep the first skin's sprites, the playlist and its colours stay.
-    QCOMPARE(world.main().picPl()->picture(), playButton);
+    QCOMPARE(world.main().playButton()->picture(), playButton);
     QCOMPARE(grabbed(world.list()), playlistBefore);
-    QCOMPARE(world.list().l()->palette().color(QPalette::Base), listBefore);
+    QCOMPARE(world.list().listView()->palette().color(QPalette::Base), listBefore);
     // A new background wipes what was painted on the window itself (the title bar).
     QImage surface(275, 116, QImage::Format_RGB32);
     surface.fill(Qt::black);
@@ -212,13 +212,13 @@ void TestSkinLoading::heightsFollowTheSheets() {
     World world;
     QVERIFY(writeSkin(world.skinFolder(tag), variant(tag, 4)));
     world.skin().RestoreSkin();
-    QCOMPARE(world.main().picMSli()->size(), QSize(29, thumbHeight));
-    for (PictureArea* digit :
-         {world.main().A(), world.main().B(), world.main().C(), world.main().D()})
+    QCOMPARE(world.main().positionThumb()->size(), QSize(29, thumbHeight));
+    for (PictureArea* digit : {world.main().firstDigit(), world.main().secondDigit(),
+                               world.main().thirdDigit(), world.main().fourthDigit()})
         QCOMPARE(digit->size(), QSize(9, digitHeight));
     // The thumb shows the full height of the bar image.
     world.skin().player().PaintPosThumbDown();
-    QCOMPARE(world.main().picMSli()->picture(),
+    QCOMPARE(world.main().positionThumb()->picture(),
              world.skin().sheets().Posbar.copy(278, 0, 29, thumbHeight));
 }
 
@@ -229,8 +229,8 @@ void TestSkinLoading::lampWidthFollowsMonosterWidth() {
     for (const char* tag : {"Monoster56", "Standard", "Monoster60"})
         QVERIFY(writeSkin(world.skinFolder(tag), variant(tag, 11)));
     world.skin().RestoreSkin(); // entries: Monoster56, Monoster60, Standard
-    PictureArea& mono = *world.main().picM();
-    PictureArea& stereo = *world.main().picS();
+    PictureArea& mono = *world.main().monoLamp();
+    PictureArea& stereo = *world.main().stereoLamp();
     QCOMPARE(mono.geometry(), QRect(213, 41, 25, 12));
     world.skin().player().ShowMono();
     QCOMPARE(mono.picture(), world.skin().sheets().Monoster.copy(29, 0, 25, 12));
@@ -371,20 +371,21 @@ void TestSkinLoading::sliderThumbs() {
     const QImage& balance = world.skin().sheets().Balance;
     main.PaintVolThumbDown();
     main.PaintBalThumbDown();
-    QCOMPARE(world.main().picMVol()->picture(), volume.copy(volumePressed));
-    QCOMPARE(world.main().picMBal()->picture(), balance.copy(balancePressed));
+    QCOMPARE(world.main().volumeThumb()->picture(), volume.copy(volumePressed));
+    QCOMPARE(world.main().balanceThumb()->picture(), balance.copy(balancePressed));
     main.PaintVolThumb();
     main.PaintBalThumb();
-    QCOMPARE(world.main().picMVol()->picture(), volume.copy(volumeNormal));
-    QCOMPARE(world.main().picMBal()->picture(), balance.copy(balanceNormal));
+    QCOMPARE(world.main().volumeThumb()->picture(), volume.copy(volumeNormal));
+    QCOMPARE(world.main().balanceThumb()->picture(), balance.copy(balanceNormal));
 
     // A taller sheet has a taller thumb: everything below row 422.
     skin.sheets["Volume.bmp"] = noiseSheet(68, 440, 99);
     QVERIFY(writeSkin(world.skinFolder(tag), skin));
     world.skin().RestoreSkin();
     world.skin().player().PaintVolThumb();
-    QCOMPARE(world.main().picMVol()->size(), QSize(14, 18));
-    QCOMPARE(world.main().picMVol()->picture(), skin.sheets["Volume.bmp"].copy(15, 422, 14, 18));
+    QCOMPARE(world.main().volumeThumb()->size(), QSize(14, 18));
+    QCOMPARE(world.main().volumeThumb()->picture(),
+             skin.sheets["Volume.bmp"].copy(15, 422, 14, 18));
 }
 
 QTEST_MAIN(TestSkinLoading)

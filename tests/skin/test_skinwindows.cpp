@@ -31,7 +31,7 @@ void TestSkinWindows::compareWindows(World& world, const QString& folder) {
         expectedMain.save("/tmp/h3b-expected-main.png");
     }
     QVERIFY2(player == expectedMain, qPrintable(firstDifference(player, expectedMain)));
-    const QColor background = world.list().l()->palette().color(QPalette::Base);
+    const QColor background = world.list().listView()->palette().color(QPalette::Base);
     const QImage list = grabbed(world.list());
     const QImage expectedList = expectedPlaylist(sheets, background);
     QVERIFY2(list == expectedList, qPrintable(firstDifference(list, expectedList)));
@@ -53,8 +53,8 @@ void TestSkinWindows::windowsShowEverySprite() {
     QCOMPARE(world.skin().catalogue().selected(), 0);
     compareWindows(world, world.skinFolder(tag));
     // The list colours come from the skin's colour file.
-    QCOMPARE(world.list().l()->palette().color(QPalette::Base), QColor("#445566"));
-    QCOMPARE(world.list().l()->palette().color(QPalette::Text), QColor("#112233"));
+    QCOMPARE(world.list().listView()->palette().color(QPalette::Base), QColor("#445566"));
+    QCOMPARE(world.list().listView()->palette().color(QPalette::Text), QColor("#112233"));
 }
 
 // The project's own skins and the generator's test skins, when the build has made them.
@@ -160,7 +160,7 @@ void TestSkinWindows::playlistWindowHoldsItsHiddenAreas() {
     QCOMPARE(world.main().windowTitle(), QString("Zunovo.Main.Window"));
     QVERIFY(world.main().windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(world.list().size(), QSize(275, 464));
-    QCOMPARE(world.list().l()->columnCount(), 2);
+    QCOMPARE(world.list().listView()->columnCount(), 2);
     const QMap<QString, QRect> hidden = {
         {"picAddUrl", {14, 402, 22, 18}},  {"picAddDir", {14, 420, 22, 18}},
         {"AddBar", {11, 402, 3, 54}},      {"picRemMisc", {43, 384, 22, 18}},
