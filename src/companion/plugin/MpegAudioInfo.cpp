@@ -21,12 +21,15 @@ namespace {
 constexpr long resyncLimit = 1 << 20;
 
 struct Mpg123Deleter {
-    void operator()(mpg123_handle* handle) const {
-        mpg123_close(handle);
-        mpg123_delete(handle);
-    }
+    void operator()(mpg123_handle* handle) const { mpg123_delete(handle); }
 };
 using Mpg123Handle = std::unique_ptr<mpg123_handle, Mpg123Deleter>;
+
+// A decoder with a file open; closing the file leaves the decoder for the next one.
+struct Mpg123Closer {
+    void operator()(mpg123_handle* handle) const { mpg123_close(handle); }
+};
+using OpenDecoder = std::unique_ptr<mpg123_handle, Mpg123Closer>;
 
 // An open file, closed with its owner.
 class FileDescriptor {
@@ -107,7 +110,7 @@ off_t seekBlocks(void* reader, off_t offset, int whence) {
     return static_cast<BlockReader*>(reader)->seek(offset, whence);
 }
 
-Mpg123Handle openDecoder(BlockReader& reader) {
+Mpg123Handle makeDecoder() {
     int error = MPG123_OK;
     Mpg123Handle handle(mpg123_new(nullptr, &error));
     if (!handle)
@@ -117,10 +120,17 @@ Mpg123Handle openDecoder(BlockReader& reader) {
     mpg123_param(handle.get(), MPG123_ADD_FLAGS,
                  MPG123_QUIET | MPG123_IGNORE_INFOFRAME | MPG123_SKIP_ID3V2, 0);
     mpg123_param(handle.get(), MPG123_RESYNC_LIMIT, resyncLimit, 0);
-    if (mpg123_replace_reader_handle(handle.get(), readBlocks, seekBlocks, nullptr) != MPG123_OK ||
-        mpg123_open_handle(handle.get(), &reader) != MPG123_OK)
-        return {};
     return handle;
+}
+
+// Each thread keeps one decoder: making one builds its tables anew, which costs more than
+// reading the first frames of a file. Closing a file makes the decoder forget all of it.
+OpenDecoder openDecoder(BlockReader& reader) {
+    thread_local const Mpg123Handle decoder = makeDecoder();
+    if (mpg123_replace_reader_handle(decoder.get(), readBlocks, seekBlocks, nullptr) != MPG123_OK ||
+        mpg123_open_handle(decoder.get(), &reader) != MPG123_OK)
+        return {};
+    return OpenDecoder(decoder.get());
 }
 
 bool nextFrame(mpg123_handle* handle) {
@@ -238,7 +248,7 @@ std::optional<MpegAudioInfo> readMpegAudioInfo(const QString& path, MpegLengthBy
     if (file.get() < 0)
         throw CompanionError(QStringLiteral("Cannot open \"%1\".").arg(path));
     BlockReader reader(file.get(), facts.st_size);
-    const Mpg123Handle handle = openDecoder(reader);
+    const OpenDecoder handle = openDecoder(reader);
     if (!handle || !nextFrame(handle.get()))
         return std::nullopt;
 
