@@ -77,8 +77,10 @@ public:
     }
 
 private:
-    // Enough for the frames an estimate looks at in one or a few reads.
-    static constexpr size_t blockSize = 16 * 1024;
+    // The first block holds the frames that give a length in most files; a decoder that
+    // reads on through the frames gets ever larger blocks.
+    static constexpr size_t firstBlock = 16 * 1024;
+    static constexpr size_t largestBlock = 256 * 1024;
 
     bool holds(int64_t position) const {
         return position >= blockStart_ && position < blockStart_ + blockBytes_;
@@ -86,9 +88,13 @@ private:
 
     // False on a read error; at the end of the file the block is left empty, which reads as 0.
     bool fill() {
-        if (!block_)
-            block_ = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
-        const ssize_t got = pread(fd_, block_.get(), blockSize, off_t(position_));
+        const bool onward = blockBytes_ > 0 && position_ == blockStart_ + blockBytes_;
+        const size_t size = onward ? std::min(capacity_ * 2, largestBlock) : capacity_;
+        if (!block_ || size != capacity_) {
+            block_ = std::make_unique_for_overwrite<unsigned char[]>(size);
+            capacity_ = size;
+        }
+        const ssize_t got = pread(fd_, block_.get(), capacity_, off_t(position_));
         blockStart_ = position_;
         blockBytes_ = std::max<ssize_t>(got, 0);
         return got >= 0;
@@ -99,6 +105,7 @@ private:
     int64_t position_ = 0;
     int64_t blockStart_ = 0;
     int64_t blockBytes_ = 0;
+    size_t capacity_ = firstBlock;
     std::unique_ptr<unsigned char[]> block_;
 };
 
