@@ -94,7 +94,10 @@ private:
             block_ = std::make_unique_for_overwrite<unsigned char[]>(size);
             capacity_ = size;
         }
-        const ssize_t got = pread(fd_, block_.get(), capacity_, off_t(position_));
+        ssize_t got = 0;
+        do
+            got = pread(fd_, block_.get(), capacity_, off_t(position_));
+        while (got < 0 && errno == EINTR);
         blockStart_ = position_;
         blockBytes_ = std::max<ssize_t>(got, 0);
         return got >= 0;
@@ -134,10 +137,12 @@ Mpg123Handle makeDecoder() {
 // reading the first frames of a file. Closing a file makes the decoder forget all of it.
 OpenDecoder openDecoder(BlockReader& reader) {
     thread_local const Mpg123Handle decoder = makeDecoder();
-    if (mpg123_replace_reader_handle(decoder.get(), readBlocks, seekBlocks, nullptr) != MPG123_OK ||
-        mpg123_open_handle(decoder.get(), &reader) != MPG123_OK)
+    if (mpg123_replace_reader_handle(decoder.get(), readBlocks, seekBlocks, nullptr) != MPG123_OK)
         return {};
-    return OpenDecoder(decoder.get());
+    OpenDecoder opened(decoder.get()); // closed as well when the opening fails half-way
+    if (mpg123_open_handle(decoder.get(), &reader) != MPG123_OK)
+        return {};
+    return opened;
 }
 
 bool nextFrame(mpg123_handle* handle) {
