@@ -70,10 +70,12 @@ struct Measured {
 };
 
 // Starts the player with `arguments`, lets it settle, and measures it for `seconds`. The
-// output goes to SDL's disk driver, so that the audio it writes shows that it plays.
-Measured measure(const QTemporaryDir& dir, const QStringList& arguments, int seconds) {
+// output goes to SDL's disk driver, so that the audio it writes shows that it plays. Each
+// start has settings of its own: the idle player must not find the playlist that the playing
+// one saved when it was ended.
+Measured measure(const QStringList& arguments, int seconds) {
+    const QTemporaryDir dir;
     const QString heard = dir.filePath(QStringLiteral("heard.raw"));
-    QFile::remove(heard);
     QProcess player;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -97,15 +99,16 @@ Measured measure(const QTemporaryDir& dir, const QStringList& arguments, int sec
 }
 
 // mpv playing `file` to its null output, which takes the audio in real time as a sound card
-// would. Its own settings stay out: it finds no configuration in the bench's folder. Nothing
+// would. Its own settings stay out: it finds no configuration in its empty folder. Nothing
 // when mpv is not installed; -1 when it did not run through.
-std::optional<double> measureMpv(const QTemporaryDir& dir, const QString& file, int seconds) {
+std::optional<double> measureMpv(const QString& file, int seconds) {
     const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
     if (mpv.isEmpty())
         return std::nullopt;
+    const QTemporaryDir dir;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("mpv-config")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
     process.setProcessEnvironment(env);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
@@ -134,13 +137,13 @@ int main(int argc, char** argv) {
     }
     const double mpg123 = (childrenCpuSeconds() - childrenBefore) / fileSeconds;
 
-    const Measured playing = measure(dir, {file}, playSeconds);
-    const Measured idle = measure(dir, {}, playSeconds);
+    const Measured playing = measure({file}, playSeconds);
+    const Measured idle = measure({}, playSeconds);
     if (playing.cpuPerSecond < 0 || idle.cpuPerSecond < 0) {
         std::fprintf(stderr, "the player did not run\n");
         return 1;
     }
-    const std::optional<double> mpv = measureMpv(dir, file, playSeconds);
+    const std::optional<double> mpv = measureMpv(file, playSeconds);
 
     std::printf("CPU seconds per second (192 kbit/s MP3, %d s file):\n", fileSeconds);
     std::printf("  mpg123 -t (decode only, per second of audio)  %.5f\n", mpg123);
