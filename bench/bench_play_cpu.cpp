@@ -37,13 +37,16 @@ double childrenCpuSeconds() {
     return bench::cpuSeconds(RUSAGE_CHILDREN);
 }
 
-// User and system CPU seconds of a running process, all its threads.
+// User and system CPU seconds of a running process, all its threads; -1 once it has ended
+// (with no event loop here, an ended child stays a zombie whose times no longer grow).
 double processCpuSeconds(qint64 pid) {
     QFile statFile(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!statFile.open(QIODevice::ReadOnly))
         return -1;
     const QString stat = QString::fromLatin1(statFile.readAll());
     const QStringList fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.value(0) == u"Z" || fields.value(0) == u"X")
+        return -1;
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
 }
 
@@ -71,8 +74,10 @@ struct Measured {
 
 // Starts the player with `arguments`, lets it settle, and measures it for `seconds`. The
 // output goes to SDL's disk driver, so that the audio it writes shows that it plays. Each
-// start has settings of its own: the idle player must not find the playlist that the playing
-// one saved when it was ended.
+// start has settings of its own, so the idle player does not find the playlist that the
+// playing one saved when it was ended, and a temporary folder of its own, where the player
+// keeps the socket that makes it the only one: a player running elsewhere on the machine
+// would otherwise take the file over.
 Measured measure(const QStringList& arguments, int seconds) {
     const QTemporaryDir dir;
     const QString heard = dir.filePath(QStringLiteral("heard.raw"));
@@ -83,6 +88,7 @@ Measured measure(const QStringList& arguments, int seconds) {
     env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), heard);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("TMPDIR"), dir.path());
     player.setProcessEnvironment(env);
     player.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     player.setStandardErrorFile(QProcess::nullDevice());
