@@ -130,6 +130,8 @@ Mpg123Handle makeDecoder() {
     mpg123_param(handle.get(), MPG123_ADD_FLAGS,
                  MPG123_QUIET | MPG123_IGNORE_INFOFRAME | MPG123_SKIP_ID3V2, 0);
     mpg123_param(handle.get(), MPG123_RESYNC_LIMIT, resyncLimit, 0);
+    if (mpg123_replace_reader_handle(handle.get(), readBlocks, seekBlocks, nullptr) != MPG123_OK)
+        throw CompanionError(QStringLiteral("The MPEG decoder does not take a reader."));
     return handle;
 }
 
@@ -137,8 +139,6 @@ Mpg123Handle makeDecoder() {
 // reading the first frames of a file. Closing a file makes the decoder forget all of it.
 OpenDecoder openDecoder(BlockReader& reader) {
     thread_local const Mpg123Handle decoder = makeDecoder();
-    if (mpg123_replace_reader_handle(decoder.get(), readBlocks, seekBlocks, nullptr) != MPG123_OK)
-        return {};
     OpenDecoder opened(decoder.get()); // closed as well when the opening fails half-way
     if (mpg123_open_handle(decoder.get(), &reader) != MPG123_OK)
         return {};
