@@ -1,8 +1,9 @@
 // The whole player's CPU while a track plays: the real executable started on an MP3 (its
 // user-interface thread with the 200 ms timer, the engine's threads, everything), measured
 // from /proc over some seconds of playback, beside mpg123 decoding the same file (-t: decode
-// only, no output) in the same run, and beside the same player idle. Prints ratios; asserts
-// nothing.
+// only, no output) in the same run, beside the same player idle, and beside mpv playing the
+// same file to its null output, measured the same way over the same seconds (skipped when
+// mpv is not installed). Prints ratios; asserts nothing.
 //
 // Usage: bench_play_cpu [seconds of playback to measure, default 10]
 #include "BenchSupport.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -20,6 +22,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -33,14 +37,34 @@ double childrenCpuSeconds() {
     return bench::cpuSeconds(RUSAGE_CHILDREN);
 }
 
-// User and system CPU seconds of a running process, all its threads.
+// User and system CPU seconds of a running process, all its threads; -1 once it has ended
+// (with no event loop here, an ended child stays a zombie whose times no longer grow).
 double processCpuSeconds(qint64 pid) {
     QFile statFile(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!statFile.open(QIODevice::ReadOnly))
         return -1;
     const QString stat = QString::fromLatin1(statFile.readAll());
     const QStringList fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.value(0) == u"Z" || fields.value(0) == u"X")
+        return -1;
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
+// Lets a started process settle, then measures its CPU seconds per second over `seconds`,
+// calling `mark` right after each of the two readings; ends the process. -1 when it did not
+// run through.
+double measureCpu(QProcess& process, int seconds, const std::function<void()>& mark) {
+    if (!process.waitForStarted())
+        return -1;
+    std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
+    const double before = processCpuSeconds(process.processId());
+    mark();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double after = processCpuSeconds(process.processId());
+    mark();
+    process.terminate();
+    process.waitForFinished(10000);
+    return before >= 0 && after >= 0 ? (after - before) / seconds : -1;
 }
 
 struct Measured {
@@ -49,10 +73,14 @@ struct Measured {
 };
 
 // Starts the player with `arguments`, lets it settle, and measures it for `seconds`. The
-// output goes to SDL's disk driver, so that the audio it writes shows that it plays.
-Measured measure(const QTemporaryDir& dir, const QStringList& arguments, int seconds) {
+// output goes to SDL's disk driver, so that the audio it writes shows that it plays. Each
+// start has settings of its own, so the idle player does not find the playlist that the
+// playing one saved when it was ended, and a temporary folder of its own, where the player
+// keeps the socket that makes it the only one: a player running elsewhere on the machine
+// would otherwise take the file over.
+Measured measure(const QStringList& arguments, int seconds) {
+    const QTemporaryDir dir;
     const QString heard = dir.filePath(QStringLiteral("heard.raw"));
-    QFile::remove(heard);
     QProcess player;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -60,27 +88,38 @@ Measured measure(const QTemporaryDir& dir, const QStringList& arguments, int sec
     env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), heard);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("TMPDIR"), dir.path());
     player.setProcessEnvironment(env);
     player.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     player.setStandardErrorFile(QProcess::nullDevice());
     player.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zunovo")),
                  arguments);
+    QList<qint64> heardBytes;
     Measured result;
-    if (!player.waitForStarted())
-        return result;
-    std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
-    const double before = processCpuSeconds(player.processId());
-    const qint64 bytesBefore = QFileInfo(heard).size();
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const double after = processCpuSeconds(player.processId());
-    const qint64 bytesAfter = QFileInfo(heard).size();
-    player.terminate();
-    player.waitForFinished(10000);
-    if (before >= 0 && after >= 0)
-        result.cpuPerSecond = (after - before) / seconds;
+    result.cpuPerSecond =
+        measureCpu(player, seconds, [&] { heardBytes << QFileInfo(heard).size(); });
     // 48 kHz, stereo, 32-bit float: samples that are not silence are not told apart here.
-    result.audioSeconds = double(bytesAfter - bytesBefore) / (48000.0 * 2 * sizeof(float));
+    if (heardBytes.size() == 2)
+        result.audioSeconds = double(heardBytes[1] - heardBytes[0]) / (48000.0 * 2 * sizeof(float));
     return result;
+}
+
+// mpv playing `file` to its null output, which takes the audio in real time as a sound card
+// would. Its own settings stay out: it finds no configuration in its empty folder. Nothing
+// when mpv is not installed; -1 when it did not run through.
+std::optional<double> measureMpv(const QString& file, int seconds) {
+    const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    if (mpv.isEmpty())
+        return std::nullopt;
+    const QTemporaryDir dir;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(mpv, {QStringLiteral("--no-video"), QStringLiteral("--ao=null"), file});
+    return measureCpu(process, seconds, [] {});
 }
 
 } // namespace
@@ -104,17 +143,26 @@ int main(int argc, char** argv) {
     }
     const double mpg123 = (childrenCpuSeconds() - childrenBefore) / fileSeconds;
 
-    const Measured playing = measure(dir, {file}, playSeconds);
-    const Measured idle = measure(dir, {}, playSeconds);
+    const Measured playing = measure({file}, playSeconds);
+    const Measured idle = measure({}, playSeconds);
     if (playing.cpuPerSecond < 0 || idle.cpuPerSecond < 0) {
         std::fprintf(stderr, "the player did not run\n");
         return 1;
     }
+    const std::optional<double> mpv = measureMpv(file, playSeconds);
 
     std::printf("CPU seconds per second (192 kbit/s MP3, %d s file):\n", fileSeconds);
     std::printf("  mpg123 -t (decode only, per second of audio)  %.5f\n", mpg123);
+    if (!mpv)
+        std::printf("  mpv --no-video --ao=null                      not installed, skipped\n");
+    else if (*mpv < 0)
+        std::printf("  mpv --no-video --ao=null                      did not run, skipped\n");
+    else
+        std::printf("  mpv --no-video --ao=null (%2d s measured)      %.5f\n", playSeconds, *mpv);
     std::printf("  whole player, playing (%2d s measured)         %.5f  ratio to mpg123 %.2f\n",
                 playSeconds, playing.cpuPerSecond, playing.cpuPerSecond / mpg123);
+    if (mpv && *mpv > 0)
+        std::printf("%57sratio to mpv %.2f\n", "", playing.cpuPerSecond / *mpv);
     std::printf("  whole player, idle, nothing loaded            %.5f  ratio to mpg123 %.2f\n",
                 idle.cpuPerSecond, idle.cpuPerSecond / mpg123);
     std::printf("  audio the output wrote while measured: %.1f s playing, %.1f s idle\n",

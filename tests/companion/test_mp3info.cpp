@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 void run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
@@ -139,6 +143,10 @@ private slots:
     void unopenableFilesThrow();
     void gettimeOfEveryKind_data();
     void gettimeOfEveryKind();
+    void id3v1TagIsNoAudioInAnEstimate();
+    void gettimeOfDamagedFiles_data();
+    void gettimeOfDamagedFiles();
+    void threadsReadAlike();
 
 private:
     QTemporaryDir dir;
@@ -389,6 +397,89 @@ void TestMp3Info::gettimeOfEveryKind() {
         writeAll(path, content);
     auto info = makeMP3info();
     QCOMPARE(info->gettime(path, true), expected);
+}
+
+void TestMp3Info::id3v1TagIsNoAudioInAnEstimate() {
+    // 72-byte frames without padding: the 128 bytes of the tag would add two frames.
+    const QString path =
+        makeTone(dir, "id3v1.mp3",
+                 {"-c:a", "libmp3lame", "-ac", "1", "-ar", "8000", "-b:a", "8k", "-write_xing", "0",
+                  "-id3v2_version", "0", "-af", "apad=whole_dur=10"});
+    writeAll(path, readAll(path) + "TAG" + QByteArray("A tagged tone").leftJustified(125, '\0'));
+
+    const auto counted = readMpegAudioInfo(path, MpegLengthBy::Count);
+    const auto estimated = readMpegAudioInfo(path, MpegLengthBy::Estimate);
+    QVERIFY(counted && estimated);
+    QCOMPARE(estimated->lengthSource, MpegAudioInfo::LengthSource::Estimate);
+    QVERIFY(counted->frames > 100); // more than an estimate looks at
+    QCOMPARE(estimated->frames, counted->frames);
+}
+
+void TestMp3Info::gettimeOfDamagedFiles_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("head");  // put in front of the encoded stream
+    QTest::addColumn<double>("keptShare"); // of the encoded file, from its start
+    QTest::addColumn<QString>("expected");
+
+    const QStringList cbr{"-c:a", "libmp3lame", "-b:a", "128k", "-write_xing", "0"};
+    const QStringList vbr{"-c:a", "libmp3lame", "-q:a", "4"};
+    const QByteArray noHead;
+    // ID3 version 2.4, size 0x0fffffff: far past the end of the file.
+    const QByteArray hugeTag("ID3\x04\x00\x00\x7f\x7f\x7f\x7f", 10);
+    QTest::newRow("CBR cut to 40 %: the estimate follows the size")
+        << cbr << noHead << 0.4 << "0:04";
+    QTest::newRow("VBR cut to 40 %: the Xing header still tells the whole")
+        << vbr << noHead << 0.4 << "0:10";
+    QTest::newRow("cut inside the first frame") << cbr << noHead << 0.0005 << "";
+    QTest::newRow("ID3v2 tag claiming more than the file") << cbr << hugeTag << 1.0 << "";
+}
+
+void TestMp3Info::gettimeOfDamagedFiles() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, head);
+    QFETCH(double, keptShare);
+    QFETCH(QString, expected);
+
+    QString path =
+        makeTone(dir, QStringLiteral("damaged%1.mp3").arg(++fileNumber),
+                 options + QStringList{"-id3v2_version", "0", "-af", "apad=whole_dur=10"});
+    const QByteArray stream = readAll(path);
+    writeAll(path, head + stream.left(qsizetype(stream.size() * keptShare)));
+    auto info = makeMP3info();
+    QCOMPARE(info->gettime(path, true), expected);
+}
+
+void TestMp3Info::threadsReadAlike() {
+    // Files of different kinds, read in turn on each thread: one thread's reading must not
+    // disturb another's, nor one file's the next.
+    const QStringList paths{
+        makeTone(dir, "thread0.mp3", {"-c:a", "libmp3lame", "-q:a", "4"}),
+        makeTone(dir, "thread1.mp3",
+                 {"-c:a", "libmp3lame", "-b:a", "192k", "-write_xing", "0", "-id3v2_version", "0"}),
+        makeTone(dir, "thread2.mp2", {"-c:a", "mp2", "-ac", "1", "-ar", "24000", "-f", "mp2"}),
+    };
+    std::vector<std::optional<MpegAudioInfo>> expected;
+    for (const QString& path : paths) {
+        expected.push_back(readMpegAudioInfo(path, MpegLengthBy::Estimate));
+        QVERIFY(expected.back());
+    }
+
+    std::atomic<int> differing = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 50; ++round) {
+                const int which = (round + t) % int(paths.size());
+                const auto info = readMpegAudioInfo(paths[which], MpegLengthBy::Estimate);
+                if (!info || info->frames != expected[which]->frames ||
+                    info->bitrate != expected[which]->bitrate ||
+                    info->firstFrameOffset != expected[which]->firstFrameOffset)
+                    ++differing;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    QCOMPARE(differing.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMp3Info)

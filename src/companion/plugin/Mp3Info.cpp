@@ -5,6 +5,8 @@
 #include "PluginObjects.h"
 #include "TimeText.h"
 
+#include "companion/FailurePolicy.h"
+
 #include <QFileInfo>
 
 #include <cmath>
@@ -172,20 +174,22 @@ QString Mp3Info::gettime(QString& path, bool /*flag*/) {
 }
 
 std::optional<double> playingSeconds(const QString& path) {
-    const QFileInfo file(path);
-    if (!file.isFile()) // a folder, a pipe or nothing at all
-        return std::nullopt;
-    const QString suffix = file.suffix().toLower();
-    if (isMidiName(suffix))
-        return midiFileSeconds(path);
+    const QString suffix = QFileInfo(path).suffix().toLower();
     if (isMpegName(suffix)) {
+        // The MPEG reader opens regular files only, so it makes the check below itself.
         try {
             if (const auto info = readMpegAudioInfo(path, MpegLengthBy::Estimate))
                 return info->seconds;
-        } catch (const CompanionError&) {
+        } catch (const CompanionError& error) {
+            failure::trace("no playing time", error, failure::Site::here());
             return std::nullopt;
         }
+        return containerSeconds(path);
     }
+    if (!QFileInfo(path).isFile()) // a folder, a pipe or nothing at all
+        return std::nullopt;
+    if (isMidiName(suffix))
+        return midiFileSeconds(path);
     return containerSeconds(path);
 }
 

@@ -3,10 +3,15 @@
 #include "companion/Companion.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <mpg123.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -16,14 +21,106 @@ namespace {
 constexpr long resyncLimit = 1 << 20;
 
 struct Mpg123Deleter {
-    void operator()(mpg123_handle* handle) const {
-        mpg123_close(handle);
-        mpg123_delete(handle);
-    }
+    void operator()(mpg123_handle* handle) const { mpg123_delete(handle); }
 };
 using Mpg123Handle = std::unique_ptr<mpg123_handle, Mpg123Deleter>;
 
-Mpg123Handle openDecoder(int fd) {
+// A decoder with a file open; closing the file leaves the decoder for the next one.
+struct Mpg123Closer {
+    void operator()(mpg123_handle* handle) const { mpg123_close(handle); }
+};
+using OpenDecoder = std::unique_ptr<mpg123_handle, Mpg123Closer>;
+
+// An open file, closed with its owner.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The file as the decoder reads it: a block at a time, where the decoder's own reads take a
+// frame header or a frame body each and so cost a system call apiece.
+class BlockReader {
+public:
+    BlockReader(int fd, int64_t size) : fd_(fd), size_(size) {}
+
+    // Like read(2): what the block holds from the position on, refilled when it holds none.
+    ssize_t read(void* to, size_t count) {
+        if (!holds(position_) && !fill())
+            return -1;
+        const size_t held = size_t(blockStart_ + blockBytes_ - position_);
+        const size_t taken = std::min(count, held);
+        std::memcpy(to, block_.get() + (position_ - blockStart_), taken);
+        position_ += int64_t(taken);
+        return ssize_t(taken);
+    }
+
+    // Like lseek(2); the file's end is its size when it was opened.
+    off_t seek(off_t offset, int whence) {
+        const int64_t base = whence == SEEK_CUR ? position_ : whence == SEEK_END ? size_ : 0;
+        if ((whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) || base + offset < 0) {
+            errno = EINVAL;
+            return -1;
+        }
+        position_ = base + offset;
+        return off_t(position_);
+    }
+
+private:
+    // The first block holds the frames that give a length in most files; a decoder that
+    // reads on through the frames gets ever larger blocks.
+    static constexpr size_t firstBlock = 16 * 1024;
+    static constexpr size_t largestBlock = 256 * 1024;
+
+    bool holds(int64_t position) const {
+        return position >= blockStart_ && position < blockStart_ + blockBytes_;
+    }
+
+    // False on a read error; at the end of the file the block is left empty, which reads as 0.
+    bool fill() {
+        const bool onward = blockBytes_ > 0 && position_ == blockStart_ + blockBytes_;
+        const size_t size = onward ? std::min(capacity_ * 2, largestBlock) : capacity_;
+        if (!block_ || size != capacity_) {
+            block_ = std::make_unique_for_overwrite<unsigned char[]>(size);
+            capacity_ = size;
+        }
+        ssize_t got = 0;
+        do
+            got = pread(fd_, block_.get(), capacity_, off_t(position_));
+        while (got < 0 && errno == EINTR);
+        blockStart_ = position_;
+        blockBytes_ = std::max<ssize_t>(got, 0);
+        return got >= 0;
+    }
+
+    int fd_;
+    int64_t size_;
+    int64_t position_ = 0;
+    int64_t blockStart_ = 0;
+    int64_t blockBytes_ = 0;
+    size_t capacity_ = firstBlock;
+    std::unique_ptr<unsigned char[]> block_;
+};
+
+ssize_t readBlocks(void* reader, void* to, size_t count) {
+    return static_cast<BlockReader*>(reader)->read(to, count);
+}
+
+off_t seekBlocks(void* reader, off_t offset, int whence) {
+    return static_cast<BlockReader*>(reader)->seek(offset, whence);
+}
+
+Mpg123Handle makeDecoder() {
     int error = MPG123_OK;
     Mpg123Handle handle(mpg123_new(nullptr, &error));
     if (!handle)
@@ -33,9 +130,19 @@ Mpg123Handle openDecoder(int fd) {
     mpg123_param(handle.get(), MPG123_ADD_FLAGS,
                  MPG123_QUIET | MPG123_IGNORE_INFOFRAME | MPG123_SKIP_ID3V2, 0);
     mpg123_param(handle.get(), MPG123_RESYNC_LIMIT, resyncLimit, 0);
-    if (mpg123_open_fd(handle.get(), fd) != MPG123_OK)
-        return {};
+    if (mpg123_replace_reader_handle(handle.get(), readBlocks, seekBlocks, nullptr) != MPG123_OK)
+        throw CompanionError(QStringLiteral("The MPEG decoder does not take a reader."));
     return handle;
+}
+
+// Each thread keeps one decoder: making one builds its tables anew, which costs more than
+// reading the first frames of a file. Closing a file makes the decoder forget all of it.
+OpenDecoder openDecoder(BlockReader& reader) {
+    thread_local const Mpg123Handle decoder = makeDecoder();
+    OpenDecoder opened(decoder.get()); // closed as well when the opening fails half-way
+    if (mpg123_open_handle(decoder.get(), &reader) != MPG123_OK)
+        return {};
+    return opened;
 }
 
 bool nextFrame(mpg123_handle* handle) {
@@ -144,15 +251,21 @@ constexpr int framesForEstimate = 64;
 } // namespace
 
 std::optional<MpegAudioInfo> readMpegAudioInfo(const QString& path, MpegLengthBy lengthBy) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file is opened: opening a pipe would wait for a writer.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat facts {};
+    if (::stat(name.constData(), &facts) != 0 || !S_ISREG(facts.st_mode))
         throw CompanionError(QStringLiteral("Cannot open \"%1\".").arg(path));
-    const Mpg123Handle handle = openDecoder(file.handle());
+    const FileDescriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        throw CompanionError(QStringLiteral("Cannot open \"%1\".").arg(path));
+    BlockReader reader(file.get(), facts.st_size);
+    const OpenDecoder handle = openDecoder(reader);
     if (!handle || !nextFrame(handle.get()))
         return std::nullopt;
 
     MpegAudioInfo info;
-    info.fileSize = file.size();
+    info.fileSize = facts.st_size;
     takeHeaderFacts(handle.get(), info);
     mpg123_frameinfo2 first{};
     mpg123_info2(handle.get(), &first);
