@@ -5,9 +5,12 @@
 #include "playback/Seeking.h"
 #include "playback/TitleLine.h"
 #include "playback/Transport.h"
+#include "playlist/PlaylistModel.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
+
+#include <QTimer>
 
 void MainTimerTick(PlaybackContext& pb) {
     // The player window, and with it this timer, exists before binding ends (registration
@@ -23,4 +26,53 @@ void MainTimerTick(PlaybackContext& pb) {
         return;
     if (ended)
         pb.transport.TrackEnded();
+}
+
+namespace {
+constexpr int TickMilliseconds = 200;
+} // namespace
+
+MainTimer::MainTimer(PlaybackContext& pb, QObject* parent)
+    : QObject(parent), pb_(pb), timer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("MainTimer"));
+    timer_->setObjectName(QStringLiteral("tmrScroller"));
+    timer_->setInterval(TickMilliseconds);
+    connect(timer_, &QTimer::timeout, this, &MainTimer::tick);
+    connect(&pb.transport, &Transport::stateChanged, this, &MainTimer::wake);
+    connect(&pb.transport, &Transport::trackStarted, this, &MainTimer::wake);
+    connect(&pb.skin, &SkinEngine::applied, this, &MainTimer::wake);
+    // The entry count follows the playlist.
+    const PlaylistModel& entries = pb.playlist.playlist.entries();
+    for (auto change : {&PlaylistModel::rowsInserted, &PlaylistModel::rowsRemoved})
+        connect(&entries, change, this, &MainTimer::wake);
+    connect(&entries, &PlaylistModel::modelReset, this, &MainTimer::wake);
+    connect(&entries, &PlaylistModel::layoutChanged, this, &MainTimer::wake);
+    timer_->start();
+}
+
+void MainTimer::wake() {
+    if (!held_ && !timer_->isActive())
+        timer_->start();
+}
+
+void MainTimer::setHeld(bool held) {
+    held_ = held;
+    if (held)
+        timer_->stop();
+    else
+        wake();
+}
+
+void MainTimer::tick() {
+    MainTimerTick(pb_);
+    if (canRest())
+        timer_->stop();
+}
+
+// Stopped, with no thumb held: the title line shows the program's name, the indicators are
+// hidden, and nothing changes until something wakes the timer.
+bool MainTimer::canRest() const {
+    const PlaybackState& s = pb_.state;
+    return pb_.companion.complete() && pb_.transport.state() == PlayState::Stopped &&
+           !s.seekDragging && !s.volumeDragging && !s.balanceDragging;
 }

@@ -17,12 +17,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTimer>
 
 using namespace sliders;
 
 namespace {
-constexpr int TickMilliseconds = 200;
 
 float twipsX(const QMouseEvent* event) {
     return float(event->position().x() * TwipsPerPixel);
@@ -41,7 +39,7 @@ void toggleAndSave(PlaybackContext& pb, bool& option) {
 } // namespace
 
 PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
-    : QObject(&window), pb_(pb), window_(window), mainTimer_(new QTimer(&window)),
+    : QObject(&window), pb_(pb), window_(window), mainTimer_(new MainTimer(pb, this)),
       muteMenu_(new QMenu(QStringLiteral("Mute"), &window)),
       timeMenu_(new QMenu(QStringLiteral("To time"), &window)) {
     setObjectName(QStringLiteral("PlayerControls"));
@@ -117,11 +115,6 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
                          [this] { SkipSeconds(pb_, 5); });
     timeMenu_->addAction(QStringLiteral("&Rewind 5 seconds"), this,
                          [this] { SkipSeconds(pb_, -5); });
-
-    mainTimer_->setObjectName(QStringLiteral("tmrScroller"));
-    mainTimer_->setInterval(TickMilliseconds);
-    connect(mainTimer_, &QTimer::timeout, this, [this] { MainTimerTick(pb_); });
-    mainTimer_->start();
 }
 
 PlayerControls::~PlayerControls() {
@@ -130,6 +123,10 @@ PlayerControls::~PlayerControls() {
 
 bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // What the user does may show a value on the title line that a later tick takes back.
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+        type == QEvent::KeyPress || type == QEvent::KeyRelease)
+        mainTimer_->wake();
     if (watched == &window_)
         return keyEvent(event);
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&

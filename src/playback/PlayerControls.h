@@ -9,7 +9,7 @@ struct PlaybackContext;
 class PlayerWindow;
 class QMenu;
 class QMouseEvent;
-class QTimer;
+class MainTimer;
 class QWidget;
 
 class PlayerControls : public QObject {
@@ -18,7 +18,7 @@ public:
     PlayerControls(PlaybackContext& pb, PlayerWindow& window);
     ~PlayerControls() override;
 
-    QTimer* mainTimer() const { return mainTimer_; }
+    MainTimer* mainTimer() const { return mainTimer_; }
     QMenu* muteMenu() const { return muteMenu_; }
     QMenu* timeMenu() const { return timeMenu_; }
 
@@ -35,7 +35,7 @@ private:
 
     PlaybackContext& pb_;
     PlayerWindow& window_;
-    QTimer* mainTimer_;
+    MainTimer* mainTimer_;
     QMenu* muteMenu_;
     QMenu* timeMenu_;
     // A right press on the position thumb, and a right release on the volume thumb, arm the

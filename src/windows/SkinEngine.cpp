@@ -100,6 +100,7 @@ bool SkinEngine::ApplySkin() {
     scroller.Update();
     refreshStreamInformation();
     LoadPlaylistColours();
+    emit applied();
     return true;
 }
 

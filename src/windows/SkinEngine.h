@@ -9,6 +9,7 @@
 #include "windows/PlayerPainter.h"
 #include "windows/PlaylistPainter.h"
 
+#include <QObject>
 #include <QPalette>
 #include <QString>
 
@@ -19,7 +20,8 @@ class PlayerWindow;
 class PlaylistWindow;
 struct StreamInfo;
 
-class SkinEngine {
+class SkinEngine : public QObject {
+    Q_OBJECT
 public:
     // appFolder: where the Skins folder ships, the fallback skins directory.
     SkinEngine(Companion& companion, Options& options, QString appFolder, PlayerWindow& main,
@@ -69,6 +71,11 @@ public:
 
     // Bit rate, frequency and channel lamps; what is not known shows the skin's display.
     void ShowStreamInfo(const StreamInfo& info);
+
+signals:
+    // A skin has been loaded and painted; what the windows show in its font and digits is
+    // drawn anew by whoever draws it.
+    void applied();
 
 private:
     // Loads one needed sheet; false when the file is missing or unreadable.

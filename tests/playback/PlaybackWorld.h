@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include "app/PlayerApp.h"
+#include "playback/MainTimer.h"
 #include "playlist/PlaylistModel.h"
 #include "skin/PictureArea.h"
 #include "windows/PlayerWindow.h"
@@ -50,8 +51,8 @@ struct World {
         if (!app)
             return;
         app->skin.PaintSkin();
-        if (auto* timer = app->playerWindow().findChild<QTimer*>(QStringLiteral("tmrScroller")))
-            timer->stop();
+        if (auto* timer = app->playerWindow().findChild<MainTimer*>())
+            timer->setHeld(true);
     }
     bool ok() const { return app != nullptr; }
 

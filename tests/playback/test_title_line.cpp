@@ -7,6 +7,7 @@
 #include "playback/TitleLine.h"
 #include "playback/Transport.h"
 #include "playlist/PlaylistCursor.h"
+#include "windows/PlaylistWindow.h"
 
 #include <QtTest>
 
@@ -145,6 +146,50 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(painted.count() > 0);
         QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Song (1:05)")));
+    }
+
+    // Stopped, the timer rests after one tick; each thing that changes what a tick draws wakes
+    // it, and the tick it makes draws the change before it rests again. It ticks on while a
+    // track plays.
+    void theTimerRestsWhileStopped() {
+        MainTimer& timer = *w->main().findChild<MainTimer*>();
+        const QTimer& ticks = *timer.timer();
+        const auto restsShowing = [&](const PictureArea* area, const QString& text) {
+            return QTest::qWaitFor([&] { return !ticks.isActive(); }, 2000) && w->shows(area, text);
+        };
+        timer.setHeld(false);
+        QVERIFY(restsShowing(w->main().titleText(), QStringLiteral("Zunovo by Ostrevin")));
+
+        const QString wav = wavTone(root.path(), QStringLiteral("rest.wav"), 30);
+        QVERIFY(!wav.isEmpty());
+        w->fill({wav}); // the playlist grew
+        QVERIFY(ticks.isActive());
+        QVERIFY(restsShowing(w->app->playlistWindow().entryCountText(), QStringLiteral("1")));
+
+        SelectTrack(w->app->playlistContext(), 1);
+        QVERIFY(w->transport().PlaySelected(true));
+        QVERIFY(ticks.isActive());
+        QTest::qWait(600);
+        QVERIFY(ticks.isActive());
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Track 1 (0:30)")));
+        w->transport().StopPlayback();
+        QVERIFY(restsShowing(w->main().titleText(), QStringLiteral("Zunovo by Ostrevin")));
+
+        // A held thumb shows its value until the tick after its release.
+        w->main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
+        PictureArea* thumb = w->main().volumeThumb();
+        QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(7, 5));
+        QVERIFY(ticks.isActive());
+        QTest::qWait(500);
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Volume: 88%")));
+        QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(7, 5));
+        QVERIFY(restsShowing(w->main().titleText(), QStringLiteral("Zunovo by Ostrevin")));
+
+        w->app->skin.RestoreSkin();
+        QVERIFY(ticks.isActive());
+        QVERIFY(restsShowing(w->main().titleText(), QStringLiteral("Zunovo by Ostrevin")));
+        timer.setHeld(true);
     }
 
     // A dragged slider's value text stays; the next tick after the release brings the title.
