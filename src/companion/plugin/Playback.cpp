@@ -12,7 +12,7 @@ constexpr double bufferSeconds = 0.5;
 constexpr std::size_t chunkFrames = 1024;
 // A full buffer is looked at again this often (the output never wakes the decoder itself)
 // and topped up once a quarter of it has been played, so the decoder wakes seldom.
-constexpr auto refillInterval = std::chrono::milliseconds(25);
+constexpr auto refillInterval = std::chrono::milliseconds(100);
 constexpr double refillShare = 0.25;
 
 } // namespace
