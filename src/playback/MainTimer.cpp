@@ -72,7 +72,6 @@ void MainTimer::tick() {
 // Stopped, with no thumb held: the title line shows the program's name, the indicators are
 // hidden, and nothing changes until something wakes the timer.
 bool MainTimer::canRest() const {
-    const PlaybackState& s = pb_.state;
     return pb_.companion.complete() && pb_.transport.state() == PlayState::Stopped &&
-           !s.seekDragging && !s.volumeDragging && !s.balanceDragging;
+           !pb_.window.anySliderHeld();
 }

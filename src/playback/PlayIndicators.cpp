@@ -2,7 +2,6 @@
 
 #include "companion/FailurePolicy.h"
 #include "playback/PlaybackContext.h"
-#include "playback/Seeking.h"
 #include "skin/StreamInfo.h"
 #include "windows/PlayerWindow.h"
 #include "windows/SkinEngine.h"
@@ -18,8 +17,8 @@ void ConnectPlayIndicators(PlaybackContext& pb) {
     QObject::connect(&pb.transport, &Transport::stateChanged, &pb.transport,
                      [&pb](PlayState state) {
                          if (state == PlayState::Stopped) {
-                             PlaceThumb(*pb.window.positionThumb(), pb.state.positionThumbLeft,
-                                        sliders::PosTrackLeft);
+                             SkinSlider& slider = pb.window.positionSlider();
+                             slider.place(slider.track().left);
                              ShowPlayIndicators(pb, false);
                          }
                          ShowPlayState(pb, state);

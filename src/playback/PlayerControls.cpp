@@ -7,9 +7,11 @@
 #include "playback/Seeking.h"
 #include "playback/Transport.h"
 #include "playback/VolumeBalance.h"
-#include "playback/WholeNumber.h"
 #include "playlist/PlaylistDialogs.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinSlider.h"
+#include "skin/Twips.h"
+#include "skin/WholeNumber.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
@@ -18,18 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-using namespace sliders;
-
 namespace {
-
-float twipsX(const QMouseEvent* event) {
-    return float(event->position().x() * TwipsPerPixel);
-}
-
-bool inside(const QWidget* area, const QMouseEvent* event) {
-    const QPointF p = event->position();
-    return p.x() >= 0 && p.x() <= area->width() && p.y() >= 0 && p.y() <= area->height();
-}
 
 // An option flipped by a button, stored at once.
 void toggleAndSave(PlaybackContext& pb, bool& option) {
@@ -90,6 +81,10 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
             [this] { pb_.exitProgram(); });
     new SkinButton(*window.aboutSpot(), {}, {});
 
+    connectPositionSlider();
+    connectVolumeSlider();
+    connectBalanceSlider();
+    // Installed after the sliders' own filters, so it sees their presses first.
     for (QWidget* thumb : {static_cast<QWidget*>(window.positionThumb()),
                            static_cast<QWidget*>(window.volumeThumb()),
                            static_cast<QWidget*>(window.balanceThumb())})
@@ -127,122 +122,78 @@ bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
         type == QEvent::KeyPress || type == QEvent::KeyRelease)
         mainTimer_->wake();
-    if (watched == &window_)
-        return keyEvent(event);
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonRelease)
-        return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (watched == window_.positionThumb())
-        posThumbEvent(mouse);
-    else if (watched == window_.volumeThumb())
-        volThumbEvent(mouse);
-    else if (watched == window_.balanceThumb())
-        balThumbEvent(mouse);
-    else
-        return false;
-    return true;
+    return watched == &window_ && keyEvent(event);
 }
 
-void PlayerControls::posThumbEvent(QMouseEvent* event) {
-    PlaybackState& s = pb_.state;
-    const auto duration = [&] {
+void PlayerControls::connectPositionSlider() {
+    SkinSlider& slider = window_.positionSlider();
+    const auto duration = [this] {
         long d = 0;
         stopOnFailure([&] { d = pb_.companion.oMCI->duration(); });
         return d;
     };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (event->button() == Qt::LeftButton) {
-            s.seekDragging = true;
-            s.sliderGrabX = wholeNumber(twipsX(event));
+    connect(&slider, &SkinSlider::pressed, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
             pb_.skin.player().PaintPosThumbDown();
-        } else if (event->button() == Qt::RightButton) {
+        else if (button == Qt::RightButton)
             timeMenuArmed_ = true;
-        }
-        break;
-    case QEvent::MouseMove:
-        if (s.seekDragging)
-            SeekDrag(pb_, twipsX(event), duration());
-        break;
-    case QEvent::MouseButtonRelease:
-        if (event->button() == Qt::LeftButton) {
-            SeekTo(pb_, SeekDrag(pb_, twipsX(event), duration()));
-            pb_.skin.player().PaintPosThumb();
-            s.seekDragging = false;
-        }
-        if (inside(window_.positionThumb(), event)) {
-            if (timeMenuArmed_)
-                popUp(timeMenu_, s.positionThumbLeft,
-                      window_.positionThumb()->y() * TwipsPerPixel - 1070);
-            timeMenuArmed_ = false;
-        }
-        break;
-    default:
-        break;
-    }
+    });
+    connect(&slider, &SkinSlider::moved, this,
+            [this, duration](float x) { SeekDrag(pb_, x, duration()); });
+    connect(&slider, &SkinSlider::released, this,
+            [this, duration, &slider](Qt::MouseButton button, float x, bool inside) {
+                if (button == Qt::LeftButton) {
+                    SeekTo(pb_, SeekDrag(pb_, x, duration()));
+                    pb_.skin.player().PaintPosThumb();
+                }
+                if (inside) {
+                    if (timeMenuArmed_)
+                        popUp(timeMenu_, slider.thumbLeft(),
+                              slider.thumb().y() * TwipsPerPixel - 1070);
+                    timeMenuArmed_ = false;
+                }
+            });
 }
 
-void PlayerControls::volThumbEvent(QMouseEvent* event) {
-    PlaybackState& s = pb_.state;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (event->button() == Qt::LeftButton) {
-            s.volumeDragging = true;
-            s.sliderGrabX = wholeNumber(twipsX(event));
+void PlayerControls::connectVolumeSlider() {
+    SkinSlider& slider = window_.volumeSlider();
+    connect(&slider, &SkinSlider::pressed, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton) {
             pb_.skin.player().PaintVolThumbDown();
             ShowVolume(pb_);
         }
-        break;
-    case QEvent::MouseMove:
-        if (s.volumeDragging)
-            VolumeDrag(pb_, twipsX(event));
-        break;
-    case QEvent::MouseButtonRelease:
-        if (event->button() == Qt::LeftButton) {
-            s.volumeDragging = false;
-            muteMenuArmed_ = false;
-        } else if (event->button() == Qt::RightButton) {
-            muteMenuArmed_ = true;
-        }
-        pb_.skin.player().PaintVolThumb();
-        if (inside(window_.volumeThumb(), event)) {
-            if (muteMenuArmed_)
-                popUp(muteMenu_, s.volumeThumbLeft,
-                      window_.volumeThumb()->y() * TwipsPerPixel - 420);
-            muteMenuArmed_ = false;
-            pb_.saveSettings();
-        }
-        break;
-    default:
-        break;
-    }
+    });
+    connect(&slider, &SkinSlider::moved, this, [this](float x) { VolumeDrag(pb_, x); });
+    connect(&slider, &SkinSlider::released, this,
+            [this, &slider](Qt::MouseButton button, float, bool inside) {
+                if (button == Qt::LeftButton)
+                    muteMenuArmed_ = false;
+                else if (button == Qt::RightButton)
+                    muteMenuArmed_ = true;
+                pb_.skin.player().PaintVolThumb();
+                if (inside) {
+                    if (muteMenuArmed_)
+                        popUp(muteMenu_, slider.thumbLeft(),
+                              slider.thumb().y() * TwipsPerPixel - 420);
+                    muteMenuArmed_ = false;
+                    pb_.saveSettings();
+                }
+            });
 }
 
-void PlayerControls::balThumbEvent(QMouseEvent* event) {
-    PlaybackState& s = pb_.state;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (event->button() == Qt::LeftButton) {
-            s.balanceDragging = true;
-            s.sliderGrabX = wholeNumber(twipsX(event));
+void PlayerControls::connectBalanceSlider() {
+    SkinSlider& slider = window_.balanceSlider();
+    connect(&slider, &SkinSlider::pressed, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton) {
             pb_.skin.player().PaintBalThumbDown();
             ApplyBalance(pb_);
         }
-        break;
-    case QEvent::MouseMove:
-        if (s.balanceDragging)
-            BalanceDrag(pb_, twipsX(event));
-        break;
-    case QEvent::MouseButtonRelease:
-        if (event->button() == Qt::LeftButton) {
-            s.balanceDragging = false;
+    });
+    connect(&slider, &SkinSlider::moved, this, [this](float x) { BalanceDrag(pb_, x); });
+    connect(&slider, &SkinSlider::released, this, [this](Qt::MouseButton button, float, bool) {
+        if (button == Qt::LeftButton)
             pb_.skin.player().PaintBalThumb();
-        }
-        break;
-    default:
-        break;
-    }
+    });
 }
 
 // Left and Right skip five seconds when the key comes up (held keys repeat their press only).

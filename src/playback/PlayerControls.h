@@ -26,9 +26,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void posThumbEvent(QMouseEvent* event);
-    void volThumbEvent(QMouseEvent* event);
-    void balThumbEvent(QMouseEvent* event);
+    // What the three sliders' presses, drags and releases do.
+    void connectPositionSlider();
+    void connectVolumeSlider();
+    void connectBalanceSlider();
     bool keyEvent(QEvent* event);
     // Pops up `menu` at (left, top) twips of the player window.
     void popUp(QMenu* menu, long left, long top);

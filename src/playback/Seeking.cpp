@@ -3,41 +3,12 @@
 #include "companion/FailurePolicy.h"
 #include "companion/PlayState.h"
 #include "playback/PlaybackContext.h"
-#include "playback/WholeNumber.h"
 #include "playlist/PlaylistModel.h"
+#include "skin/SkinSlider.h"
+#include "skin/WholeNumber.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
-
-#include <algorithm>
-
-using namespace sliders;
-
-void PlaceThumb(PictureArea& thumb, long& thumbLeft, long left) {
-    thumbLeft = left;
-    thumb.move(int(wholeNumber(double(left) / TwipsPerPixel)), thumb.y());
-}
-
-namespace {
-long thumbTravel(const PictureArea& thumb, long trackWidth, long endGap) {
-    return trackWidth - endGap - thumb.width() * TwipsPerPixel;
-}
-} // namespace
-
-float SliderFraction(const PictureArea& thumb, long thumbLeft, long trackLeft, long trackWidth,
-                     long endGap) {
-    return float(thumbLeft - trackLeft) / float(thumbTravel(thumb, trackWidth, endGap));
-}
-
-float DragSlider(PlaybackContext& pb, float x, PictureArea& thumb, long& thumbLeft, long trackLeft,
-                 long trackWidth, long endGap) {
-    const long travel = thumbTravel(thumb, trackWidth, endGap);
-    const long newLeft =
-        std::clamp(wholeNumber(double(x) + double(thumbLeft) - double(pb.state.sliderGrabX)),
-                   trackLeft, trackLeft + travel);
-    PlaceThumb(thumb, thumbLeft, newLeft);
-    return SliderFraction(thumb, thumbLeft, trackLeft, trackWidth, endGap);
-}
 
 void UpdatePosbar(PlaybackContext& pb) {
     stopOnFailure([&] {
@@ -46,11 +17,10 @@ void UpdatePosbar(PlaybackContext& pb) {
         const long d = mci.duration();
         if (d == 0)
             return; // nothing loaded: the thumb is hidden and stays where it is
-        const long travel = PosTrackWidth - pb.window.positionThumb()->width() * TwipsPerPixel;
-        const long offset = wholeNumber(double(p) / double(d) * double(travel));
-        if (!pb.state.seekDragging) {
-            PlaceThumb(*pb.window.positionThumb(), pb.state.positionThumbLeft,
-                       PosTrackLeft + offset);
+        SkinSlider& slider = pb.window.positionSlider();
+        const long offset = wholeNumber(double(p) / double(d) * double(slider.travel()));
+        if (!slider.dragging()) {
+            slider.place(slider.track().left + offset);
             pb.skin.player().PaintPosThumb();
         }
     });
@@ -69,10 +39,8 @@ long SeekDrag(PlaybackContext& pb, float x, long duration) {
         return 0;
     long target = 0;
     const bool done = stopOnFailure([&] {
-        PlaybackState& s = pb.state;
         PlayerWindow& main = pb.window;
-        const double fraction = DragSlider(pb, x, *main.positionThumb(), s.positionThumbLeft,
-                                           PosTrackLeft, PosTrackWidth, 0);
+        const double fraction = main.positionSlider().dragTo(x);
         target = wholeNumber(fraction * double(duration));
         const QString text =
             QStringLiteral("Seek to:  ") + pb.skin.FormatTime(QString::number(target), false) +

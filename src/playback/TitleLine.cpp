@@ -13,8 +13,7 @@ constexpr long ScrollFrom = 32;
 } // namespace
 
 void ScrollTitle(PlaybackContext& pb) {
-    const PlaybackState& s = pb.state;
-    if (s.volumeDragging || s.balanceDragging || s.seekDragging)
+    if (pb.window.anySliderHeld())
         return;
     stopOnFailure(
         [&] { ShowTitle(pb, pb.playlist.playlist.cursor().title, pb.companion.oMCI->duration()); });

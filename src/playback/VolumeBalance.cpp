@@ -3,14 +3,12 @@
 #include "companion/FailurePolicy.h"
 #include "playback/PlaybackContext.h"
 #include "playback/Seeking.h"
-#include "playback/WholeNumber.h"
+#include "skin/WholeNumber.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
 
 #include <cstdint>
-
-using namespace sliders;
 
 BalanceValue balanceFor(float fraction) {
     const long a = wholeNumber(100.0 - double(fraction) * 200.0);
@@ -23,19 +21,17 @@ BalanceValue balanceFor(float fraction) {
 }
 
 void ApplyVolume(PlaybackContext& pb) {
-    const double fraction = SliderFraction(*pb.window.volumeThumb(), pb.state.volumeThumbLeft,
-                                           VolTrackLeft, VolTrackWidth, VolEndGap);
+    const double fraction = pb.window.volumeSlider().fraction();
     pb.companion.oMCI->setVolume(static_cast<int16_t>(wholeNumber(fraction * 100.0)));
 }
 
 void VolumeDrag(PlaybackContext& pb, float x) {
     stopOnFailure([&] {
-        PlaybackState& s = pb.state;
+        SkinSlider& slider = pb.window.volumeSlider();
         pb.skin.player().PaintVolThumbDown();
-        DragSlider(pb, x, *pb.window.volumeThumb(), s.volumeThumbLeft, VolTrackLeft, VolTrackWidth,
-                   VolEndGap);
+        slider.dragTo(x);
         ApplyVolume(pb);
-        if (s.volumeDragging)
+        if (slider.dragging())
             ShowVolume(pb);
     });
 }
@@ -51,18 +47,15 @@ void ShowVolume(PlaybackContext& pb) {
 
 void BalanceDrag(PlaybackContext& pb, float x) {
     stopOnFailure([&] {
-        PlaybackState& s = pb.state;
         pb.skin.player().PaintBalThumbDown();
-        DragSlider(pb, x, *pb.window.balanceThumb(), s.balanceThumbLeft, BalTrackLeft,
-                   BalTrackWidth, 0);
+        pb.window.balanceSlider().dragTo(x);
         ApplyBalance(pb);
     });
 }
 
 void ApplyBalance(PlaybackContext& pb) {
     stopOnFailure([&] {
-        const float fraction = SliderFraction(*pb.window.balanceThumb(), pb.state.balanceThumbLeft,
-                                              BalTrackLeft, BalTrackWidth, 0);
+        const float fraction = pb.window.balanceSlider().fraction();
         const BalanceValue value = balanceFor(fraction);
         pb.companion.oMCI->setBalance(value.balance);
         pb.skin.DrawSkinText(*pb.window.titleText(), value.text);

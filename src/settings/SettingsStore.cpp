@@ -5,6 +5,7 @@
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsContext.h"
+#include "skin/Twips.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
@@ -19,7 +20,6 @@
 namespace {
 const QString Sets = QStringLiteral("Sets");
 const QString List = QStringLiteral("List");
-constexpr int TwipsPerPixel = 15;
 
 // Reads one boolean into its global and its check box; any other text changes neither.
 std::optional<bool> loadBool(SettingsContext& st, const QString& section, const QString& key,

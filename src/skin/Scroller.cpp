@@ -2,6 +2,7 @@
 
 #include "skin/PictureArea.h"
 #include "skin/SpriteCopy.h"
+#include "skin/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double twipsPerPixel = 15.0;
 const QRect trackTileSprite(31, 42, 20, 29);
 const QRect thumbNormalSprite(52, 53, 8, 18);
 const QRect thumbPressedSprite(61, 53, 8, 18);
@@ -33,12 +33,12 @@ SkinScroller::SkinScroller(QWidget* parent)
 }
 
 void SkinScroller::MSlide(int32_t top) {
-    double p = top <= 0 ? 1 : roundHalfEven(top / twipsPerPixel);
+    double p = top <= 0 ? 1 : roundHalfEven(top / double(TwipsPerPixel));
     if (p >= thumbTravelPx)
         p = thumbTravelPx;
     const double v = roundHalfEven(double(ScrollMax) * p / thumbTravelPx);
     ScrollValue = v == 0 ? 1 : int32_t(v);
-    placeThumb(p * twipsPerPixel);
+    placeThumb(p * double(TwipsPerPixel));
 }
 
 void SkinScroller::Update() {
@@ -66,7 +66,7 @@ void SkinScroller::setValue(int32_t v) {
     // With no entries there is no place for a value: the thumb stays where it is.
     if (ScrollMax == 0)
         return;
-    placeThumb(double(v) * twipsPerPixel / ScrollMax * thumbTravelPx);
+    placeThumb(double(v) * double(TwipsPerPixel) / ScrollMax * thumbTravelPx);
     USlider();
 }
 
@@ -79,7 +79,7 @@ void SkinScroller::setMax(int32_t v) {
 
 void SkinScroller::placeThumb(double topTwips) {
     thumbTop_ = topTwips;
-    s_->move(5, int(std::lround(topTwips / twipsPerPixel)));
+    s_->move(5, int(std::lround(topTwips / double(TwipsPerPixel))));
 }
 
 void SkinScroller::paintEvent(QPaintEvent*) {
@@ -96,11 +96,11 @@ bool SkinScroller::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
-            thumbPressed(mouse->position().y() * twipsPerPixel);
+            thumbPressed(mouse->position().y() * double(TwipsPerPixel));
         return true;
     }
     case QEvent::MouseMove:
-        thumbMoved(static_cast<QMouseEvent*>(event)->position().y() * twipsPerPixel);
+        thumbMoved(static_cast<QMouseEvent*>(event)->position().y() * double(TwipsPerPixel));
         return true;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)

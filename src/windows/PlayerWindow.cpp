@@ -26,7 +26,11 @@ PlayerWindow::PlayerWindow(QWidget* parent)
       openButton_(area("picOp", 136, 89, 22, 16, "Open")),
       shuffleButton_(area("picSh", 165, 89, 45, 15, "Shuffle On\\Off")),
       repeatButton_(area("picRe", 210, 89, 28, 15, "Repeat On\\Off")),
-      aboutSpot_(new QWidget(this)) {
+      aboutSpot_(new QWidget(this)),
+      // The tracks in twips: left end, width, and the part of the right end a thumb keeps out of.
+      positionSlider_(new SkinSlider(*positionThumb_, {240, 3720, 0}, 240)),
+      volumeSlider_(new SkinSlider(*volumeThumb_, {1600, 1020, 40}, 2280)),
+      balanceSlider_(new SkinSlider(*balanceThumb_, {2660, 570, 0}, 2840)) {
     // The playing indicators show only while a track is loaded.
     for (PictureArea* indicator : {firstDigit_, secondDigit_, thirdDigit_, fourthDigit_,
                                    bitrateText_, frequencyText_, positionThumb_})
@@ -34,6 +38,10 @@ PlayerWindow::PlayerWindow(QWidget* parent)
     aboutSpot_->setObjectName(QStringLiteral("imgCP"));
     aboutSpot_->setGeometry(243, 89, 20, 15);
     aboutSpot_->setToolTip(QStringLiteral("About Zunovo"));
+}
+
+bool PlayerWindow::anySliderHeld() const {
+    return positionSlider_->dragging() || volumeSlider_->dragging() || balanceSlider_->dragging();
 }
 
 PictureArea* PlayerWindow::area(const char* name, int x, int y, int w, int h, const char* tip) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "skin/PictureArea.h"
+#include "skin/SkinSlider.h"
 #include "skin/SkinWindow.h"
 
 class PlayerWindow : public SkinWindow {
@@ -41,6 +42,13 @@ public:
     PictureArea* repeatButton() const { return repeatButton_; }
     // The About hot spot: transparent, the background shows through.
     QWidget* aboutSpot() const { return aboutSpot_; }
+
+    // The three sliders, on the position, volume and balance thumbs.
+    SkinSlider& positionSlider() const { return *positionSlider_; }
+    SkinSlider& volumeSlider() const { return *volumeSlider_; }
+    SkinSlider& balanceSlider() const { return *balanceSlider_; }
+    // Whether the user holds a thumb: the title line then shows the slider's value.
+    bool anySliderHeld() const;
 
 signals:
     // Every mouse move, in window pixels; the tray's mouse messages arrive this way too.
@@ -81,4 +89,7 @@ private:
     PictureArea* shuffleButton_;
     PictureArea* repeatButton_;
     QWidget* aboutSpot_;
+    SkinSlider* positionSlider_;
+    SkinSlider* volumeSlider_;
+    SkinSlider* balanceSlider_;
 };

@@ -72,18 +72,22 @@ private slots:
         QFETCH(float, x);
         QFETCH(long, left);
         QFETCH(float, fraction);
-        PlaybackState& s = state();
-        auto* area = w->main().findChild<PictureArea*>(thumb);
-        long* thumbLeft = thumb == "picMSli"   ? &s.positionThumbLeft
-                          : thumb == "picMVol" ? &s.volumeThumbLeft
-                                               : &s.balanceThumbLeft;
+        PlayerWindow& main = w->main();
+        auto* area = main.findChild<PictureArea*>(thumb);
+        SkinSlider& slider = thumb == "picMSli"   ? main.positionSlider()
+                             : thumb == "picMVol" ? main.volumeSlider()
+                                                  : main.balanceSlider();
+        QCOMPARE(&slider.thumb(), area);
         const long track[3][3] = {{240, 3720, 0}, {1600, 1020, 40}, {2660, 570, 0}};
         const auto& t = track[thumb == "picMSli" ? 0 : thumb == "picMVol" ? 1 : 2];
+        QCOMPARE(slider.track().left, t[0]);
+        QCOMPARE(slider.track().width, t[1]);
+        QCOMPARE(slider.track().endGap, t[2]);
         // Grabbed at its left edge, starting at the track's left end.
-        *thumbLeft = t[0];
-        s.sliderGrabX = 0;
-        QCOMPARE(DragSlider(w->pb(), x, *area, *thumbLeft, t[0], t[1], t[2]), fraction);
-        QCOMPARE(*thumbLeft, left);
+        slider.place(t[0]);
+        slider.grab(0);
+        QCOMPARE(slider.dragTo(x), fraction);
+        QCOMPARE(slider.thumbLeft(), left);
         QCOMPARE(area->x(), int(std::nearbyint(left / 15.0)));
     }
 
@@ -99,13 +103,13 @@ private slots:
         QFETCH(float, x);
         QFETCH(long, target);
         QFETCH(QString, text);
-        state().sliderGrabX = 0;
+        w->main().positionSlider().grab(0);
         QCOMPARE(SeekDrag(w->pb(), x, 100), target);
         QVERIFY(w->shows(w->main().titleText(), text));
         // With nothing loaded the thumb does not move.
-        const long left = state().positionThumbLeft;
+        const long left = w->main().positionSlider().thumbLeft();
         QCOMPARE(SeekDrag(w->pb(), 0, 0), 0L);
-        QCOMPARE(state().positionThumbLeft, left);
+        QCOMPARE(w->main().positionSlider().thumbLeft(), left);
     }
 
     void seekToRefusesWhilePausedAndAtTheEnd() {
@@ -143,15 +147,15 @@ private slots:
         w->main().positionThumb()->show();
         UpdatePosbar(w->pb());
         // 3 / 6 of 3285 twips is 1642.5, rounded to even.
-        QCOMPARE(state().positionThumbLeft, 240L + 1642L);
-        state().seekDragging = true;
+        QCOMPARE(w->main().positionSlider().thumbLeft(), 240L + 1642L);
+        w->main().positionSlider().grab(0);
         w->mci().setCurrentPosition(0);
         QTRY_COMPARE(w->mci().CurrentPosition(), 0L);
         UpdatePosbar(w->pb());
-        QCOMPARE(state().positionThumbLeft, 240L + 1642L);
-        state().seekDragging = false;
+        QCOMPARE(w->main().positionSlider().thumbLeft(), 240L + 1642L);
+        w->main().positionSlider().release();
         UpdatePosbar(w->pb());
-        QCOMPARE(state().positionThumbLeft, 240L);
+        QCOMPARE(w->main().positionSlider().thumbLeft(), 240L);
         // The digits and the playlist's count follow too.
         UpdateTimeDisplay(w->pb());
         QVERIFY(w->shows(w->app->playlistWindow().entryCountText(), QStringLiteral("1")));
@@ -164,15 +168,15 @@ private slots:
         w->main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->main()));
         QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(2, 5));
-        QVERIFY(state().seekDragging);
+        QVERIFY(w->main().positionSlider().dragging());
         QTest::mouseMove(thumb, QPoint(2 + 110, 5));
         // The thumb has moved under the pointer.
         QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(2, 5));
-        QVERIFY(!state().seekDragging);
-        QCOMPARE(state().positionThumbLeft, 240L + 110 * 15);
+        QVERIFY(!w->main().positionSlider().dragging());
+        QCOMPARE(w->main().positionSlider().thumbLeft(), 240L + 110 * 15);
         QCOMPARE(w->mci().CurrentPosition(), 0L);
         MainTimerTick(w->pb());
-        QCOMPARE(state().positionThumbLeft, 240L);
+        QCOMPARE(w->main().positionSlider().thumbLeft(), 240L);
 
         w->transport().PauseResume();
         QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(2, 5));
@@ -190,7 +194,7 @@ private slots:
         QVERIFY(!timeMenu()->isVisible());
         QTest::mouseClick(thumb, Qt::RightButton, {}, QPoint(5, 5));
         QVERIFY(timeMenu()->isVisible());
-        QCOMPARE(state().positionThumbLeft, 240L);
+        QCOMPARE(w->main().positionSlider().thumbLeft(), 240L);
         timeMenu()->close();
         // The right click used up its arming: a left click after it opens nothing.
         QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(5, 5));

@@ -20,7 +20,6 @@ class VolumeTest : public QObject {
     std::unique_ptr<audiotest::HeardAudio> heard;
     std::unique_ptr<World> w;
 
-    PlaybackState& state() const { return w->app->playback; }
     QMenu* muteMenu() const { return w->main().findChild<QMenu*>(QStringLiteral("mnuMute")); }
     void showPlayer() {
         w->main().show();
@@ -54,14 +53,14 @@ private slots:
         PictureArea* thumb = w->main().volumeThumb();
         drag(thumb, -200);
         QCOMPARE(w->mci().Volume(), int16_t(0));
-        QCOMPARE(state().volumeThumbLeft, 1600L);
+        QCOMPARE(w->main().volumeSlider().thumbLeft(), 1600L);
         QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Volume: 0%")));
         QTest::mouseMove(thumb, QPoint(7 + 200, 5));
         QCOMPARE(w->mci().Volume(), int16_t(100));
-        QCOMPARE(state().volumeThumbLeft, 2370L);
+        QCOMPARE(w->main().volumeSlider().thumbLeft(), 2370L);
         QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Volume: 100%")));
         release(thumb);
-        QVERIFY(!state().volumeDragging);
+        QVERIFY(!w->main().volumeSlider().dragging());
         // The click saves the thumb's left edge.
         QFile settings(testsupport::settingsFile());
         QVERIFY(settings.open(QIODevice::ReadOnly));
@@ -93,14 +92,11 @@ private slots:
         QFETCH(int, k);
         QFETCH(long, balance);
         QFETCH(QString, text);
-        state().balanceThumbLeft = 2660;
-        state().sliderGrabX = 0;
+        w->main().balanceSlider().place(2660);
+        w->main().balanceSlider().grab(0);
         BalanceDrag(w->pb(), float(15 * k));
-        QCOMPARE(state().balanceThumbLeft, 2660L + 15 * k);
-        QCOMPARE(balanceFor(SliderFraction(*w->main().balanceThumb(), state().balanceThumbLeft,
-                                           2660, 570, 0))
-                     .balance,
-                 balance);
+        QCOMPARE(w->main().balanceSlider().thumbLeft(), 2660L + 15 * k);
+        QCOMPARE(balanceFor(w->main().balanceSlider().fraction()).balance, balance);
         QVERIFY(w->shows(w->main().titleText(), text));
     }
 
@@ -112,7 +108,7 @@ private slots:
         showPlayer();
         drag(w->main().balanceThumb(), -100);
         QTest::mouseRelease(w->main().balanceThumb(), Qt::LeftButton, {}, QPoint(7, 5));
-        QVERIFY(!state().balanceDragging);
+        QVERIFY(!w->main().balanceSlider().dragging());
         const audiotest::Listening left = heard->listenNow(0.3, 0.3);
         QVERIFY2(left.left > 0.05, qPrintable(QString::number(left.left)));
         QVERIFY2(left.right < 0.001, qPrintable(QString::number(left.right)));
@@ -141,7 +137,7 @@ private slots:
         QTest::mousePress(w->main().balanceThumb(), Qt::LeftButton, {}, QPoint(7, 5));
         QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Balance: Center")));
         release(w->main().balanceThumb());
-        QCOMPARE(state().balanceThumbLeft, 2840L);
+        QCOMPARE(w->main().balanceSlider().thumbLeft(), 2840L);
         const audiotest::Listening both = heard->listenNow(0.3, 0.3);
         QVERIFY2(both.left > 0.05 && both.right > 0.05,
                  qPrintable(QStringLiteral("%1 %2").arg(both.left).arg(both.right)));
@@ -156,7 +152,7 @@ private slots:
         QVERIFY(!muteMenu()->isVisible());
         QTest::mouseClick(thumb, Qt::RightButton, {}, QPoint(7, 5));
         QVERIFY(muteMenu()->isVisible());
-        QCOMPARE(state().volumeThumbLeft, 2280L);
+        QCOMPARE(w->main().volumeSlider().thumbLeft(), 2280L);
         QCOMPARE(muteMenu()->pos(), w->main().mapToGlobal(QPoint(152, 30)));
         muteMenu()->close();
         // The right click used up its arming: a left click after it opens nothing.
@@ -172,7 +168,7 @@ private slots:
         w = std::make_unique<World>(root);
         QVERIFY(w->ok());
         LoadSettings(w->app->settingsContext(), true, &w->main());
-        QCOMPARE(state().volumeThumbLeft, 2280L);
+        QCOMPARE(w->main().volumeSlider().thumbLeft(), 2280L);
         QCOMPARE(w->mci().Volume(), int16_t(88));
         w->fill({tone});
         SelectTrack(w->app->playlistContext(), 1);
@@ -195,7 +191,7 @@ private slots:
         w = std::make_unique<World>(root, "[Sets]\nVol=2000\n[List]\nMute=true\n");
         QVERIFY(w->ok());
         LoadSettings(w->app->settingsContext(), true, &w->main());
-        QCOMPARE(state().volumeThumbLeft, 2000L);
+        QCOMPARE(w->main().volumeSlider().thumbLeft(), 2000L);
         QCOMPARE(w->main().volumeThumb()->x(), 133);
         // (2000 - 1600) / 770 of 100.
         QCOMPARE(w->mci().Volume(), int16_t(52));

@@ -1,0 +1,79 @@
+#include "skin/SkinSlider.h"
+
+#include "skin/PictureArea.h"
+#include "skin/Twips.h"
+#include "skin/WholeNumber.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+
+float twipsX(const QMouseEvent& event) {
+    return float(event.position().x() * TwipsPerPixel);
+}
+
+bool over(const QWidget& area, const QMouseEvent& event) {
+    const QPointF p = event.position();
+    return p.x() >= 0 && p.x() <= area.width() && p.y() >= 0 && p.y() <= area.height();
+}
+
+} // namespace
+
+SkinSlider::SkinSlider(PictureArea& thumb, Track track, long thumbLeft)
+    : QObject(&thumb), thumb_(thumb), track_(track), thumbLeft_(thumbLeft) {
+    thumb.installEventFilter(this);
+}
+
+void SkinSlider::place(long left) {
+    thumbLeft_ = left;
+    thumb_.move(int(wholeNumber(double(left) / TwipsPerPixel)), thumb_.y());
+}
+
+long SkinSlider::travel() const {
+    return track_.width - track_.endGap - thumb_.width() * TwipsPerPixel;
+}
+
+float SkinSlider::fraction() const {
+    return float(thumbLeft_ - track_.left) / float(travel());
+}
+
+void SkinSlider::grab(float x) {
+    grabX_ = wholeNumber(x);
+    dragging_ = true;
+}
+
+float SkinSlider::dragTo(float x) {
+    const long left = std::clamp(wholeNumber(double(x) + double(thumbLeft_) - double(grabX_)),
+                                 track_.left, track_.left + travel());
+    place(left);
+    return fraction();
+}
+
+bool SkinSlider::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &thumb_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        if (mouse.button() == Qt::LeftButton)
+            grab(twipsX(mouse));
+        emit pressed(mouse.button());
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (dragging_)
+            emit moved(twipsX(static_cast<const QMouseEvent&>(*event)));
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        emit released(mouse.button(), twipsX(mouse), over(thumb_, mouse));
+        if (mouse.button() == Qt::LeftButton)
+            release();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
