@@ -12,13 +12,13 @@
 void ExitProgram(SettingsContext& st) {
     // A failing step ends the program at once, without the steps after it.
     stopOnFailure([&] {
-        ShowWindows(st.playback.window, st.playback.playlist.window, st.playback.options.OptShow,
+        ShowWindows(st.playback.window, st.playback.playlistWindow, st.playback.options.OptShow,
                     true);
         st.playback.playlist.enablePlayerWindows(false);
         QCoreApplication::processEvents();
         st.playback.companion.oGraph->GraphExit(st.playback.options.OptGraph,
                                                 st.playback.options.OptTrans, &st.playback.window,
-                                                &st.playback.playlist.window);
+                                                &st.playback.playlistWindow);
         SaveSettings(st, false);
         st.playback.companion.oTray->RemoveTrayIcon();
     });

@@ -12,6 +12,7 @@
 #include <functional>
 
 class PlayerWindow;
+class PlaylistWindow;
 class SkinEngine;
 
 struct PlaybackContext {
@@ -23,6 +24,7 @@ struct PlaybackContext {
     PlaybackState& state;
     SkinEngine& skin;
     PlayerWindow& window;
+    PlaylistWindow& playlistWindow;
     // The one way out of the program, for the Exit commands of the player window and the
     // dialogs; the composition root sets it.
     std::function<void()> exitProgram;

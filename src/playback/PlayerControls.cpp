@@ -67,7 +67,7 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
                    &P::PaintPlaylistButtonPressed),
             [this] {
                 pb_.options.OptShow = !pb_.options.OptShow;
-                pb_.playlist.window.setVisible(pb_.options.OptShow);
+                pb_.playlistWindow.setVisible(pb_.options.OptShow);
                 pb_.saveSettings();
             });
     // Options menu, minimise, shade and About come with the menus, the tray and the About

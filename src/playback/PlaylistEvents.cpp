@@ -23,7 +23,7 @@ void skipBy(PlaybackContext& pb, int direction) {
 void ConnectPlaylistEvents(PlaybackContext& pb, PlaylistWindow& window) {
     PlaylistListView* list = window.listView();
     QObject::connect(list, &PlaylistListView::itemClicked, &window, [&pb](int position) {
-        skipOnFailure([&] { pb.playlist.window.scroller()->setValue(position); });
+        skipOnFailure([&] { pb.playlistWindow.scroller()->setValue(position); });
     });
     QObject::connect(list, &PlaylistListView::keyPressed, &window,
                      [&pb] { SyncScroller(pb.playlist); });

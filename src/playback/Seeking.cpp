@@ -29,7 +29,7 @@ void UpdatePosbar(PlaybackContext& pb) {
 void UpdateTimeDisplay(PlaybackContext& pb) {
     stopOnFailure([&] {
         pb.skin.FormatTime(QString::number(pb.companion.oMCI->CurrentPosition()), true);
-        pb.skin.DrawSkinText(*pb.playlist.window.entryCountText(),
+        pb.skin.DrawSkinText(*pb.playlistWindow.entryCountText(),
                              QString::number(pb.playlist.playlist.entries().count()));
     });
 }

@@ -17,7 +17,9 @@ struct PlaylistContext {
     Playlist& playlist;
     Companion& companion;
     const Options& options;
-    PlaylistWindow& window;
+    // The window that shows the playlist; none where the playlist is used without one (the
+    // transport's own tests).
+    PlaylistWindow* window;
     // Where the automatic playlist lives.
     QString dataFolder;
     // The player windows on or off, while a dialog is up.

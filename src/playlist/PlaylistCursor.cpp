@@ -48,14 +48,17 @@ void SelectTrack(PlaylistContext& pl, long index) {
     if (index < 1 || index > list.count())
         throw StepFailed();
     const int position = int(index);
-    pl.window.listView()->scrollTo(list.index(position - 1, 0));
+    if (pl.window)
+        pl.window->listView()->scrollTo(list.index(position - 1, 0));
     list.select(position);
     SyncScroller(pl);
 }
 
 void SyncScroller(PlaylistContext& pl) {
     const PlaylistModel& list = pl.playlist.entries();
-    SkinScroller& scroller = *pl.window.scroller();
+    if (!pl.window)
+        return;
+    SkinScroller& scroller = *pl.window->scroller();
     skipOnFailure([&] {
         scroller.setMax(list.count());
         if (list.count() == 0)

@@ -27,7 +27,7 @@ void OpenOptions(SettingsContext& st) {
                                     .arg(st.playback.companion.oFiles->version()));
     dialog.trayIconPicture->setPixmap(st.playback.window.windowIcon().pixmap(32, 32));
     // The dialog disables the player windows while it is shown.
-    ShowWindows(st.playback.window, st.playback.playlist.window, st.playback.options.OptShow, true);
+    ShowWindows(st.playback.window, st.playback.playlistWindow, st.playback.options.OptShow, true);
     LoadSettings(st, false, &dialog);
     skipOnFailure(
         [&] { st.playback.companion.oGraph->Ontop(&dialog, st.playback.options.OptTop); });
@@ -75,11 +75,11 @@ void SetTransparency(SettingsContext& st, uint8_t& level) {
     clsGraph& graph = *st.playback.companion.oGraph;
     if (level == 0) {
         graph.SetLayered(&st.playback.window, 255);
-        graph.SetLayered(&st.playback.playlist.window, 255);
+        graph.SetLayered(&st.playback.playlistWindow, 255);
         st.playback.options.OptTrans = 255;
     } else {
         graph.SetLayered(&st.playback.window, level);
-        graph.SetLayered(&st.playback.playlist.window, level);
+        graph.SetLayered(&st.playback.playlistWindow, level);
     }
 }
 
@@ -87,7 +87,7 @@ namespace {
 void setTopMost(SettingsContext& st, bool onTop) {
     clsGraph& graph = *st.playback.companion.oGraph;
     graph.Ontop(&st.playback.window, onTop);
-    graph.Ontop(&st.playback.playlist.window, onTop);
+    graph.Ontop(&st.playback.playlistWindow, onTop);
     graph.Ontop(&OptionsDialogOf(st), onTop);
 }
 } // namespace

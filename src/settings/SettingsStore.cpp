@@ -43,7 +43,7 @@ void loadTop(SettingsContext& st) {
 void loadShow(SettingsContext& st) {
     if (const auto show =
             loadBool(st, List, QStringLiteral("Show"), st.playback.options.OptShow, nullptr))
-        st.playback.playlist.window.setVisible(*show);
+        st.playback.playlistWindow.setVisible(*show);
 }
 
 void loadMute(SettingsContext& st) {
@@ -100,7 +100,7 @@ void loadTray(SettingsContext& st, bool apply) {
     const auto tray = loadBool(st, Sets, QStringLiteral("Tray"), st.playback.options.OptTray,
                                OptionsDialogOf(st).startMinimizedBox);
     if (tray && apply)
-        ShowWindows(st.playback.window, st.playback.playlist.window, st.playback.options.OptShow,
+        ShowWindows(st.playback.window, st.playback.playlistWindow, st.playback.options.OptShow,
                     !*tray);
 }
 
@@ -156,7 +156,7 @@ void LoadSettings(SettingsContext& st, bool apply, QWidget* owner) {
     if (apply) {
         skipOnFailure([&] {
             const PlayerWindow& player = st.playback.window;
-            st.playback.playlist.window.move(player.x() + player.width(), player.y());
+            st.playback.playlistWindow.move(player.x() + player.width(), player.y());
         });
     }
     skipOnFailure([&] { loadShow(st); });

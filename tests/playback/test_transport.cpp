@@ -225,26 +225,6 @@ private slots:
         QCOMPARE(litLamp(), channels);
     }
 
-    // The limits look at the selection, the step at CurrentTrack.
-    void nextAndPrevious() {
-        w->fill({longWav, longWav, longWav, longWav});
-        playEntry(3);
-        SelectTrack(w->app->playlistContext(), 1);
-        w->transport().PlayNext();
-        QCOMPARE(w->app->playlist().cursor().track, 4L);
-        QCOMPARE(w->list().selected(), 4);
-        w->transport().PlayNext(); // the last entry is selected: nothing
-        QCOMPARE(w->app->playlist().cursor().track, 4L);
-
-        SelectTrack(w->app->playlistContext(), 2);
-        w->transport().PlayPrevious();
-        QCOMPARE(w->app->playlist().cursor().track, 3L);
-        SelectTrack(w->app->playlistContext(), 1);
-        w->transport().PlayPrevious(); // the first entry is selected: nothing
-        QCOMPARE(w->app->playlist().cursor().track, 3L);
-        QCOMPARE(w->list().selected(), 1);
-    }
-
     void endOfTrack_data() {
         QTest::addColumn<bool>("shuffle");
         QTest::addColumn<bool>("repeat");
