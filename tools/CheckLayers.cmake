@@ -1,9 +1,6 @@
 # Checks that every include between the program's folders points down the layer order:
 #   companion < skin < windows < playlist < playback < settings < tags, about, menus < app
-# Includes that still point upwards are listed in the baseline file, one "file: folder/" per
-# line; the list may only shrink: a new upward include fails, and so does a listed one that is
-# gone (take it off the list).
-# Usage: cmake -DSOURCE=<src folder> -DBASELINE=<file> -P CheckLayers.cmake
+# Usage: cmake -DSOURCE=<src folder> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(rank_companion 0)
 set(rank_skin 1)
@@ -36,25 +33,9 @@ foreach(source ${sources})
 endforeach()
 list(REMOVE_DUPLICATES found)
 
-set(allowed "")
-if(EXISTS ${BASELINE})
-    file(STRINGS ${BASELINE} allowed REGEX "^[^#]")
-endif()
-
-set(failed FALSE)
 foreach(entry ${found})
-    if(NOT entry IN_LIST allowed)
-        message(SEND_ERROR "include against the layer order: ${entry}")
-        set(failed TRUE)
-    endif()
+    message(SEND_ERROR "include against the layer order: ${entry}")
 endforeach()
-foreach(entry ${allowed})
-    if(NOT entry IN_LIST found)
-        message(SEND_ERROR "no longer included, take it off ${BASELINE}: ${entry}")
-        set(failed TRUE)
-    endif()
-endforeach()
-list(LENGTH found count)
-if(NOT failed)
-    message(STATUS "layer order holds; ${count} upward includes still listed")
+if(NOT found)
+    message(STATUS "layer order holds")
 endif()
