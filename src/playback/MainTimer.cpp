@@ -63,15 +63,22 @@ void MainTimer::setHeld(bool held) {
         wake();
 }
 
+// A tick that finds the player at rest draws what rest shows (the program's name on the
+// title line, the entry count) and is the last one. The tick that ends the last track is not
+// such a tick: it drew the track's title before it stopped playback.
 void MainTimer::tick() {
+    const bool atRest = canRest();
     MainTimerTick(pb_);
-    if (canRest())
+    if (atRest && canRest())
         timer_->stop();
 }
 
-// Stopped, with no thumb held: the title line shows the program's name, the indicators are
-// hidden, and nothing changes until something wakes the timer.
+// Stopped, no track end waiting to be handled, no thumb held: nothing changes by itself.
 bool MainTimer::canRest() const {
-    return pb_.companion.complete() && pb_.transport.state() == PlayState::Stopped &&
-           !pb_.window.anySliderHeld();
+    if (!pb_.companion.complete() || pb_.transport.state() != PlayState::Stopped ||
+        pb_.window.anySliderHeld())
+        return false;
+    bool ended = true;
+    skipOnFailure([&] { ended = pb_.companion.oMCI->EndOfStream(); });
+    return !ended;
 }

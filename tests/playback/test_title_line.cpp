@@ -166,6 +166,19 @@ private slots:
         QVERIFY(ticks.isActive());
         QVERIFY(restsShowing(w->app->playlistWindow().entryCountText(), QStringLiteral("1")));
 
+        // A track that ends by itself, the last of the list: the title gives way to the
+        // program's name before the timer rests.
+        const QString brief = wavTone(root.path(), QStringLiteral("brief.wav"), 1.5);
+        QVERIFY(!brief.isEmpty());
+        w->list().clear();
+        w->fill({brief});
+        SelectTrack(w->app->playlistContext(), 1);
+        QVERIFY(w->transport().PlaySelected(true));
+        QVERIFY(QTest::qWaitFor([&] { return w->mci().Playstate() == 0; }, 10000));
+        QVERIFY(restsShowing(w->main().titleText(), QStringLiteral("Zunovo by Ostrevin")));
+
+        w->list().clear();
+        w->fill({wav});
         SelectTrack(w->app->playlistContext(), 1);
         QVERIFY(w->transport().PlaySelected(true));
         QVERIFY(ticks.isActive());
