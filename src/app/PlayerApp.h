@@ -42,7 +42,7 @@ public:
     Companion companion;
     Options options;
 
-    // Slider drags, thumb places, the title rotation and the Pause item.
+    // The title rotation, the Pause item and the jump-to-time dialog.
     PlaybackState playback;
 
     // Both windows exist from the start, hidden.
@@ -84,5 +84,4 @@ private:
     Transport transport_;
     PlaybackContext playbackContext_;
     SettingsContext settingsContext_;
-    // Dialogs delete themselves when closed; the guards notice.
 };

@@ -92,16 +92,16 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     window.installEventFilter(this);
 
     muteMenu_->setObjectName(QStringLiteral("mnuMute"));
-    QAction* mnuMuteP = muteMenu_->addAction(QStringLiteral("Mute"));
-    mnuMuteP->setObjectName(QStringLiteral("mnuMuteP"));
-    mnuMuteP->setCheckable(true);
-    connect(mnuMuteP, &QAction::triggered, this, [this](bool checked) {
+    QAction* muteAction = muteMenu_->addAction(QStringLiteral("Mute"));
+    muteAction->setObjectName(QStringLiteral("mnuMuteP"));
+    muteAction->setCheckable(true);
+    connect(muteAction, &QAction::triggered, this, [this](bool checked) {
         SetMute(pb_, checked);
         pb_.saveSettings();
     });
     // The check mark shows the mute state however it was last set.
     connect(muteMenu_, &QMenu::aboutToShow, this,
-            [this, mnuMuteP] { mnuMuteP->setChecked(pb_.options.OptMute); });
+            [this, muteAction] { muteAction->setChecked(pb_.options.OptMute); });
 
     timeMenu_->setObjectName(QStringLiteral("mnuTo"));
     timeMenu_->addAction(QStringLiteral("&Jump to time..."), this, [this] { ShowJumpToTime(pb_); });
