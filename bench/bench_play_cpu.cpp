@@ -1,9 +1,9 @@
 // The whole player's CPU while a track plays: the real executable started on an MP3 (its
 // user-interface thread with the 200 ms timer, the engine's threads, everything), measured
-// from /proc over some seconds of playback, beside mpg123 decoding the same file (-t: decode
-// only, no output) in the same run, beside the same player idle, and beside mpv playing the
-// same file to its null output, measured the same way over the same seconds (skipped when
-// mpv is not installed). Prints ratios; asserts nothing.
+// from /proc over some seconds of playback. Beside it in the same run: mpg123 decoding the
+// same file (-t: decode only, no output); the same player playing to SDL's dummy output and
+// idle; and mpv playing the same file to its null output, measured the same way over the same
+// seconds (skipped when mpv is not installed). Prints ratios; asserts nothing.
 //
 // Usage: bench_play_cpu [seconds of playback to measure, default 10]
 #include "BenchSupport.h"
@@ -73,18 +73,20 @@ struct Measured {
 };
 
 // Starts the player with `arguments`, lets it settle, and measures it for `seconds`. The
-// output goes to SDL's disk driver, so that the audio it writes shows that it plays. Each
+// output goes to SDL's `driver`: "disk" writes the audio to a file, which shows that it plays
+// (and costs the writing); "dummy" takes it in real time and drops it, as mpv's null output
+// does. Each
 // start has settings of its own, so the idle player does not find the playlist that the
 // playing one saved when it was ended, and a temporary folder of its own, where the player
 // keeps the socket that makes it the only one: a player running elsewhere on the machine
 // would otherwise take the file over.
-Measured measure(const QStringList& arguments, int seconds) {
+Measured measure(const QStringList& arguments, int seconds, const QString& driver) {
     const QTemporaryDir dir;
     const QString heard = dir.filePath(QStringLiteral("heard.raw"));
     QProcess player;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), driver);
     env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), heard);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
@@ -143,9 +145,11 @@ int main(int argc, char** argv) {
     }
     const double mpg123 = (childrenCpuSeconds() - childrenBefore) / fileSeconds;
 
-    const Measured playing = measure({file}, playSeconds);
-    const Measured idle = measure({}, playSeconds);
-    if (playing.cpuPerSecond < 0 || idle.cpuPerSecond < 0) {
+    const QString disk = QStringLiteral("disk");
+    const Measured playing = measure({file}, playSeconds, disk);
+    const Measured dropped = measure({file}, playSeconds, QStringLiteral("dummy"));
+    const Measured idle = measure({}, playSeconds, disk);
+    if (playing.cpuPerSecond < 0 || dropped.cpuPerSecond < 0 || idle.cpuPerSecond < 0) {
         std::fprintf(stderr, "the player did not run\n");
         return 1;
     }
@@ -159,10 +163,14 @@ int main(int argc, char** argv) {
         std::printf("  mpv --no-video --ao=null                      did not run, skipped\n");
     else
         std::printf("  mpv --no-video --ao=null (%2d s measured)      %.5f\n", playSeconds, *mpv);
-    std::printf("  whole player, playing (%2d s measured)         %.5f  ratio to mpg123 %.2f\n",
+    std::printf("  whole player, playing to disk (%2d s measured) %.5f  ratio to mpg123 %.2f\n",
                 playSeconds, playing.cpuPerSecond, playing.cpuPerSecond / mpg123);
     if (mpv && *mpv > 0)
         std::printf("%57sratio to mpv %.2f\n", "", playing.cpuPerSecond / *mpv);
+    std::printf("  whole player, playing to SDL's dummy output   %.5f  ratio to mpg123 %.2f\n",
+                dropped.cpuPerSecond, dropped.cpuPerSecond / mpg123);
+    if (mpv && *mpv > 0)
+        std::printf("%57sratio to mpv %.2f\n", "", dropped.cpuPerSecond / *mpv);
     std::printf("  whole player, idle, nothing loaded            %.5f  ratio to mpg123 %.2f\n",
                 idle.cpuPerSecond, idle.cpuPerSecond / mpg123);
     std::printf("  audio the output wrote while measured: %.1f s playing, %.1f s idle\n",
