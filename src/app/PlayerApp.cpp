@@ -3,6 +3,8 @@
 #include "app/ExitProgram.h"
 #include "app/SplashWindow.h"
 #include "companion/FailurePolicy.h"
+#include "menus/MenuDispatch.h"
+#include "menus/MenuPopups.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playback/PlayIndicators.h"
 #include "playback/PlayerControls.h"
@@ -45,10 +47,14 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .appFolder = appFolder_,
                        .exeName = exeName(),
                        .companionLibraryPath = companionLibraryPath(),
-                       .optionsDialog = {}} {
+                       .optionsDialog = {}},
+      menuContext_{.settings = settingsContext_, .textSearch = textSearch},
+      menus_(playback.pauseAction, playback.muteAction) {
     ConnectPlayIndicators(playbackContext_);
-    AttachPlayerControls(playbackContext_, *playerWindow_);
+    PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
     ConnectPlaylistEvents(playbackContext_, *playlistWindow_);
+    ConnectCommandMenus(menus_, menuContext_);
+    ConnectMenuPopups(menus_, playbackContext_, controls);
 }
 
 // The player window going away by any path: take the icon down and stop the sound.

@@ -5,6 +5,8 @@
 #include "app/Splash.h"
 #include "companion/CompanionObjects.h"
 #include "companion/Options.h"
+#include "menus/CommandMenus.h"
+#include "menus/MenuContext.h"
 #include "playback/PlaybackContext.h"
 #include "playback/PlaybackState.h"
 #include "playback/Transport.h"
@@ -79,9 +81,14 @@ public:
     Transport& transport() { return transport_; }
     SettingsContext& settingsContext() { return settingsContext_; }
 
+    // The ten pop-up menus.
+    CommandMenus& menus() { return menus_; }
+
 private:
     PlaylistContext playlistContext_;
     Transport transport_;
     PlaybackContext playbackContext_;
     SettingsContext settingsContext_;
+    MenuContext menuContext_;
+    CommandMenus menus_;
 };

@@ -1,5 +1,6 @@
-// What the playback procedures keep between events: the title line's rotation, the Track
-// menu's Pause item and the jump-to-time dialog.
+// What the playback procedures keep between events: the title line's rotation, the two menu
+// items whose state playback and the settings keep (Pause and Mute) and the jump-to-time
+// dialog.
 #pragma once
 
 #include <QAction>
@@ -8,7 +9,12 @@
 class JumpToTimeDialog;
 
 struct PlaybackState {
-    PlaybackState() { pauseAction.setEnabled(false); }
+    PlaybackState() {
+        pauseAction.setObjectName(QStringLiteral("mnuTPa"));
+        pauseAction.setEnabled(false);
+        muteAction.setObjectName(QStringLiteral("mnuMuteP"));
+        muteAction.setCheckable(true);
+    }
     PlaybackState(const PlaybackState&) = delete;
     PlaybackState& operator=(const PlaybackState&) = delete;
 
@@ -17,6 +23,9 @@ struct PlaybackState {
 
     // The Track menu's Pause item: the command menus show it, playback keeps it current.
     QAction pauseAction{QStringLiteral("Pa&use")};
+    // The Mute menu's item: its check mark shows the mute state. The item toggles on its own
+    // mark; loading and applying the settings set the mark.
+    QAction muteAction{QStringLiteral("Mute")};
     // The jump-to-time dialog while it is open.
     QPointer<JumpToTimeDialog> jumpToTime;
 };

@@ -11,7 +11,6 @@
 #include "skin/SkinButton.h"
 #include "skin/SkinSlider.h"
 #include "skin/Twips.h"
-#include "skin/WholeNumber.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
@@ -31,7 +30,6 @@ void toggleAndSave(PlaybackContext& pb, bool& option) {
 
 PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     : QObject(&window), pb_(pb), window_(window), mainTimer_(new MainTimer(pb, this)),
-      muteMenu_(new QMenu(QStringLiteral("Mute"), &window)),
       timeMenu_(new QMenu(QStringLiteral("To time"), &window)) {
     setObjectName(QStringLiteral("PlayerControls"));
     const auto button = [this](QWidget* area, void (PlayerPainter::*normal)(),
@@ -70,9 +68,8 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
                 pb_.playlistWindow.setVisible(pb_.options.OptShow);
                 pb_.saveSettings();
             });
-    // Options menu, minimise, shade and About come with the menus, the tray and the About
-    // dialog; until then they only animate.
-    button(window.optionsButton(), &P::PaintOptionsNormal, &P::PaintOptionsPressed);
+    // Minimise, shade and About come with the tray, shade mode and the About dialog; until
+    // then they only animate.
     button(window.minimizeButton(), &P::PaintMinimizeNormal, &P::PaintMinimizePressed);
     new SkinButton(
         *window.shadeButton(), [this] { pb_.skin.player().PaintShadeNormal(); },
@@ -90,18 +87,6 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
                            static_cast<QWidget*>(window.balanceThumb())})
         thumb->installEventFilter(this);
     window.installEventFilter(this);
-
-    muteMenu_->setObjectName(QStringLiteral("mnuMute"));
-    QAction* muteAction = muteMenu_->addAction(QStringLiteral("Mute"));
-    muteAction->setObjectName(QStringLiteral("mnuMuteP"));
-    muteAction->setCheckable(true);
-    connect(muteAction, &QAction::triggered, this, [this](bool checked) {
-        SetMute(pb_, checked);
-        pb_.saveSettings();
-    });
-    // The check mark shows the mute state however it was last set.
-    connect(muteMenu_, &QMenu::aboutToShow, this,
-            [this, muteAction] { muteAction->setChecked(pb_.options.OptMute); });
 
     timeMenu_->setObjectName(QStringLiteral("mnuTo"));
     timeMenu_->addAction(QStringLiteral("&Jump to time..."), this, [this] { ShowJumpToTime(pb_); });
@@ -148,8 +133,8 @@ void PlayerControls::connectPositionSlider() {
                 }
                 if (inside) {
                     if (timeMenuArmed_)
-                        popUp(timeMenu_, slider.thumbLeft(),
-                              slider.thumb().y() * TwipsPerPixel - 1070);
+                        timeMenu_->popup(onScreen(slider.thumbLeft(),
+                                                  slider.thumb().y() * TwipsPerPixel - 1070));
                     timeMenuArmed_ = false;
                 }
             });
@@ -173,8 +158,8 @@ void PlayerControls::connectVolumeSlider() {
                 pb_.skin.player().PaintVolThumb();
                 if (inside) {
                     if (muteMenuArmed_)
-                        popUp(muteMenu_, slider.thumbLeft(),
-                              slider.thumb().y() * TwipsPerPixel - 420);
+                        emit muteMenuRequested(
+                            onScreen(slider.thumbLeft(), slider.thumb().y() * TwipsPerPixel - 420));
                     muteMenuArmed_ = false;
                     pb_.saveSettings();
                 }
@@ -212,12 +197,10 @@ bool PlayerControls::keyEvent(QEvent* event) {
     return true;
 }
 
-void PlayerControls::popUp(QMenu* menu, long left, long top) {
-    const QPoint at(int(wholeNumber(double(left) / TwipsPerPixel)),
-                    int(wholeNumber(double(top) / TwipsPerPixel)));
-    menu->popup(window_.mapToGlobal(at));
+QPoint PlayerControls::onScreen(long left, long top) const {
+    return window_.mapToGlobal(pixelsOfTwips(left, top));
 }
 
-void AttachPlayerControls(PlaybackContext& pb, PlayerWindow& window) {
-    new PlayerControls(pb, window);
+PlayerControls& AttachPlayerControls(PlaybackContext& pb, PlayerWindow& window) {
+    return *new PlayerControls(pb, window);
 }

@@ -1,9 +1,11 @@
 // The player window's input: the mouse protocol of its skin buttons and what their clicks do,
-// the three slider thumbs, the arrow keys, the "Mute" and "To time" pop-ups, and the main
-// timer tmrScroller. It lives as long as the window.
+// the three slider thumbs, the arrow keys, the "To time" pop-up, and the main timer
+// tmrScroller. It lives as long as the window. The options button and the "Mute" pop-up belong
+// to the command menus: the controls say when the user asks for the latter.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 
 struct PlaybackContext;
 class PlayerWindow;
@@ -19,8 +21,11 @@ public:
     ~PlayerControls() override;
 
     MainTimer* mainTimer() const { return mainTimer_; }
-    QMenu* muteMenu() const { return muteMenu_; }
     QMenu* timeMenu() const { return timeMenu_; }
+
+signals:
+    // A right click on the volume thumb: the "Mute" menu is wanted at `globalPosition`.
+    void muteMenuRequested(QPoint globalPosition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,13 +36,12 @@ private:
     void connectVolumeSlider();
     void connectBalanceSlider();
     bool keyEvent(QEvent* event);
-    // Pops up `menu` at (left, top) twips of the player window.
-    void popUp(QMenu* menu, long left, long top);
+    // (left, top) twips of the player window, on the screen.
+    QPoint onScreen(long left, long top) const;
 
     PlaybackContext& pb_;
     PlayerWindow& window_;
     MainTimer* mainTimer_;
-    QMenu* muteMenu_;
     QMenu* timeMenu_;
     // A right press on the position thumb, and a right release on the volume thumb, arm the
     // thumb's menu for the click that follows.
@@ -45,5 +49,6 @@ private:
     bool muteMenuArmed_ = false;
 };
 
-// Gives a new player window its input and starts its timer.
-void AttachPlayerControls(PlaybackContext& pb, PlayerWindow& window);
+// Gives a new player window its input and starts its timer; the controls live as long as the
+// window.
+PlayerControls& AttachPlayerControls(PlaybackContext& pb, PlayerWindow& window);

@@ -5,8 +5,11 @@
 #include "playback/Seeking.h"
 #include "playback/Transport.h"
 #include "playlist/PlaylistCursor.h"
+#include "playlist/PlaylistDialogs.h"
 #include "playlist/PlaylistDrop.h"
+#include "playlist/PlaylistModel.h"
 #include "skin/Scroller.h"
+#include "skin/SkinButton.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
@@ -18,9 +21,52 @@ void skipBy(PlaybackContext& pb, int direction) {
     skipOnFailure([&] { SkipSeconds(pb, 5 * direction); });
 }
 
+// The six invisible buttons over the bottom bar's transport symbols: a click, nothing else.
+void connectMiniTransport(PlaybackContext& pb, PlaylistWindow& window) {
+    const auto onClick = [&window](QWidget* spot, auto action) {
+        QObject::connect(new SkinButton(*spot, {}, {}), &SkinButton::clicked, &window, action);
+    };
+    Transport& transport = pb.transport;
+    onClick(window.previousSpot(), [&transport] { transport.PlayPrevious(); });
+    onClick(window.playSpot(), [&transport] { transport.PlaySelected(true); });
+    onClick(window.pauseSpot(), [&transport] { transport.PauseResume(); });
+    onClick(window.stopSpot(), [&transport] { transport.StopPlayback(); });
+    onClick(window.nextSpot(), [&transport] { transport.PlayNext(); });
+    // The file dialog belongs to the player window.
+    onClick(window.openSpot(), [&pb] { AddFileDialog(pb.playlist, &pb.window); });
+}
+
+void connectTitleButtons(PlaybackContext& pb, PlaylistWindow& window) {
+    // Shading the window comes with shade mode; until then the button only animates.
+    new SkinButton(
+        *window.shadeButton(), [&pb] { pb.skin.playlist().PaintPlShadeNormal(); },
+        [&pb] { pb.skin.playlist().PaintPlShadePressed(false); });
+    auto* close = new SkinButton(
+        *window.closeButton(), [&pb] { pb.skin.playlist().PaintPlCloseNormal(); },
+        [&pb] { pb.skin.playlist().PaintPlClosePressed(); });
+    QObject::connect(close, &SkinButton::clicked, &window, [&pb, &window] {
+        if (pb.options.OptShow) {
+            window.hide();
+            pb.options.OptShow = false;
+        }
+        pb.saveSettings();
+    });
+}
+
 } // namespace
 
 void ConnectPlaylistEvents(PlaybackContext& pb, PlaylistWindow& window) {
+    connectMiniTransport(pb, window);
+    connectTitleButtons(pb, window);
+    // Dragging the scroller's thumb shows the entry it points at; the selection stays.
+    SkinScroller* scroller = window.scroller();
+    QObject::connect(scroller, &SkinScroller::Scroll, &window, [&pb, scroller] {
+        const PlaylistModel& list = pb.playlist.playlist.entries();
+        const int position = scroller->Value();
+        if (position >= 1 && position <= list.count())
+            pb.playlistWindow.listView()->scrollTo(list.index(position - 1, 0));
+    });
+
     PlaylistListView* list = window.listView();
     QObject::connect(list, &PlaylistListView::itemClicked, &window, [&pb](int position) {
         skipOnFailure([&] { pb.playlistWindow.scroller()->setValue(position); });

@@ -85,3 +85,11 @@ void SaveAutomaticPlaylist(PlaylistContext& pl) {
     QDir().mkpath(pl.dataFolder);
     need(pl.companion.oList).saveM3U(automaticPlaylistPath(pl), pl.playlist.entries());
 }
+
+void NewPlaylist(PlaylistContext& pl) {
+    pl.playlist.entries().clear();
+    stopOnFailure([&] {
+        SyncScroller(pl);
+        SaveAutomaticPlaylist(pl);
+    });
+}

@@ -23,3 +23,6 @@ bool isPlaylistExtension(const QString& extension);
 QString automaticPlaylistPath(const PlaylistContext& pl);
 // Writes the playlist to the automatic playlist through oList.saveM3U. Throws on failure.
 void SaveAutomaticPlaylist(PlaylistContext& pl);
+// A new, empty list: the entries go, the scroller follows and the automatic playlist is
+// rewritten empty, so the next plain start begins empty. What plays goes on playing.
+void NewPlaylist(PlaylistContext& pl);

@@ -51,6 +51,7 @@ void ApplyOptions(SettingsContext& st) {
         o.OptDubs = ticked(dialog.doublesBox);
         o.OptTray = ticked(dialog.startMinimizedBox);
 
+        st.playback.state.muteAction.setChecked(ticked(dialog.muteBox));
         o.OptMute = ticked(dialog.muteBox);
         c.oMCI->setMute(o.OptMute);
 

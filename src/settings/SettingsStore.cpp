@@ -48,8 +48,10 @@ void loadShow(SettingsContext& st) {
 
 void loadMute(SettingsContext& st) {
     if (const auto mute = loadBool(st, List, QStringLiteral("Mute"), st.playback.options.OptMute,
-                                   OptionsDialogOf(st).muteBox))
+                                   OptionsDialogOf(st).muteBox)) {
+        st.playback.state.muteAction.setChecked(*mute);
         st.playback.companion.oMCI->setMute(*mute);
+    }
 }
 
 void loadStartupShortcut(SettingsContext& st, QWidget* owner) {

@@ -2,6 +2,7 @@
 
 #include "skin/SpriteCopy.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 PictureArea::PictureArea(const QString& name, const QRect& geometry, QWidget* parent)
@@ -29,6 +30,14 @@ void PictureArea::paintEvent(QPaintEvent*) {
     fitPicture();
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
+}
+
+void PictureArea::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void PictureArea::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void PictureArea::fitPicture() const {

@@ -2,6 +2,7 @@
 
 #include "skin/SpriteCopy.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 SkinWindow::SkinWindow(const QString& name, const QString& title, QSize size, QWidget* parent)
@@ -29,4 +30,9 @@ bool SkinWindow::copyToSurface(const QImage& sheet, const QRect& source, QPoint 
 void SkinWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, surface_);
+}
+
+void SkinWindow::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event->button(), event->position().toPoint(),
+                       event->globalPosition().toPoint());
 }

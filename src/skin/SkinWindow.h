@@ -20,8 +20,14 @@ public:
     bool copyToSurface(const QImage& sheet, const QRect& source, QPoint dest);
     const QImage& surface() const { return surface_; }
 
+signals:
+    // A mouse button released after a press on the window's free area (where no control
+    // lies): `position` in window pixels, possibly outside the window.
+    void mouseReleased(Qt::MouseButton button, QPoint position, QPoint globalPosition);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage surface_;

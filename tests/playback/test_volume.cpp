@@ -20,7 +20,7 @@ class VolumeTest : public QObject {
     std::unique_ptr<audiotest::HeardAudio> heard;
     std::unique_ptr<World> w;
 
-    QMenu* muteMenu() const { return w->main().findChild<QMenu*>(QStringLiteral("mnuMute")); }
+    QMenu* muteMenu() const { return &w->app->menus().mute(); }
     void showPlayer() {
         w->main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w->main()));

@@ -1,0 +1,14 @@
+// What the command menus' items reach: the settings and everything below them, and the
+// dialogs the menus open that the composition root keeps.
+#pragma once
+
+#include <QPointer>
+
+struct SettingsContext;
+class TextSearchDialog;
+
+struct MenuContext {
+    SettingsContext& settings;
+    // The "Text search" dialog while it is open.
+    QPointer<TextSearchDialog>& textSearch;
+};

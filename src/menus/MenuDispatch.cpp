@@ -1,0 +1,116 @@
+#include "menus/MenuDispatch.h"
+
+#include "companion/FailurePolicy.h"
+#include "menus/CommandMenus.h"
+#include "menus/MenuContext.h"
+#include "menus/SoundSettings.h"
+#include "playback/PlaybackContext.h"
+#include "playback/VolumeBalance.h"
+#include "playlist/PlaylistCursor.h"
+#include "playlist/PlaylistDialogs.h"
+#include "playlist/PlaylistFiles.h"
+#include "playlist/PlaylistOrder.h"
+#include "playlist/TextSearchDialog.h"
+#include "settings/OptionsActions.h"
+#include "settings/SettingsContext.h"
+#include "windows/PlayerWindow.h"
+#include "windows/PlaylistWindow.h"
+#include "windows/ShowWindows.h"
+
+#include <QAction>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Action = std::function<void()>;
+
+// The tag editor, the skin browser and the About dialog: their items wait for them.
+const char* const notYetThere[] = {"mnuOID3", "mnuOAb",  "mnuPMSk", "mnuPMAb",  "mnuMTrayAb",
+                                   "mnuPEd",  "mnuPPIn", "mnuPPSk", "mnuMiscAb"};
+
+std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
+    SettingsContext& st = mc.settings;
+    PlaybackContext& pb = st.playback;
+    PlaylistContext& pl = pb.playlist;
+    Transport& transport = pb.transport;
+    QWidget* player = &pb.window;
+    QWidget* playlist = &pb.playlistWindow;
+    const Action options = [&st] { OpenOptions(st); };
+    const Action exit = [&pb] { pb.exitProgram(); };
+    const Action textSearch = [&pl, &mc] { ShowTextSearch(pl, mc.textSearch); };
+    return {
+        {"mnuOOpt", options},
+        {"mnuOEx", exit},
+
+        {"mnuPMDir", [&pl, player] { AddDirDialog(pl, player); }},
+        {"mnuPMFile", [&pl, player] { AddFileDialog(pl, player); }},
+        {"mnuPMLo", [&pl, player] { LoadPlaylistDialog(pl, player); }},
+        {"mnuPMSa", [&pl, player] { SavePlaylistDialog(pl, player); }},
+        {"mnuPMOp", options},
+        {"mnuPMEx", exit},
+
+        {"mnuMTrayRes",
+         [&pb] { ShowWindows(pb.window, pb.playlistWindow, pb.options.OptShow, true); }},
+        {"mnuMTrayOpt", options},
+        {"mnuMTrayEx", exit},
+
+        {"mnuPOpt", options},
+        {"mnuPSe", textSearch},
+        {"mnuPEx", exit},
+
+        {"mnuPPDir", [&pl, playlist] { AddDirDialog(pl, playlist); }},
+        {"mnuPPFile", [&pl, playlist] { AddFileDialog(pl, playlist); }},
+        {"mnuPPLo", [&pl, playlist] { LoadPlaylistDialog(pl, playlist); }},
+        {"mnuPPSa", [&pl, playlist] { SavePlaylistDialog(pl, playlist); }},
+        {"mnuPPSe", textSearch},
+        {"mnuPPPr", options},
+
+        {"mnuFDir", [&pl, playlist] { AddDirDialog(pl, playlist); }},
+        {"mnuFFile", [&pl, playlist] { AddFileDialog(pl, playlist); }},
+
+        {"mnuTEr", [&pl] { RemoveSelected(pl); }},
+        {"mnuTPa", [&transport] { transport.PauseResume(); }},
+        {"mnuTSt", [&transport] { transport.StopPlayback(); }},
+        {"mnuTPr", [&transport] { transport.PlayPrevious(); }},
+        {"mnuTNe", [&transport] { transport.PlayNext(); }},
+        {"mnuTPl", [&transport] { transport.PlaySelected(true); }},
+
+        {"mnuLSoA", [&pl] { SortAscending(pl); }},
+        {"mnuLSoZ", [&pl] { SortDescending(pl); }},
+        {"mnuLSoR", [&pl] { Randomize(pl); }},
+        {"mnuLNew", [&pl] { NewPlaylist(pl); }},
+        {"mnuLLo", [&pl, playlist] { LoadPlaylistDialog(pl, playlist); }},
+        {"mnuLSa", [&pl, playlist] { SavePlaylistDialog(pl, playlist); }},
+
+        {"mnuMiscC", [] { OpenSoundSettings(); }},
+    };
+}
+
+QAction& itemOf(const CommandMenus& menus, const char* name) {
+    QAction* item = menus.item(QString::fromLatin1(name));
+    Q_ASSERT(item);
+    return *item;
+}
+
+} // namespace
+
+void ConnectCommandMenus(CommandMenus& menus, MenuContext& mc) {
+    QObject* receiver = &menus.holder();
+    for (auto& [name, action] : itemActions(mc))
+        QObject::connect(&itemOf(menus, name), &QAction::triggered, receiver,
+                         [action = std::move(action)] { stopOnFailure(action); });
+
+    // The item's own check mark decides: triggering it has just turned the mark over.
+    PlaybackContext& pb = mc.settings.playback;
+    QObject::connect(&itemOf(menus, "mnuMuteP"), &QAction::triggered, receiver,
+                     [&pb](bool checked) {
+                         SetMute(pb, checked);
+                         pb.saveSettings();
+                     });
+
+    for (const char* name : notYetThere)
+        itemOf(menus, name).setEnabled(false);
+}

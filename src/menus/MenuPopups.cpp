@@ -1,0 +1,98 @@
+#include "menus/MenuPopups.h"
+
+#include "menus/CommandMenus.h"
+#include "playback/PlaybackContext.h"
+#include "playback/PlayerControls.h"
+#include "skin/SkinButton.h"
+#include "skin/Twips.h"
+#include "windows/PlayerWindow.h"
+#include "windows/PlaylistWindow.h"
+#include "windows/SkinEngine.h"
+
+#include <QMenu>
+
+namespace {
+
+// A skin button that pops up `menu` at (left, top) twips from its own top left corner, in
+// the coordinates of the window it sits on.
+void popUpFrom(QWidget& button, SkinButton::Sprite normal, SkinButton::Sprite pressed, QMenu& menu,
+               long left, long top) {
+    auto* skinButton = new SkinButton(button, std::move(normal), std::move(pressed));
+    QObject::connect(skinButton, &SkinButton::clicked, &button, [&button, &menu, left, top] {
+        const QPoint corner = button.pos() * int(TwipsPerPixel);
+        const QPoint at = pixelsOfTwips(corner.x() + left, corner.y() + top);
+        menu.popup(button.parentWidget()->mapToGlobal(at));
+    });
+}
+
+void connectPlaylistButtons(CommandMenus& menus, PlaybackContext& pb) {
+    using P = PlaylistPainter;
+    struct Button {
+        PictureArea* area;
+        QMenu& menu;
+        long left, top;
+        void (P::*normal)();
+        void (P::*pressed)();
+    };
+    PlaylistWindow& window = pb.playlistWindow;
+    const Button buttons[] = {
+        {window.addButton(), menus.file(), -50, -800, &P::PaintAddNormal, &P::PaintAddPressed},
+        {window.removeButton(), menus.misc(), -50, -800, &P::PaintRemNormal, &P::PaintRemPressed},
+        {window.selectButton(), menus.track(), -50, -2080, &P::PaintSelNormal, &P::PaintSelPressed},
+        {window.optionsButton(), menus.playlistOptions(), -50, -1440, &P::PaintMisNormal,
+         &P::PaintMisPressed},
+        {window.listButton(), menus.list(), -1230, -1310, &P::PaintListNormal,
+         &P::PaintListPressed},
+    };
+    SkinEngine& skin = pb.skin;
+    for (const Button& b : buttons)
+        popUpFrom(
+            *b.area, [&skin, normal = b.normal] { (skin.playlist().*normal)(); },
+            [&skin, pressed = b.pressed] { (skin.playlist().*pressed)(); }, b.menu, b.left, b.top);
+}
+
+void connectRightClicks(CommandMenus& menus, PlaybackContext& pb) {
+    PlayerWindow& player = pb.window;
+    PlaylistWindow& playlist = pb.playlistWindow;
+    QMenu& mainPopup = menus.mainPopup();
+    QMenu& playlistPopup = menus.playlistPopup();
+    QObject::connect(&player, &SkinWindow::mouseReleased, &player,
+                     [&player, &mainPopup](Qt::MouseButton button, QPoint at, QPoint global) {
+                         PopupIfInside(button, at, player, mainPopup, global);
+                     });
+    QObject::connect(&playlist, &SkinWindow::mouseReleased, &playlist,
+                     [&playlist, &playlistPopup](Qt::MouseButton button, QPoint at, QPoint global) {
+                         PopupIfInside(button, at, playlist, playlistPopup, global);
+                     });
+    // The list's own place is measured against the window's size, as the window's would be.
+    PlaylistListView* list = playlist.listView();
+    QObject::connect(list, &PlaylistListView::mouseUp, &playlist,
+                     [&playlist, &playlistPopup, list](Qt::MouseButton button, int x, int y) {
+                         const QPoint at(x, y);
+                         PopupIfInside(button, at, playlist, playlistPopup, list->mapToGlobal(at));
+                     });
+}
+
+} // namespace
+
+void ConnectMenuPopups(CommandMenus& menus, PlaybackContext& pb, PlayerControls& controls) {
+    SkinEngine& skin = pb.skin;
+    popUpFrom(
+        *pb.window.optionsButton(), [&skin] { skin.player().PaintOptionsNormal(); },
+        [&skin] { skin.player().PaintOptionsPressed(); }, menus.mainOptions(), 200, 0);
+    connectPlaylistButtons(menus, pb);
+    connectRightClicks(menus, pb);
+    QMenu& mute = menus.mute();
+    QObject::connect(&controls, &PlayerControls::muteMenuRequested, &mute,
+                     [&mute](QPoint at) { mute.popup(at); });
+}
+
+bool PopupIfInside(Qt::MouseButton button, QPoint position, const QWidget& window, QMenu& menu,
+                   QPoint globalPosition) {
+    const bool inside = position.x() >= 0 && position.x() <= window.width() && position.y() >= 0 &&
+                        position.y() <= window.height();
+    if (button != Qt::RightButton || !inside)
+        return false;
+    menu.popup(globalPosition);
+    return true;
+}
