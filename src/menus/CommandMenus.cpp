@@ -114,7 +114,7 @@ void addItems(QMenu& menu, std::span<const Item> items, QAction& pause, QAction&
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         QMenu& target = item.inSubMenu ? *subMenu : menu;
-        const bool opensSubMenu = i + 1 < items.size() && items[i + 1].inSubMenu;
+        const bool opensSubMenu = !item.inSubMenu && i + 1 < items.size() && items[i + 1].inSubMenu;
         QAction* action = nullptr;
         if (opensSubMenu) {
             subMenu = target.addMenu(text(item.caption));
