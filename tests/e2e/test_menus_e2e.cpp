@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -32,16 +31,6 @@ class MenusEndToEnd : public QObject {
 
     QString xdo(const QStringList& arguments) const {
         return x->run(QStringLiteral("xdotool"), arguments);
-    }
-    QPoint originOf(const QString& window) const {
-        const QString geometry = xdo({"getwindowgeometry", "--shell", window});
-        const auto number = [&](const char* key) {
-            return QRegularExpression(QString::fromLatin1(key) + QStringLiteral("=(-?\\d+)"))
-                .match(geometry)
-                .captured(1)
-                .toInt();
-        };
-        return {number("X"), number("Y")};
     }
     void clickAt(QPoint p, int button = 1) const {
         xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
@@ -114,7 +103,7 @@ private slots:
         // "List" at (231, 434), 22 x 18: its menu opens 1230 twips left of the button and
         // 1310 above it, at (149, 347) of the playlist window.
         xdo({"windowraise", lists.constFirst()});
-        const QPoint list = originOf(lists.constFirst());
+        const QPoint list = x->origin(lists.constFirst());
         const QPoint menuCorner = list + QPoint(149, 347);
         const QImage before = screen();
         clickAt(list + QPoint(231 + 11, 434 + 9));
@@ -142,7 +131,7 @@ private slots:
         // Stopped, then a right click on the player window's title bar: "Main popup".
         const QString main = players.constFirst();
         xdo({"windowraise", main});
-        const QPoint origin = originOf(main);
+        const QPoint origin = x->origin(main);
         clickAt(origin + QPoint(85 + 11, 88 + 9)); // Stop
         QTRY_VERIFY_WITH_TIMEOUT(level() < Silent, 5000);
         clickAt(origin + QPoint(200, 7), 3);

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -129,17 +128,7 @@ private slots:
         auto player = start({playlist});
         const QStringList players = x->waitForWindows(MainWindow, 1, 15000);
         QVERIFY(!players.isEmpty());
-        const QString id = players.constFirst();
-        const QString geometry =
-            x->run(QStringLiteral("xdotool"),
-                   {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-        const auto number = [&](const QString& key) {
-            return QRegularExpression(key + QStringLiteral("=(\\d+)"))
-                .match(geometry)
-                .captured(1)
-                .toInt();
-        };
-        origin = QPoint(number(QStringLiteral("X")), number(QStringLiteral("Y")));
+        origin = x->origin(players.constFirst());
 
         // The playlist given on the command line plays from the start.
         QVERIFY(audiotest::waitUntil([&] { return QFile::exists(heardFile); }, 15000));

@@ -420,7 +420,7 @@ private slots:
         QVERIFY(!mute.isChecked());
         QVERIFY(!w->app->options.OptMute);
         QTRY_VERIFY_WITH_TIMEOUT(level() > 0.05, 5000);
-        QVERIFY(linesOf(testsupport::settingsFile()).contains(QStringLiteral("Mute=false")));
+        QVERIFY(testsupport::settingsText().contains(QStringLiteral("Mute=false")));
     }
 
     // Loading and applying the settings set the check mark too.

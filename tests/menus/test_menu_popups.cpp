@@ -50,10 +50,6 @@ class MenuPopupsTest : public QObject {
         for (QMenu* menu : w->app->menus().menus())
             menu->close();
     }
-    QString settingsText() const {
-        QFile file(testsupport::settingsFile());
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
 
 private slots:
     void initTestCase() {
@@ -181,10 +177,10 @@ private slots:
         QTest::mouseClick(playlistWindow().closeButton(), Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(!playlistWindow().isVisible());
         QVERIFY(!w->app->options.OptShow);
-        QVERIFY(settingsText().contains(QStringLiteral("Show=false")));
+        QVERIFY(testsupport::settingsText().contains(QStringLiteral("Show=false")));
         QTest::mouseClick(w->main().playlistButton(), Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(playlistWindow().isVisible());
-        QVERIFY(settingsText().contains(QStringLiteral("Show=true")));
+        QVERIFY(testsupport::settingsText().contains(QStringLiteral("Show=true")));
     }
 
     // The shade button only animates until shade mode is there: pressed and normal sprites.

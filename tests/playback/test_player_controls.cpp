@@ -23,10 +23,6 @@ class PlayerControlsTest : public QObject {
         const auto* button = area->findChild<SkinButton*>();
         return button && button->isArmed();
     }
-    QString settingsText() const {
-        QFile file(testsupport::settingsFile());
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
 
 private slots:
     void initTestCase() {
@@ -87,13 +83,13 @@ private slots:
     void shuffleAndRepeatToggleAndAreSaved() {
         click(w->main().shuffleButton(), Qt::LeftButton);
         QVERIFY(w->app->options.OptRand);
-        QVERIFY(settingsText().contains(QStringLiteral("Rand=true")));
+        QVERIFY(testsupport::settingsText().contains(QStringLiteral("Rand=true")));
         click(w->main().repeatButton(), Qt::LeftButton);
         QVERIFY(w->app->options.OptLoop);
-        QVERIFY(settingsText().contains(QStringLiteral("Loop=true")));
+        QVERIFY(testsupport::settingsText().contains(QStringLiteral("Loop=true")));
         click(w->main().shuffleButton(), Qt::LeftButton);
         QVERIFY(!w->app->options.OptRand);
-        QVERIFY(settingsText().contains(QStringLiteral("Rand=false")));
+        QVERIFY(testsupport::settingsText().contains(QStringLiteral("Rand=false")));
     }
 
     void playlistButtonShowsAndHidesThePlaylist() {

@@ -43,6 +43,11 @@ QString settingsFile() {
         .filePath(QStringLiteral("zunovo/zunovo.ini"));
 }
 
+QString settingsText() {
+    QFile file(settingsFile());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 std::unique_ptr<PlayerApp> boundPlayer(const QTemporaryDir& root, const QByteArray& settings) {
     useTemporaryXdg(root);
     if (!settings.isEmpty()) {

@@ -26,8 +26,10 @@ namespace testsupport {
 // with XDG folders inside `root`. Null when binding failed.
 std::unique_ptr<PlayerApp> boundPlayer(const QTemporaryDir& root, const QByteArray& settings = {});
 
-// The settings file the player reads, with XDG_CONFIG_HOME as set now.
+// The settings file the player reads, with XDG_CONFIG_HOME as set now, and what it holds
+// (empty when there is none).
 QString settingsFile();
+QString settingsText();
 
 // Makes `folder` unwritable, also for root where the file system allows it. Returns false
 // when that cannot be done here.

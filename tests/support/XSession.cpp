@@ -73,6 +73,18 @@ QStringList XSession::waitForWindows(const QString& name, int count, int millise
     return {};
 }
 
+QPoint XSession::origin(const QString& window) const {
+    const QString geometry = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                             QStringLiteral("--shell"), window});
+    const auto number = [&](const char* key) {
+        return QRegularExpression(QString::fromLatin1(key) + QStringLiteral("=(-?\\d+)"))
+            .match(geometry)
+            .captured(1)
+            .toInt();
+    };
+    return {number("X"), number("Y")};
+}
+
 bool XSession::screenshot(const QString& path) const {
     QFile::remove(path);
     run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});

@@ -1,6 +1,7 @@
 // A private X display (Xvfb with a window manager) for tests that run the real executable.
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ public:
     QStringList waitForWindows(const QString& name, int count, int milliseconds) const;
     // Runs a command on this display and returns its standard output.
     QString run(const QString& program, const QStringList& arguments) const;
+    // A window's top left corner on the screen.
+    QPoint origin(const QString& window) const;
     // A PNG of the whole screen.
     bool screenshot(const QString& path) const;
 
