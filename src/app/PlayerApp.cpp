@@ -5,6 +5,7 @@
 #include "companion/FailurePolicy.h"
 #include "menus/MenuDispatch.h"
 #include "menus/MenuPopups.h"
+#include "menus/TrayMessages.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playback/PlayIndicators.h"
 #include "playback/PlayerControls.h"
@@ -14,6 +15,7 @@
 #include "settings/SettingsStore.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
+#include "windows/WindowDrag.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -53,8 +55,10 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
     ConnectPlayIndicators(playbackContext_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
     ConnectPlaylistEvents(playbackContext_, *playlistWindow_);
+    new WindowDrag(*playerWindow_, *playlistWindow_, options);
     ConnectCommandMenus(menus_, menuContext_);
     ConnectMenuPopups(menus_, playbackContext_, controls);
+    ConnectTrayMessages(menus_, menuContext_);
 }
 
 // The player window going away by any path: take the icon down and stop the sound.

@@ -81,8 +81,9 @@ public:
     Transport& transport() { return transport_; }
     SettingsContext& settingsContext() { return settingsContext_; }
 
-    // The ten pop-up menus.
+    // The ten pop-up menus, and what their items reach.
     CommandMenus& menus() { return menus_; }
+    MenuContext& menuContext() { return menuContext_; }
 
 private:
     PlaylistContext playlistContext_;

@@ -13,6 +13,8 @@
 #include "skin/Twips.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
+#include "windows/ShadeMode.h"
+#include "windows/ShowWindows.h"
 #include "windows/SkinEngine.h"
 
 #include <QKeyEvent>
@@ -68,15 +70,25 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
                 pb_.playlistWindow.setVisible(pb_.options.OptShow);
                 pb_.saveSettings();
             });
-    // Minimise, shade and About come with the tray, shade mode and the About dialog; until
-    // then they only animate.
-    button(window.minimizeButton(), &P::PaintMinimizeNormal, &P::PaintMinimizePressed);
-    new SkinButton(
+    onClick(button(window.minimizeButton(), &P::PaintMinimizeNormal, &P::PaintMinimizePressed),
+            [this] { ShowWindows(window_, pb_.playlistWindow, pb_.options.OptShow, false); });
+    // The pressed look follows the shade state; the release always shows the normal piece.
+    auto* shade = new SkinButton(
         *window.shadeButton(), [this] { pb_.skin.player().PaintShadeNormal(); },
-        [this] { pb_.skin.player().PaintShadePressed(false); });
+        [this] { pb_.skin.player().PaintShadePressed(window_.isShaded()); });
+    onClick(shade, [this] { ShadeMain(window_, pb_.skin.player()); });
     onClick(button(window.exitButton(), &P::PaintCloseNormal, &P::PaintClosePressed),
             [this] { pb_.exitProgram(); });
+    // The About dialog comes later; until then its hot spot only takes the click.
     new SkinButton(*window.aboutSpot(), {}, {});
+    // Back from the taskbar, both windows come back; queued, as the window is still changing
+    // its state.
+    connect(
+        &window, &PlayerWindow::restoredFromTaskbar, this,
+        [this] { ShowWindows(window_, pb_.playlistWindow, pb_.options.OptShow, true); },
+        Qt::QueuedConnection);
+    // A release on the free area stores the window's place (and the rest of the settings).
+    connect(&window, &SkinWindow::mouseReleased, this, [this] { pb_.saveSettings(); });
 
     connectPositionSlider();
     connectVolumeSlider();

@@ -12,6 +12,7 @@
 #include "skin/SkinButton.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
+#include "windows/ShadeMode.h"
 #include "windows/SkinEngine.h"
 
 namespace {
@@ -37,10 +38,12 @@ void connectMiniTransport(PlaybackContext& pb, PlaylistWindow& window) {
 }
 
 void connectTitleButtons(PlaybackContext& pb, PlaylistWindow& window) {
-    // Shading the window comes with shade mode; until then the button only animates.
-    new SkinButton(
+    // The pressed look follows the shade state; the release always shows the normal piece.
+    auto* shade = new SkinButton(
         *window.shadeButton(), [&pb] { pb.skin.playlist().PaintPlShadeNormal(); },
-        [&pb] { pb.skin.playlist().PaintPlShadePressed(false); });
+        [&pb, &window] { pb.skin.playlist().PaintPlShadePressed(window.isShaded()); });
+    QObject::connect(shade, &SkinButton::clicked, &window,
+                     [&pb, &window] { ShadePlaylist(window, pb.skin.playlist()); });
     auto* close = new SkinButton(
         *window.closeButton(), [&pb] { pb.skin.playlist().PaintPlCloseNormal(); },
         [&pb] { pb.skin.playlist().PaintPlClosePressed(); });
@@ -58,6 +61,8 @@ void connectTitleButtons(PlaybackContext& pb, PlaylistWindow& window) {
 void ConnectPlaylistEvents(PlaybackContext& pb, PlaylistWindow& window) {
     connectMiniTransport(pb, window);
     connectTitleButtons(pb, window);
+    // A release on the free area stores the settings.
+    QObject::connect(&window, &SkinWindow::mouseReleased, &window, [&pb] { pb.saveSettings(); });
     // Dragging the scroller's thumb shows the entry it points at; the selection stays.
     SkinScroller* scroller = window.scroller();
     QObject::connect(scroller, &SkinScroller::Scroll, &window, [&pb, scroller] {

@@ -9,6 +9,7 @@
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
+#include "windows/WindowDrag.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -156,10 +157,7 @@ void LoadSettings(SettingsContext& st, bool apply, QWidget* owner) {
     OptionsDialog& d = OptionsDialogOf(st);
     skipOnFailure([&] { loadTop(st); });
     if (apply) {
-        skipOnFailure([&] {
-            const PlayerWindow& player = st.playback.window;
-            st.playback.playlistWindow.move(player.x() + player.width(), player.y());
-        });
+        skipOnFailure([&] { DockPlaylist(st.playback.window, st.playback.playlistWindow); });
     }
     skipOnFailure([&] { loadShow(st); });
     skipOnFailure([&] {

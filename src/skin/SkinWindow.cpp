@@ -6,7 +6,8 @@
 #include <QPainter>
 
 SkinWindow::SkinWindow(const QString& name, const QString& title, QSize size, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), surface_(size, QImage::Format_RGB32) {
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), surface_(size, QImage::Format_RGB32),
+      fullHeight_(size.height()) {
     setObjectName(name);
     setWindowTitle(title);
     setFixedSize(size);
@@ -30,6 +31,21 @@ bool SkinWindow::copyToSurface(const QImage& sheet, const QRect& source, QPoint 
 void SkinWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, surface_);
+}
+
+void SkinWindow::setShaded(bool shaded) {
+    shaded_ = shaded;
+    setFixedHeight(shaded ? shadedHeight : fullHeight_);
+}
+
+void SkinWindow::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event->button(), event->position().toPoint(),
+                      event->globalPosition().toPoint());
+}
+
+void SkinWindow::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event->buttons(), event->position().toPoint(),
+                    event->globalPosition().toPoint());
 }
 
 void SkinWindow::mouseReleaseEvent(QMouseEvent* event) {

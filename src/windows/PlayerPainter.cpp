@@ -45,6 +45,10 @@ void PlayerPainter::PaintShadePressed(bool MnShaded) {
     paint(window_.shadeButton(), sheets_.Titlebar, 9, MnShaded ? 27 : 18, 9, 9);
 }
 
+void PlayerPainter::PaintShadeState(bool MnShaded) {
+    paint(window_.shadeButton(), sheets_.Titlebar, 0, MnShaded ? 27 : 18, 9, 9);
+}
+
 void PlayerPainter::PaintCloseNormal() {
     paint(window_.exitButton(), sheets_.Titlebar, 18, 0, 9, 9);
 }

@@ -25,6 +25,8 @@ public:
     void PaintShadeNormal();
     // The shaded window's pressed shade button has a look of its own.
     void PaintShadePressed(bool MnShaded);
+    // What shade mode leaves on the button: the expand piece while shaded, else the normal one.
+    void PaintShadeState(bool MnShaded);
     void PaintCloseNormal();
     void PaintClosePressed();
     void PaintEqNormal();

@@ -1,6 +1,7 @@
 #include "windows/PlayerWindow.h"
 
-#include <QMouseEvent>
+#include <QEvent>
+#include <QSystemTrayIcon>
 
 PlayerWindow::PlayerWindow(QWidget* parent)
     : SkinWindow(QStringLiteral("frmMn"), QStringLiteral("Zunovo.Main.Window"), QSize(275, 116),
@@ -30,7 +31,8 @@ PlayerWindow::PlayerWindow(QWidget* parent)
       // The tracks in twips: left end, width, and the part of the right end a thumb keeps out of.
       positionSlider_(new SkinSlider(*positionThumb_, {240, 3720, 0}, 240)),
       volumeSlider_(new SkinSlider(*volumeThumb_, {1600, 1020, 40}, 2280)),
-      balanceSlider_(new SkinSlider(*balanceThumb_, {2660, 570, 0}, 2840)) {
+      balanceSlider_(new SkinSlider(*balanceThumb_, {2660, 570, 0}, 2840)),
+      notificationArea_([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {
     // The playing indicators show only while a track is loaded.
     for (PictureArea* indicator : {firstDigit_, secondDigit_, thirdDigit_, fourthDigit_,
                                    bitrateText_, frequencyText_, positionThumb_})
@@ -51,7 +53,27 @@ PictureArea* PlayerWindow::area(const char* name, int x, int y, int w, int h, co
     return picture;
 }
 
-void PlayerWindow::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event->position().toPoint());
-    QWidget::mouseMoveEvent(event);
+void PlayerWindow::setNotificationAreaCheck(std::function<bool()> available) {
+    notificationArea_ = std::move(available);
+}
+
+// A tool window has no taskbar entry and some window managers will not minimise it: it
+// becomes an ordinary window while it waits in the taskbar.
+void PlayerWindow::minimizeToTaskbar() {
+    inTaskbar_ = true;
+    setWindowFlag(Qt::Tool, false);
+    showMinimized();
+}
+
+void PlayerWindow::leaveTaskbar() {
+    if (!inTaskbar_)
+        return;
+    inTaskbar_ = false;
+    setWindowFlag(Qt::Tool, true);
+}
+
+void PlayerWindow::changeEvent(QEvent* event) {
+    SkinWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && inTaskbar_ && !isMinimized() && isVisible())
+        emit restoredFromTaskbar();
 }

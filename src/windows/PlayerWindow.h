@@ -7,6 +7,8 @@
 #include "skin/SkinSlider.h"
 #include "skin/SkinWindow.h"
 
+#include <functional>
+
 class PlayerWindow : public SkinWindow {
     Q_OBJECT
 public:
@@ -50,12 +52,21 @@ public:
     // Whether the user holds a thumb: the title line then shows the slider's value.
     bool anySliderHeld() const;
 
+    // Where hidden windows go: into the notification area when the desktop shows one (asked
+    // at each hiding, as a panel may come or go), else minimised into the taskbar.
+    void setNotificationAreaCheck(std::function<bool()> available);
+    bool hasNotificationArea() const { return notificationArea_(); }
+    // The window has a taskbar entry only while it is minimised there.
+    void minimizeToTaskbar();
+    void leaveTaskbar();
+    bool inTaskbar() const { return inTaskbar_; }
+
 signals:
-    // Every mouse move, in window pixels; the tray's mouse messages arrive this way too.
-    void mouseMoved(QPoint position);
+    // The user brought the window back from the taskbar.
+    void restoredFromTaskbar();
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     PictureArea* area(const char* name, int x, int y, int w, int h, const char* tip = nullptr);
@@ -92,4 +103,6 @@ private:
     SkinSlider* positionSlider_;
     SkinSlider* volumeSlider_;
     SkinSlider* balanceSlider_;
+    std::function<bool()> notificationArea_;
+    bool inTaskbar_ = false;
 };

@@ -82,3 +82,10 @@ void PlaylistPainter::PaintPlShadeNormal() {
 void PlaylistPainter::PaintPlShadePressed(bool PlShaded) {
     paint(window_.shadeButton(), PlShaded ? 150 : 62, 42, 9, 9);
 }
+
+void PlaylistPainter::PaintPlShadeState(bool PlShaded) {
+    if (PlShaded)
+        paint(window_.shadeButton(), 129, 45, 9, 9);
+    else
+        PaintPlShadeNormal();
+}

@@ -31,6 +31,9 @@ public:
     void PaintPlShadeNormal();
     // The shaded window's pressed shade button has a look of its own.
     void PaintPlShadePressed(bool PlShaded);
+    // What shade mode leaves on the button: the expand piece while shaded (taken at x 1930
+    // twips, 128 2/3 pixels, rounded to 129), else the normal one.
+    void PaintPlShadeState(bool PlShaded);
 
 private:
     void paint(PictureArea* area, int x, int y, int w, int h);

@@ -441,6 +441,7 @@ private slots:
 
     void trayRestore() {
         PlayerApp& app = *w->app;
+        app.playerWindow().setNotificationAreaCheck([] { return true; });
         for (const bool withPlaylist : {true, false}) {
             app.options.OptShow = withPlaylist;
             ShowWindows(app.playerWindow(), app.playlistWindow(), withPlaylist, false);

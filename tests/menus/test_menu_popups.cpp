@@ -1,6 +1,6 @@
 // Where the menus open and what the playlist window's buttons do, driven by real mouse events:
 // the menu buttons' press, move and release, each menu at its place, the right clicks on the
-// windows' free areas, the mini transport, the title-bar buttons and the scroller.
+// windows' free areas, the mini transport, the close button and the scroller.
 #include "../playback/PlaybackWorld.h"
 
 #include "menus/CommandMenus.h"
@@ -181,17 +181,6 @@ private slots:
         QTest::mouseClick(w->main().playlistButton(), Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(playlistWindow().isVisible());
         QVERIFY(testsupport::settingsText().contains(QStringLiteral("Show=true")));
-    }
-
-    // The shade button only animates until shade mode is there: pressed and normal sprites.
-    void shadeButtonAnimates() {
-        PictureArea* shade = playlistWindow().shadeButton();
-        const QImage normal = shade->picture();
-        QTest::mousePress(shade, Qt::LeftButton, {}, QPoint(4, 4));
-        QVERIFY(shade->picture() != normal);
-        QTest::mouseRelease(shade, Qt::LeftButton, {}, QPoint(4, 4));
-        QCOMPARE(shade->picture(), normal);
-        QCOMPARE(playlistWindow().height(), 464);
     }
 
     // The six transport spots under the bottom bar's symbols.

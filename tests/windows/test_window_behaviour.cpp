@@ -1,0 +1,332 @@
+// The two skinned windows as the user handles them, with real mouse events: dragged by their
+// free areas, snapped to the work area's edges, the playlist docked at the player's right;
+// shaded to their title strips; hidden into the notification area or, without one, minimised
+// into the taskbar; and the icon's mouse messages.
+#include "../playback/PlaybackWorld.h"
+
+#include "TrayIcon.h"
+#include "menus/CommandMenus.h"
+#include "menus/TrayMessages.h"
+#include "playback/JumpToTimeDialog.h"
+#include "settings/OptionsActions.h"
+#include "settings/OptionsDialog.h"
+#include "settings/SettingsStore.h"
+#include "skin/Scroller.h"
+#include "windows/PlaylistWindow.h"
+#include "windows/ShowWindows.h"
+
+#include <QMenu>
+#include <QScreen>
+#include <QtTest>
+
+using namespace playbacktest;
+
+class WindowBehaviourTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir root;
+    std::unique_ptr<World> w;
+
+    PlayerWindow& player() const { return w->main(); }
+    PlaylistWindow& playlist() const { return w->app->playlistWindow(); }
+    QRect workArea() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // A place on the window's free area: the title bar between its buttons.
+    static QPoint freePlace() { return {120, 6}; }
+
+    void showBoth(QPoint at) {
+        w->app->options.OptShow = true;
+        player().move(at);
+        player().show();
+        playlist().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player()));
+        QVERIFY(QTest::qWaitForWindowExposed(&playlist()));
+    }
+    // Presses the left button at `grab` of the window and moves the pointer `by` pixels on
+    // the screen in `steps` steps; `eachStep` looks at every step. The button stays down.
+    void dragBy(SkinWindow& window, QPoint grab, QPoint by, int steps = 4,
+                const std::function<void()>& eachStep = {}) {
+        const QPoint grabOnScreen = window.mapToGlobal(grab);
+        QTest::mousePress(&window, Qt::LeftButton, {}, grab);
+        for (int step = 1; step <= steps; ++step) {
+            const QPoint pointer = grabOnScreen + by * step / steps;
+            QTest::mouseMove(&window, pointer - window.pos());
+            if (eachStep)
+                eachStep();
+        }
+    }
+    void release(SkinWindow& window) {
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, QCursor::pos() - window.pos());
+    }
+    bool docked() const { return playlist().pos() == player().pos() + QPoint(player().width(), 0); }
+    QImage sheetPiece(const QImage& sheet, int x, int y) const {
+        return sheet.copy(x, y, 9, 9).convertToFormat(QImage::Format_RGB32);
+    }
+    bool shows(PictureArea* area, const QImage& piece) const {
+        return area->picture().convertToFormat(QImage::Format_RGB32) == piece;
+    }
+    QMenu* visibleMenu() const {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible())
+                return menu;
+        return nullptr;
+    }
+
+private slots:
+    void init() {
+        w = std::make_unique<World>(root);
+        QVERIFY(w->ok());
+    }
+    void cleanup() {
+        if (QMenu* menu = visibleMenu())
+            menu->close();
+        w.reset();
+    }
+
+    // The playlist follows the player on every step; the release stores the new place.
+    void draggingThePlayerTakesThePlaylistAlong() {
+        showBoth({100, 100});
+        QVERIFY(docked());
+        bool alwaysDocked = true;
+        dragBy(player(), freePlace(), {40, 30}, 4,
+               [&] { alwaysDocked = alwaysDocked && docked(); });
+        release(player());
+        QVERIFY(alwaysDocked);
+        QCOMPARE(player().pos(), QPoint(140, 130));
+        QVERIFY(testsupport::settingsText().contains(QStringLiteral("X=2100")));
+        QVERIFY(testsupport::settingsText().contains(QStringLiteral("Y=1950")));
+    }
+
+    // Dragged away, the playlist stays put, and the player stays where it is, until the
+    // player next moves or changes size.
+    void draggingThePlaylistLeavesThePlayer() {
+        showBoth({100, 100});
+        dragBy(playlist(), freePlace(), {30, 50});
+        release(playlist());
+        QCOMPARE(playlist().pos(), QPoint(405, 150));
+        QCOMPARE(player().pos(), QPoint(100, 100));
+        QTest::mouseClick(player().shadeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(docked());
+    }
+
+    // With snapping on, a window within 20 pixels of the work area's edges goes against them,
+    // on both axes at once; off, it follows the pointer anywhere, off the screen too.
+    void snapping() {
+        const QRect area = workArea();
+        showBoth({100, 100});
+        w->app->options.OptSnap = true;
+        const QPoint toCorner(area.left() + area.width() - 275 - 10 - 100,
+                              area.top() + area.height() - 116 - 12 - 100);
+        dragBy(player(), freePlace(), toCorner);
+        release(player());
+        QCOMPARE(player().pos(),
+                 QPoint(area.left() + area.width() - 275, area.top() + area.height() - 116));
+        QVERIFY(docked());
+
+        w->app->options.OptSnap = false;
+        dragBy(player(), freePlace(), {-player().x() - 150, -player().y() - 40});
+        release(player());
+        QCOMPARE(player().pos(), QPoint(-150, -40));
+        QVERIFY(docked());
+    }
+
+    // Only the left button alone drags: not the right one, nor the left with the right.
+    void onlyTheLeftButtonAloneDrags() {
+        showBoth({100, 100});
+        const QPoint grab = freePlace();
+        QTest::mousePress(&player(), Qt::RightButton, {}, grab);
+        QTest::mouseMove(&player(), grab + QPoint(30, 30));
+        QTest::mouseRelease(&player(), Qt::RightButton, {}, grab + QPoint(30, 30));
+        QCOMPARE(player().pos(), QPoint(100, 100));
+        if (QMenu* menu = visibleMenu())
+            menu->close();
+
+        QTest::mousePress(&player(), Qt::LeftButton, {}, grab);
+        QTest::mousePress(&player(), Qt::RightButton, {}, grab);
+        QTest::mouseMove(&player(), grab + QPoint(30, 30));
+        QCOMPARE(player().pos(), QPoint(100, 100));
+        QTest::mouseRelease(&player(), Qt::RightButton, {}, grab + QPoint(30, 30));
+        QTest::mouseRelease(&player(), Qt::LeftButton, {}, grab + QPoint(30, 30));
+    }
+
+    // After the settings load the player window shows at its stored place, the playlist at its
+    // side.
+    void dockedFromTheStart() {
+        w.reset();
+        w = std::make_unique<World>(root, "[Sets]\nX=3000\nY=1500\n[List]\nShow=true\n");
+        QVERIFY(w->ok());
+        LoadSettings(w->app->settingsContext(), true, &player());
+        QCOMPARE(player().pos(), QPoint(200, 100));
+        QVERIFY(playlist().isVisible());
+        // The start shows the player window after the settings load.
+        player().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player()));
+        QVERIFY(docked());
+    }
+
+    // Shaded, a window is the top 14 pixels of its normal look, with the shade button's
+    // expand piece; the pressed piece follows the state; shade mode outlives hiding but not
+    // the program.
+    void shadeThePlayer() {
+        showBoth({100, 100});
+        const QImage& titlebar = w->app->skin.sheets().Titlebar;
+        PictureArea* shade = player().shadeButton();
+        const QImage normal = player().grab().toImage();
+        QTest::mousePress(shade, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(shows(shade, sheetPiece(titlebar, 9, 18)));
+        QTest::mouseRelease(shade, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(player().size(), QSize(275, 14));
+        QVERIFY(shows(shade, sheetPiece(titlebar, 0, 27)));
+        QImage strip = player().grab().toImage();
+        QCOMPARE(strip.size(), QSize(275, 14));
+        // All but the shade button is the top of the normal window.
+        QImage expected = normal.copy(0, 0, 275, 14);
+        const QRect button = shade->geometry();
+        for (QImage* image : {&strip, &expected})
+            for (int y = button.top(); y <= button.bottom(); ++y)
+                for (int x = button.left(); x <= button.right(); ++x)
+                    image->setPixel(x, y, 0);
+        QCOMPARE(strip.convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(docked());
+
+        QTest::mousePress(shade, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(shows(shade, sheetPiece(titlebar, 9, 27)));
+        QTest::mouseRelease(shade, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(player().size(), QSize(275, 116));
+        QVERIFY(shows(shade, sheetPiece(titlebar, 0, 18)));
+    }
+
+    void shadeThePlaylist() {
+        showBoth({100, 100});
+        const QImage& pledit = w->app->skin.sheets().Pledit;
+        PictureArea* shade = playlist().shadeButton();
+        const QImage scrollerBefore = playlist().scroller()->picture();
+        QTest::mousePress(shade, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(shows(shade, sheetPiece(pledit, 62, 42)));
+        QTest::mouseRelease(shade, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(playlist().size(), QSize(275, 14));
+        QVERIFY(shows(shade, sheetPiece(pledit, 129, 45)));
+        QCOMPARE(playlist().scroller()->picture(), scrollerBefore);
+
+        QTest::mousePress(shade, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(shows(shade, sheetPiece(pledit, 150, 42)));
+        QTest::mouseRelease(shade, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(playlist().size(), QSize(275, 464));
+        QVERIFY(shows(shade, sheetPiece(pledit, 158, 3)));
+    }
+
+    void shadeOutlivesHidingButNotTheProgram() {
+        showBoth({100, 100});
+        player().setNotificationAreaCheck([] { return true; });
+        QTest::mouseClick(player().shadeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(playlist().shadeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(player().minimizeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(!player().isVisible() && !playlist().isVisible());
+        HandleTrayMessage(TrayMessage::LeftButtonUp, w->app->menus(), w->app->menuContext(),
+                          QPoint(10, 10));
+        QVERIFY(player().isVisible() && playlist().isVisible());
+        QCOMPARE(player().height(), 14);
+        QCOMPARE(playlist().height(), 14);
+
+        w.reset();
+        w = std::make_unique<World>(root);
+        QVERIFY(w->ok());
+        QCOMPARE(player().height(), 116);
+        QCOMPARE(playlist().height(), 464);
+    }
+
+    // With a notification area: hidden there, brought back by a left click on the icon, the
+    // playlist only when it is to be shown; not while a dialog holds the windows.
+    void theIconBringsTheWindowsBack() {
+        showBoth({100, 100});
+        player().setNotificationAreaCheck([] { return true; });
+        for (const bool withPlaylist : {true, false}) {
+            w->app->options.OptShow = withPlaylist;
+            QTest::mouseClick(player().minimizeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+            QVERIFY(!player().isVisible() && !playlist().isVisible());
+            HandleTrayMessage(TrayMessage::LeftButtonUp, w->app->menus(), w->app->menuContext(),
+                              QPoint(10, 10));
+            QVERIFY(player().isVisible());
+            QCOMPARE(playlist().isVisible(), withPlaylist);
+        }
+        ShowWindows(player(), playlist(), true, false);
+        w->app->EnablePlayerWindows(false);
+        HandleTrayMessage(TrayMessage::LeftButtonUp, w->app->menus(), w->app->menuContext(),
+                          QPoint(10, 10));
+        QVERIFY(!player().isVisible());
+        // Anything but the two messages does nothing.
+        w->app->EnablePlayerWindows(true);
+        HandleTrayMessage(512, w->app->menus(), w->app->menuContext(), QPoint(10, 10));
+        QVERIFY(!player().isVisible() && !visibleMenu());
+    }
+
+    // A right click on the icon: "Main tray" while the windows are free, the jump-to-time
+    // dialog's own "Tray" menu while it holds them, nothing while the options dialog does.
+    void theIconsMenus() {
+        showBoth({100, 100});
+        const QPoint at(300, 200);
+        HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
+        QCOMPARE(visibleMenu(), &w->app->menus().mainTray());
+        QCOMPARE(visibleMenu()->pos(), at);
+        visibleMenu()->close();
+
+        JumpToTimeDialog& jump = ShowJumpToTime(w->app->playbackContext());
+        HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
+        QCOMPARE(visibleMenu(), jump.trayMenu());
+        visibleMenu()->close();
+        jump.reject();
+
+        OpenOptions(w->app->settingsContext());
+        HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
+        QVERIFY(!visibleMenu());
+        w->app->optionsDialog().reject();
+    }
+
+    // The icon's clicks reach the player window as mouse moves that the tray object decodes:
+    // a left click brings the windows back, a right click opens "Main tray".
+    void theIconsClicksArriveAsMoves() {
+        showBoth({100, 100});
+        player().setNotificationAreaCheck([] { return true; });
+        w->app->companion.oTray->AddTrayIcon(QIcon(), &player(), QStringLiteral("Zunovo"));
+        auto* icon = dynamic_cast<TrayIcon*>(w->app->companion.oTray.get());
+        QVERIFY(icon);
+        QTest::mouseClick(player().minimizeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(!player().isVisible());
+        icon->deliver(TrayIcon::LeftButtonUp);
+        QTRY_VERIFY(player().isVisible() && playlist().isVisible());
+        icon->deliver(TrayIcon::RightButtonUp);
+        QTRY_COMPARE(visibleMenu(), &w->app->menus().mainTray());
+    }
+
+    // Without a notification area, Minimize puts the player into the taskbar (an ordinary
+    // window there) and hides the playlist; brought back from the taskbar, both return and the
+    // player has no taskbar entry again.
+    void withoutANotificationAreaTheTaskbar() {
+        showBoth({100, 100});
+        player().setNotificationAreaCheck([] { return false; });
+        QTest::mouseClick(player().minimizeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(!playlist().isVisible());
+        QVERIFY(player().isMinimized());
+        QVERIFY(player().inTaskbar());
+        QVERIFY(player().windowType() != Qt::Tool);
+
+        player().showNormal(); // the user clicks its taskbar entry
+        QTRY_VERIFY(playlist().isVisible());
+        QVERIFY(player().isVisible() && !player().isMinimized());
+        QVERIFY(!player().inTaskbar());
+        QCOMPARE(player().windowType(), Qt::Tool);
+    }
+
+    // "Start minimized" without a notification area starts in the taskbar.
+    void startMinimizedWithoutANotificationArea() {
+        w.reset();
+        w = std::make_unique<World>(root, "[Sets]\nTray=true\n[List]\nShow=true\n");
+        QVERIFY(w->ok());
+        player().setNotificationAreaCheck([] { return false; });
+        LoadSettings(w->app->settingsContext(), true, &player());
+        QVERIFY(player().inTaskbar());
+        QVERIFY(!playlist().isVisible());
+    }
+};
+
+QTEST_MAIN(WindowBehaviourTest)
+#include "test_window_behaviour.moc"
