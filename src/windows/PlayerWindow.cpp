@@ -58,18 +58,12 @@ void PlayerWindow::setNotificationAreaCheck(std::function<bool()> available) {
 }
 
 // A tool window has no taskbar entry and some window managers will not minimise it: it
-// becomes an ordinary window while it waits in the taskbar.
+// becomes an ordinary window.
 void PlayerWindow::minimizeToTaskbar() {
     inTaskbar_ = true;
-    setWindowFlag(Qt::Tool, false);
+    if (windowType() == Qt::Tool)
+        setWindowFlag(Qt::Tool, false);
     showMinimized();
-}
-
-void PlayerWindow::leaveTaskbar() {
-    if (!inTaskbar_)
-        return;
-    inTaskbar_ = false;
-    setWindowFlag(Qt::Tool, true);
 }
 
 void PlayerWindow::changeEvent(QEvent* event) {

@@ -56,9 +56,12 @@ public:
     // at each hiding, as a panel may come or go), else minimised into the taskbar.
     void setNotificationAreaCheck(std::function<bool()> available);
     bool hasNotificationArea() const { return notificationArea_(); }
-    // The window has a taskbar entry only while it is minimised there.
+    // Minimised into the taskbar: from then on the window has a taskbar entry, since taking
+    // it away again means mapping the window anew, which some window managers answer by
+    // minimising it once more.
     void minimizeToTaskbar();
-    void leaveTaskbar();
+    // Back from the taskbar (or never there).
+    void leaveTaskbar() { inTaskbar_ = false; }
     bool inTaskbar() const { return inTaskbar_; }
 
 signals:

@@ -298,8 +298,7 @@ private slots:
     }
 
     // Without a notification area, Minimize puts the player into the taskbar (an ordinary
-    // window there) and hides the playlist; brought back from the taskbar, both return and the
-    // player has no taskbar entry again.
+    // window from then on) and hides the playlist; brought back from the taskbar, both return.
     void withoutANotificationAreaTheTaskbar() {
         showBoth({100, 100});
         player().setNotificationAreaCheck([] { return false; });
@@ -313,7 +312,11 @@ private slots:
         QTRY_VERIFY(playlist().isVisible());
         QVERIFY(player().isVisible() && !player().isMinimized());
         QVERIFY(!player().inTaskbar());
-        QCOMPARE(player().windowType(), Qt::Tool);
+        // Again, as an ordinary window now.
+        QTest::mouseClick(player().minimizeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(player().isMinimized() && !playlist().isVisible());
+        player().showNormal();
+        QTRY_VERIFY(playlist().isVisible());
     }
 
     // "Start minimized" without a notification area starts in the taskbar.
