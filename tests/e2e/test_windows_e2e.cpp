@@ -3,11 +3,11 @@
 // saved; dragged to 10 pixels from the screen's right edge it snaps to it; its shade button
 // leaves a 14-pixel strip; Minimize (this desktop has no notification area) puts it into the
 // taskbar, and activating it there brings both windows back, still shaded.
+#include "../companion/AudioTestMedia.h"
 #include "InstalledPlayer.h"
 #include "TestSupport.h"
 #include "XSession.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -18,15 +18,6 @@ namespace {
 const QString MainWindow = QStringLiteral("Zunovo.Main.Window");
 const QString PlaylistWindow = QStringLiteral("Zunovo.Playlist.Window");
 
-bool waitUntil(const std::function<bool()>& condition, int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        if (condition())
-            return true;
-        QThread::msleep(100);
-    }
-    return condition();
-}
 } // namespace
 
 class WindowsEndToEnd : public QObject {
@@ -95,8 +86,8 @@ private slots:
         QVERIFY(!lists.isEmpty());
         const QString main = players.constFirst();
         const QString list = lists.constFirst();
-        QVERIFY(waitUntil([&] { return x->origin(main) == QPoint(200, 200); }, 5000));
-        QVERIFY(waitUntil([&] { return x->origin(list) == QPoint(475, 200); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x->origin(main) == QPoint(200, 200); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x->origin(list) == QPoint(475, 200); }, 5000));
 
         // A click on the free title bar first, so that both windows look as they will while
         // dragged.
@@ -108,10 +99,10 @@ private slots:
         const QImage listLook = before.copy(QRect(QPoint(475, 200), QSize(275, 464)));
 
         drag(QPoint(200, 200) + grab, QPoint(300, 260) + grab);
-        QVERIFY(waitUntil([&] { return x->origin(main) == QPoint(300, 260); }, 5000));
-        QVERIFY(waitUntil([&] { return x->origin(list) == QPoint(575, 260); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x->origin(main) == QPoint(300, 260); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x->origin(list) == QPoint(575, 260); }, 5000));
         QImage after;
-        QVERIFY(waitUntil(
+        QVERIFY(audiotest::waitUntil(
             [&] {
                 after = screen();
                 return after.copy(QRect(QPoint(300, 260), QSize(275, 116))) == playerLook &&
@@ -119,20 +110,22 @@ private slots:
             },
             5000));
         after.save(QDir(testsupport::buildDir()).filePath(QStringLiteral("e2e-dragged.png")));
-        QVERIFY(waitUntil([&] { return settingsText().contains(QStringLiteral("X=4500")); }, 5000));
+        QVERIFY(audiotest::waitUntil(
+            [&] { return settingsText().contains(QStringLiteral("X=4500")); }, 5000));
         QVERIFY(settingsText().contains(QStringLiteral("Y=3900")));
 
         // 10 pixels short of the right edge: against it.
         const int screenWidth = before.width();
         drag(QPoint(300, 260) + grab, QPoint(screenWidth - 275 - 10, 260) + grab);
-        QVERIFY(waitUntil([&] { return x->origin(main) == QPoint(screenWidth - 275, 260); }, 5000));
+        QVERIFY(audiotest::waitUntil(
+            [&] { return x->origin(main) == QPoint(screenWidth - 275, 260); }, 5000));
 
         // Shaded: the top strip of the window.
         const QPoint origin(screenWidth - 275, 260);
         clickAt(origin + QPoint(254 + 4, 3 + 4));
-        QVERIFY(waitUntil([&] { return sizeOf(main) == QSize(275, 14); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return sizeOf(main) == QSize(275, 14); }, 5000));
         QImage strip;
-        QVERIFY(waitUntil(
+        QVERIFY(audiotest::waitUntil(
             [&] {
                 strip = screen().copy(QRect(origin, QSize(275, 14)));
                 // Left of the title bar's buttons, nothing has changed.
@@ -144,7 +137,7 @@ private slots:
 
         // Minimize: into the taskbar; activated there, both windows come back.
         clickAt(origin + QPoint(244 + 4, 3 + 4));
-        QVERIFY(waitUntil([&] { return x->windows(MainWindow).isEmpty(); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x->windows(MainWindow).isEmpty(); }, 5000));
         QVERIFY(x->windows(PlaylistWindow).isEmpty());
         xdo({"windowactivate", main});
         QVERIFY(!x->waitForWindows(MainWindow, 1, 5000).isEmpty());
