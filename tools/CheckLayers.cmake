@@ -1,5 +1,6 @@
 # Checks that every include between the program's folders points down the layer order:
-#   companion < skin < windows < playlist < playback < settings < tags, about, menus < app
+#   companion < skin < windows < playlist < playback < settings
+#   < tags, about, menus, skinbrowser < app
 # Usage: cmake -DSOURCE=<src folder> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(rank_companion 0)
@@ -11,6 +12,7 @@ set(rank_settings 5)
 set(rank_tags 6)
 set(rank_about 6)
 set(rank_menus 6)
+set(rank_skinbrowser 6)
 set(rank_app 7)
 
 get_filename_component(SOURCE "${SOURCE}" ABSOLUTE)

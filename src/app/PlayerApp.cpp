@@ -13,6 +13,7 @@
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
+#include "skinbrowser/SkinBrowserDialog.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/WindowDrag.h"
@@ -50,7 +51,8 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .exeName = exeName(),
                        .companionLibraryPath = companionLibraryPath(),
                        .optionsDialog = {}},
-      menuContext_{.settings = settingsContext_, .textSearch = textSearch},
+      menuContext_{
+          .settings = settingsContext_, .textSearch = textSearch, .skinBrowser = skinBrowser},
       menus_(playback.pauseAction, playback.muteAction) {
     ConnectPlayIndicators(playbackContext_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
@@ -67,6 +69,7 @@ PlayerApp::~PlayerApp() {
     // windows must still be there.
     delete settingsContext_.optionsDialog.data();
     delete textSearch.data();
+    delete skinBrowser.data();
     delete playback.jumpToTime.data();
     if (companion.oTray)
         skipOnFailure([&] { companion.oTray->RemoveTrayIcon(); });

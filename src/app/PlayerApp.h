@@ -24,6 +24,7 @@
 class OptionsDialog;
 class PlayerWindow;
 class PlaylistWindow;
+class SkinBrowserDialog;
 class SplashWindow;
 class TextSearchDialog;
 
@@ -54,6 +55,8 @@ public:
     Playlist& playlist() { return playlist_; }
     // The "Text search" dialog while it is open.
     QPointer<TextSearchDialog> textSearch;
+    // The skin browser while it is loaded.
+    QPointer<SkinBrowserDialog> skinBrowser;
     OptionsDialog& optionsDialog();
     bool hasOptionsDialog() const { return !settingsContext_.optionsDialog.isNull(); }
 

@@ -5,10 +5,13 @@
 #include <QPointer>
 
 struct SettingsContext;
+class SkinBrowserDialog;
 class TextSearchDialog;
 
 struct MenuContext {
     SettingsContext& settings;
     // The "Text search" dialog while it is open.
     QPointer<TextSearchDialog>& textSearch;
+    // The skin browser while it is loaded.
+    QPointer<SkinBrowserDialog>& skinBrowser;
 };

@@ -13,6 +13,7 @@
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsActions.h"
 #include "settings/SettingsContext.h"
+#include "skinbrowser/SkinBrowserDialog.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
@@ -28,8 +29,8 @@ namespace {
 using Action = std::function<void()>;
 
 // The tag editor, the skin browser and the About dialog: their items wait for them.
-const char* const notYetThere[] = {"mnuOID3", "mnuOAb",  "mnuPMSk", "mnuPMAb",  "mnuMTrayAb",
-                                   "mnuPEd",  "mnuPPIn", "mnuPPSk", "mnuMiscAb"};
+const char* const notYetThere[] = {"mnuOID3", "mnuOAb",  "mnuPMAb",  "mnuMTrayAb",
+                                   "mnuPEd",  "mnuPPIn", "mnuMiscAb"};
 
 std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
     SettingsContext& st = mc.settings;
@@ -41,6 +42,7 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
     const Action options = [&st] { OpenOptions(st); };
     const Action exit = [&pb] { pb.exitProgram(); };
     const Action textSearch = [&pl, &mc] { ShowTextSearch(pl, mc.textSearch); };
+    const Action skinBrowser = [&st, &mc] { OpenSkinBrowser(st, mc.skinBrowser); };
     return {
         {"mnuOOpt", options},
         {"mnuOEx", exit},
@@ -50,6 +52,7 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuPMLo", [&pl, player] { LoadPlaylistDialog(pl, player); }},
         {"mnuPMSa", [&pl, player] { SavePlaylistDialog(pl, player); }},
         {"mnuPMOp", options},
+        {"mnuPMSk", skinBrowser},
         {"mnuPMEx", exit},
 
         {"mnuMTrayRes",
@@ -67,6 +70,7 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuPPSa", [&pl, playlist] { SavePlaylistDialog(pl, playlist); }},
         {"mnuPPSe", textSearch},
         {"mnuPPPr", options},
+        {"mnuPPSk", skinBrowser},
 
         {"mnuFDir", [&pl, playlist] { AddDirDialog(pl, playlist); }},
         {"mnuFFile", [&pl, playlist] { AddFileDialog(pl, playlist); }},

@@ -7,6 +7,7 @@
 #include "playback/PlaybackContext.h"
 #include "settings/SettingsContext.h"
 #include "skin/Twips.h"
+#include "skinbrowser/SkinBrowserDialog.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
@@ -22,6 +23,9 @@ QMenu* visibleDialogsTrayMenu(MenuContext& mc) {
     const JumpToTimeDialog* jumpToTime = mc.settings.playback.state.jumpToTime;
     if (jumpToTime && jumpToTime->isVisible())
         return jumpToTime->trayMenu();
+    const SkinBrowserDialog* skinBrowser = mc.skinBrowser;
+    if (skinBrowser && skinBrowser->isVisible())
+        return skinBrowser->trayMenu();
     return nullptr;
 }
 

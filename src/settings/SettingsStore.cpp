@@ -9,6 +9,7 @@
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
+#include "windows/SkinEngine.h"
 #include "windows/WindowDrag.h"
 
 #include <QCheckBox>
@@ -202,6 +203,8 @@ void SaveSettings(SettingsContext& st, bool withSkin) {
         put(Sets, "Y", static_cast<float>(st.playback.window.y() * TwipsPerPixel));
         put(Sets, "Trans", QString::number(o.OptTrans));
         put(Sets, "Icon", QString::number(o.OptIcon));
+        // The skin index is the catalogue's selection, which the skin browser's list shows.
+        st.playback.options.OptSkin = st.playback.skin.catalogue().selected();
         if (withSkin)
             put(Sets, "Skin", QString::number(o.OptSkin));
         put(Sets, "SPath", o.OptSPath);

@@ -104,10 +104,10 @@ bool SkinEngine::ApplySkin() {
     return true;
 }
 
-void SkinEngine::ApplySelectedSkin() {
+bool SkinEngine::ApplySelectedSkin() {
     SyncSkinFolder();
     ShowSkinInfo();
-    ApplySkin();
+    return ApplySkin();
 }
 
 bool SkinEngine::loadSheet(QImage& sheet, const QString& folder, const QString& name) {

@@ -49,7 +49,8 @@ public:
     void ShowSkinInfo();
     // Loads and shows the skin of the current selection; false when a step failed, which ends it.
     bool ApplySkin();
-    void ApplySelectedSkin();
+    // The selected skin's folders and info text, then ApplySkin; false when that failed.
+    bool ApplySelectedSkin();
     // Fills the sheets from a skin folder in their fixed order. A needed file that is missing
     // or unreadable ends the load there: earlier sheets hold the new skin, later the old.
     bool LoadSkinBitmaps(const QString& folder);

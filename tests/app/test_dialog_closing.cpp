@@ -6,6 +6,7 @@
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
+#include "skinbrowser/SkinBrowserDialog.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 
@@ -46,6 +47,12 @@ const std::vector<HoldingDialog>& dialogs() {
              return &ShowTextSearch(app.playlistContext(), app.textSearch);
          },
          {"cmdClose"}},
+        {"skin browser",
+         [](PlayerApp& app) -> QDialog* {
+             return &OpenSkinBrowser(app.settingsContext(), app.skinBrowser);
+         },
+         {"cmdClose"},
+         "mnuT"},
     };
     return table;
 }

@@ -128,10 +128,10 @@ const std::vector<ExpectedMenu>& expectedMenus() {
     return menus;
 }
 
-// Off at start: Pause until a track starts; the tag editor, skin browser and About items
+// Off at start: Pause until a track starts; the tag editor and About items
 // until their dialogs are there.
-const QStringList offAtStart{"mnuTPa",     "mnuOID3", "mnuOAb",  "mnuPMSk", "mnuPMAb",
-                             "mnuMTrayAb", "mnuPEd",  "mnuPPIn", "mnuPPSk", "mnuMiscAb"};
+const QStringList offAtStart{"mnuTPa",     "mnuOID3", "mnuOAb",  "mnuPMAb",
+                             "mnuMTrayAb", "mnuPEd",  "mnuPPIn", "mnuMiscAb"};
 
 // One line per item as a menu shows it: name, caption (or "-"), and ">" before a sub-menu's.
 QStringList shownItems(const QMenu& menu, const QString& indent = {}) {
@@ -311,6 +311,8 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmSet");
         for (const char* name : {"mnuPSe", "mnuPPSe"})
             QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmTxt");
+        for (const char* name : {"mnuPMSk", "mnuPPSk"})
+            QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmSkn");
     }
     void modelessDialogItems() {
         QFETCH(QString, name);

@@ -61,7 +61,10 @@ private slots:
                 app->options.*k.global = value;
             app->options.OptTrans = 200;
             app->options.OptIcon = 4;
-            app->options.OptSkin = 1;
+            // The skin index saved is the catalogue's selection.
+            QVERIFY(app->skin.ListSkins(
+                QDir(testsupport::buildDir()).filePath(QStringLiteral("Skins/")), false));
+            QVERIFY(app->skin.SelectSkin(1));
             app->options.OptSPath = root.filePath(QStringLiteral("skins/"));
             app->playerWindow().move(150, 75);
             RestoreVolume(app->playbackContext(), 1800); // the knob at 120 pixels

@@ -1,0 +1,183 @@
+#include "skinbrowser/SkinBrowserDialog.h"
+
+#include "companion/FailurePolicy.h"
+#include "settings/SettingsContext.h"
+#include "settings/SettingsStore.h"
+#include "skin/SkinCatalogue.h"
+#include "windows/DialogFrame.h"
+#include "windows/SkinEngine.h"
+
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QUrl>
+
+const char* const SkinBrowserDialog::moreSkinsAddress =
+    "https://archive.org/search?query=%22classic+skins%22";
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect place) {
+    auto* push = new QPushButton(QString::fromLatin1(caption), parent);
+    push->setObjectName(QString::fromLatin1(name));
+    push->setGeometry(place);
+    push->setAutoDefault(false);
+    return push;
+}
+
+} // namespace
+
+SkinBrowserDialog::SkinBrowserDialog(SettingsContext& st, QPointer<SkinBrowserDialog>& open)
+    : LockingDialog([&st](bool enabled) { st.playback.playlist.enablePlayerWindows(enabled); },
+                    Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                        Qt::CustomizeWindowHint),
+      st_(st), open_(open) {
+    setUpDialog(*this, QStringLiteral("frmSkn"), QStringLiteral("Skin browser"), {353, 297});
+    buildControls();
+    buildTrayMenu();
+}
+
+void SkinBrowserDialog::buildControls() {
+    skinsFrame_ = new QGroupBox(QStringLiteral("Available skins..."), this);
+    skinsFrame_->setObjectName(QStringLiteral("fraSkins"));
+    skinsFrame_->setGeometry(8, 0, 337, 265);
+    // The catalogue keeps its entries sorted; the list shows them in its order.
+    skinList_ = new QListWidget(skinsFrame_);
+    skinList_->setObjectName(QStringLiteral("lstSkins"));
+    skinList_->setGeometry(8, 16, 321, 134);
+    skinList_->viewport()->installEventFilter(this);
+    skinList_->installEventFilter(this);
+    auto* infoLabel = new QLabel(
+        QStringLiteral("Zunovo uses classic skins, so the credit goes to their authors..."),
+        skinsFrame_);
+    infoLabel->setObjectName(QStringLiteral("lblInfo"));
+    infoLabel->setGeometry(14, 152, 321, 17);
+    infoText_ = new QPlainTextEdit(skinsFrame_);
+    infoText_->setObjectName(QStringLiteral("txtInfo"));
+    infoText_->setGeometry(8, 168, 321, 65);
+    infoText_->setReadOnly(true);
+    infoText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    infoText_->setBackgroundRole(QPalette::Button);
+    QPalette face = infoText_->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    infoText_->setPalette(face);
+    directoryButton_ = button(skinsFrame_, "cmdDir", "Skins &directory...", {8, 240, 97, 17});
+    refreshButton_ = button(skinsFrame_, "cmdRef", "&Refresh", {232, 240, 97, 17});
+
+    moreSkinsLink_ = new QLabel(QStringLiteral("Get more skins..."), this);
+    moreSkinsLink_->setObjectName(QStringLiteral("lblMore"));
+    moreSkinsLink_->setGeometry(8, 272, 129, 17);
+    QPalette link = moreSkinsLink_->palette();
+    link.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xc0));
+    moreSkinsLink_->setPalette(link);
+    moreSkinsLink_->setCursor(Qt::PointingHandCursor);
+    moreSkinsLink_->installEventFilter(this);
+    closeButton_ = button(this, "cmdClose", "&Close browser", {240, 272, 105, 17});
+
+    connect(skinList_, &QListWidget::currentRowChanged, this,
+            [this](int row) { st_.playback.skin.SelectSkin(row); });
+    connect(skinList_, &QListWidget::itemClicked, this, [this] {
+        if (armed_)
+            applyAndSave();
+    });
+    connect(refreshButton_, &QPushButton::clicked, this, [this] {
+        st_.playback.skin.RestoreSkin();
+        showCatalogue();
+    });
+    connect(directoryButton_, &QPushButton::clicked, this, &SkinBrowserDialog::chooseDirectory);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void SkinBrowserDialog::buildTrayMenu() {
+    trayMenu_ = new QMenu(QStringLiteral("&Tray"), this);
+    trayMenu_->setObjectName(QStringLiteral("mnuT"));
+    trayMenu_
+        ->addAction(QStringLiteral("&Close skin browser..."), this, &SkinBrowserDialog::hideToTray)
+        ->setObjectName(QStringLiteral("mnuTCl"));
+    trayMenu_->addSeparator();
+    trayMenu_
+        ->addAction(QStringLiteral("&Exit Zunovo"), this, [this] { st_.playback.exitProgram(); })
+        ->setObjectName(QStringLiteral("mnuTEx"));
+}
+
+void SkinBrowserDialog::showCatalogue() {
+    const SkinCatalogue& catalogue = st_.playback.skin.catalogue();
+    const QSignalBlocker quiet(skinList_);
+    skinList_->clear();
+    skinList_->addItems(catalogue.entries());
+    skinList_->setCurrentRow(catalogue.selected());
+    skinsFrame_->setTitle(catalogue.caption());
+    infoText_->setPlainText(catalogue.infoText());
+}
+
+// A failed skin load ends the step: nothing is saved and the click stays armed.
+void SkinBrowserDialog::applyAndSave() {
+    stopOnFailure([&] {
+        const bool applied = st_.playback.skin.ApplySelectedSkin();
+        infoText_->setPlainText(st_.playback.skin.catalogue().infoText());
+        if (!applied)
+            throw StepFailed();
+        SaveSettings(st_, true);
+        armed_ = false;
+    });
+}
+
+void SkinBrowserDialog::chooseDirectory() {
+    stopOnFailure([&] {
+        bool top = st_.playback.options.OptTop;
+        const QString path = need(st_.playback.companion.oFiles)
+                                 .BrowseDir(this, QStringLiteral("Select a path..."), top);
+        if (path.isEmpty())
+            return;
+        // The first skin of the new directory is selected, not applied, until the user picks.
+        st_.playback.skin.SetSkinsDirectory(path, true);
+        showCatalogue();
+        SaveSettings(st_, true);
+    });
+}
+
+void SkinBrowserDialog::hideToTray() {
+    hide();
+}
+
+bool SkinBrowserDialog::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == skinList_->viewport() && type == QEvent::MouseButtonPress)
+        armed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    else if (watched == skinList_ && type == QEvent::KeyRelease)
+        applyAndSave();
+    else if (watched == moreSkinsLink_ && type == QEvent::MouseButtonRelease)
+        skipOnFailure([] {
+            if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(moreSkinsAddress))))
+                throw StepFailed();
+        });
+    return LockingDialog::eventFilter(watched, event);
+}
+
+void SkinBrowserDialog::done(int result) {
+    skipOnFailure([&] { SaveSettings(st_, true); });
+    LockingDialog::done(result);
+    // Unloaded: the next OpenSkinBrowser makes a new one.
+    if (open_ == this)
+        open_.clear();
+    deleteLater();
+}
+
+SkinBrowserDialog& OpenSkinBrowser(SettingsContext& st, QPointer<SkinBrowserDialog>& open) {
+    if (!open)
+        open = new SkinBrowserDialog(st, open);
+    SkinBrowserDialog& dialog = *open;
+    st.playback.playlist.enablePlayerWindows(false);
+    st.playback.skin.RestoreSkin();
+    dialog.showCatalogue();
+    skipOnFailure(
+        [&] { need(st.playback.companion.oGraph).Ontop(&dialog, st.playback.options.OptTop); });
+    dialog.show();
+    return dialog;
+}

@@ -1,0 +1,70 @@
+// frmSkn, "Skin browser": a view of the skin catalogue. Its list shows the catalogue's entries
+// and its selection is the catalogue's; a skin picked with the mouse (once per click) or the
+// keys (on every key release) is applied and saved at once. Another skins directory, the info
+// text of the selected skin and a public skins archive in the web browser are a click away.
+#pragma once
+
+#include "windows/LockingDialog.h"
+
+#include <QPointer>
+
+struct SettingsContext;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+class SkinBrowserDialog : public LockingDialog {
+    Q_OBJECT
+public:
+    // The public archive "Get more skins..." opens.
+    static const char* const moreSkinsAddress;
+
+    // `open` names the dialog while it is loaded; it lets go when the dialog closes.
+    SkinBrowserDialog(SettingsContext& st, QPointer<SkinBrowserDialog>& open);
+
+    QListWidget* skinList() const { return skinList_; }
+    QGroupBox* skinsFrame() const { return skinsFrame_; }
+    QPlainTextEdit* infoText() const { return infoText_; }
+    QPushButton* directoryButton() const { return directoryButton_; }
+    QPushButton* refreshButton() const { return refreshButton_; }
+    QLabel* moreSkinsLink() const { return moreSkinsLink_; }
+    QPushButton* closeButton() const { return closeButton_; }
+    QMenu* trayMenu() const { return trayMenu_; }
+
+    // Shows the catalogue: its entries, its selection, the frame's caption and the info text.
+    void showCatalogue();
+    // Every way of closing it (its buttons, Esc, the close box) enables the player windows,
+    // saves the settings with the skin index and unloads it.
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildTrayMenu();
+    void applyAndSave();
+    void chooseDirectory();
+    // "&Close skin browser..." in the tray menu: the dialog hides, still loaded, unsaved.
+    void hideToTray();
+
+    SettingsContext& st_;
+    QPointer<SkinBrowserDialog>& open_;
+    QGroupBox* skinsFrame_ = nullptr;
+    QListWidget* skinList_ = nullptr;
+    QPlainTextEdit* infoText_ = nullptr;
+    QPushButton* directoryButton_ = nullptr;
+    QPushButton* refreshButton_ = nullptr;
+    QLabel* moreSkinsLink_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QMenu* trayMenu_ = nullptr;
+    // A left press on the list arms the click that follows it.
+    bool armed_ = false;
+};
+
+// Opens the browser over disabled player windows, with the catalogue read again from the
+// settings and the saved skin applied.
+SkinBrowserDialog& OpenSkinBrowser(SettingsContext& st, QPointer<SkinBrowserDialog>& open);
