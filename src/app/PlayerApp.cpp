@@ -13,6 +13,7 @@
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
+#include "tags/TagEditorDialog.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/WindowDrag.h"
@@ -50,7 +51,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .exeName = exeName(),
                        .companionLibraryPath = companionLibraryPath(),
                        .optionsDialog = {}},
-      menuContext_{.settings = settingsContext_, .textSearch = textSearch},
+      menuContext_{.settings = settingsContext_, .textSearch = textSearch, .tagEditor = tagEditor},
       menus_(playback.pauseAction, playback.muteAction) {
     ConnectPlayIndicators(playbackContext_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
@@ -65,6 +66,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
 PlayerApp::~PlayerApp() {
     // Dialogs first: one that holds the player windows gives them back as it goes, so the
     // windows must still be there.
+    delete tagEditor.data();
     delete settingsContext_.optionsDialog.data();
     delete textSearch.data();
     delete playback.jumpToTime.data();

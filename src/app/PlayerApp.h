@@ -26,6 +26,7 @@ class PlayerWindow;
 class PlaylistWindow;
 class SplashWindow;
 class TextSearchDialog;
+class TagEditorDialog;
 
 class PlayerApp : public QObject {
     Q_OBJECT
@@ -54,6 +55,8 @@ public:
     Playlist& playlist() { return playlist_; }
     // The "Text search" dialog while it is open.
     QPointer<TextSearchDialog> textSearch;
+    // The tag editor while it is open.
+    QPointer<TagEditorDialog> tagEditor;
     OptionsDialog& optionsDialog();
     bool hasOptionsDialog() const { return !settingsContext_.optionsDialog.isNull(); }
 

@@ -6,9 +6,12 @@
 
 struct SettingsContext;
 class TextSearchDialog;
+class TagEditorDialog;
 
 struct MenuContext {
     SettingsContext& settings;
     // The "Text search" dialog while it is open.
     QPointer<TextSearchDialog>& textSearch;
+    // The tag editor while it is open.
+    QPointer<TagEditorDialog>& tagEditor;
 };

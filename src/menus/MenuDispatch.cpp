@@ -13,6 +13,7 @@
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsActions.h"
 #include "settings/SettingsContext.h"
+#include "tags/TagEditor.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
@@ -27,9 +28,9 @@ namespace {
 
 using Action = std::function<void()>;
 
-// The tag editor, the skin browser and the About dialog: their items wait for them.
-const char* const notYetThere[] = {"mnuOID3", "mnuOAb",  "mnuPMSk", "mnuPMAb",  "mnuMTrayAb",
-                                   "mnuPEd",  "mnuPPIn", "mnuPPSk", "mnuMiscAb"};
+// The skin browser and the About dialog: their items wait for them.
+const char* const notYetThere[] = {"mnuOAb",     "mnuPMSk", "mnuPMAb",
+                                   "mnuMTrayAb", "mnuPPSk", "mnuMiscAb"};
 
 std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
     SettingsContext& st = mc.settings;
@@ -41,9 +42,11 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
     const Action options = [&st] { OpenOptions(st); };
     const Action exit = [&pb] { pb.exitProgram(); };
     const Action textSearch = [&pl, &mc] { ShowTextSearch(pl, mc.textSearch); };
+    const Action tagEditor = [&pb, &mc] { ShowTagEditor(pb, mc.tagEditor, false); };
     return {
         {"mnuOOpt", options},
         {"mnuOEx", exit},
+        {"mnuOID3", tagEditor},
 
         {"mnuPMDir", [&pl, player] { AddDirDialog(pl, player); }},
         {"mnuPMFile", [&pl, player] { AddFileDialog(pl, player); }},
@@ -60,6 +63,7 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuPOpt", options},
         {"mnuPSe", textSearch},
         {"mnuPEx", exit},
+        {"mnuPEd", tagEditor},
 
         {"mnuPPDir", [&pl, playlist] { AddDirDialog(pl, playlist); }},
         {"mnuPPFile", [&pl, playlist] { AddFileDialog(pl, playlist); }},
@@ -67,6 +71,7 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuPPSa", [&pl, playlist] { SavePlaylistDialog(pl, playlist); }},
         {"mnuPPSe", textSearch},
         {"mnuPPPr", options},
+        {"mnuPPIn", [&pb, &mc] { ShowTagEditor(pb, mc.tagEditor, true); }},
 
         {"mnuFDir", [&pl, playlist] { AddDirDialog(pl, playlist); }},
         {"mnuFFile", [&pl, playlist] { AddFileDialog(pl, playlist); }},

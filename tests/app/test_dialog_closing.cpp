@@ -6,6 +6,8 @@
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
+#include "tags/TagEditor.h"
+#include "tags/TagEditorDialog.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 
@@ -46,6 +48,12 @@ const std::vector<HoldingDialog>& dialogs() {
              return &ShowTextSearch(app.playlistContext(), app.textSearch);
          },
          {"cmdClose"}},
+        {"tag editor",
+         [](PlayerApp& app) -> QDialog* {
+             return &ShowTagEditor(app.playbackContext(), app.tagEditor, false);
+         },
+         {"cmdClose"},
+         "mnuT"},
     };
     return table;
 }
