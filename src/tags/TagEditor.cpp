@@ -47,6 +47,7 @@ TagEditorDialog& ShowTagEditor(PlaybackContext& pb, QPointer<TagEditorDialog>& o
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
+    dialog.titleEdit()->setFocus();
     return dialog;
 }
 
