@@ -14,6 +14,7 @@
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
 #include "skinbrowser/SkinBrowserDialog.h"
+#include "tags/TagEditorDialog.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/WindowDrag.h"
@@ -51,8 +52,10 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .exeName = exeName(),
                        .companionLibraryPath = companionLibraryPath(),
                        .optionsDialog = {}},
-      menuContext_{
-          .settings = settingsContext_, .textSearch = textSearch, .skinBrowser = skinBrowser},
+      menuContext_{.settings = settingsContext_,
+                   .textSearch = textSearch,
+                   .skinBrowser = skinBrowser,
+                   .tagEditor = tagEditor},
       menus_(playback.pauseAction, playback.muteAction) {
     ConnectPlayIndicators(playbackContext_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
@@ -67,6 +70,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
 PlayerApp::~PlayerApp() {
     // Dialogs first: one that holds the player windows gives them back as it goes, so the
     // windows must still be there.
+    delete tagEditor.data();
     delete settingsContext_.optionsDialog.data();
     delete textSearch.data();
     delete skinBrowser.data();

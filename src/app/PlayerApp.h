@@ -27,6 +27,7 @@ class PlaylistWindow;
 class SkinBrowserDialog;
 class SplashWindow;
 class TextSearchDialog;
+class TagEditorDialog;
 
 class PlayerApp : public QObject {
     Q_OBJECT
@@ -57,6 +58,8 @@ public:
     QPointer<TextSearchDialog> textSearch;
     // The skin browser while it is loaded.
     QPointer<SkinBrowserDialog> skinBrowser;
+    // The tag editor while it is open.
+    QPointer<TagEditorDialog> tagEditor;
     OptionsDialog& optionsDialog();
     bool hasOptionsDialog() const { return !settingsContext_.optionsDialog.isNull(); }
 

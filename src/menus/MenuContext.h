@@ -7,6 +7,7 @@
 struct SettingsContext;
 class SkinBrowserDialog;
 class TextSearchDialog;
+class TagEditorDialog;
 
 struct MenuContext {
     SettingsContext& settings;
@@ -14,4 +15,6 @@ struct MenuContext {
     QPointer<TextSearchDialog>& textSearch;
     // The skin browser while it is loaded.
     QPointer<SkinBrowserDialog>& skinBrowser;
+    // The tag editor while it is open.
+    QPointer<TagEditorDialog>& tagEditor;
 };

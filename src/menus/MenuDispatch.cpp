@@ -14,6 +14,7 @@
 #include "settings/OptionsActions.h"
 #include "settings/SettingsContext.h"
 #include "skinbrowser/SkinBrowserDialog.h"
+#include "tags/TagEditor.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
@@ -28,9 +29,8 @@ namespace {
 
 using Action = std::function<void()>;
 
-// The tag editor, the skin browser and the About dialog: their items wait for them.
-const char* const notYetThere[] = {"mnuOID3", "mnuOAb",  "mnuPMAb",  "mnuMTrayAb",
-                                   "mnuPEd",  "mnuPPIn", "mnuMiscAb"};
+// The About dialog: its items wait for it.
+const char* const notYetThere[] = {"mnuOAb", "mnuPMAb", "mnuMTrayAb", "mnuMiscAb"};
 
 std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
     SettingsContext& st = mc.settings;
@@ -43,9 +43,11 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
     const Action exit = [&pb] { pb.exitProgram(); };
     const Action textSearch = [&pl, &mc] { ShowTextSearch(pl, mc.textSearch); };
     const Action skinBrowser = [&st, &mc] { OpenSkinBrowser(st, mc.skinBrowser); };
+    const Action tagEditor = [&pb, &mc] { ShowTagEditor(pb, mc.tagEditor, false); };
     return {
         {"mnuOOpt", options},
         {"mnuOEx", exit},
+        {"mnuOID3", tagEditor},
 
         {"mnuPMDir", [&pl, player] { AddDirDialog(pl, player); }},
         {"mnuPMFile", [&pl, player] { AddFileDialog(pl, player); }},
@@ -63,6 +65,7 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuPOpt", options},
         {"mnuPSe", textSearch},
         {"mnuPEx", exit},
+        {"mnuPEd", tagEditor},
 
         {"mnuPPDir", [&pl, playlist] { AddDirDialog(pl, playlist); }},
         {"mnuPPFile", [&pl, playlist] { AddFileDialog(pl, playlist); }},
@@ -71,6 +74,7 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuPPSe", textSearch},
         {"mnuPPPr", options},
         {"mnuPPSk", skinBrowser},
+        {"mnuPPIn", [&pb, &mc] { ShowTagEditor(pb, mc.tagEditor, true); }},
 
         {"mnuFDir", [&pl, playlist] { AddDirDialog(pl, playlist); }},
         {"mnuFFile", [&pl, playlist] { AddFileDialog(pl, playlist); }},

@@ -8,6 +8,7 @@
 #include "settings/SettingsContext.h"
 #include "skin/Twips.h"
 #include "skinbrowser/SkinBrowserDialog.h"
+#include "tags/TagEditorDialog.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
@@ -20,6 +21,8 @@ namespace {
 // The dialogs' own tray menus, in the order they are asked: the tag editor, About, jump to
 // time, the skin browser (those that exist).
 QMenu* visibleDialogsTrayMenu(MenuContext& mc) {
+    if (const TagEditorDialog* tagEditor = mc.tagEditor; tagEditor && tagEditor->isVisible())
+        return tagEditor->trayMenu();
     const JumpToTimeDialog* jumpToTime = mc.settings.playback.state.jumpToTime;
     if (jumpToTime && jumpToTime->isVisible())
         return jumpToTime->trayMenu();

@@ -7,6 +7,8 @@
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
 #include "skinbrowser/SkinBrowserDialog.h"
+#include "tags/TagEditor.h"
+#include "tags/TagEditorDialog.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 
@@ -50,6 +52,12 @@ const std::vector<HoldingDialog>& dialogs() {
         {"skin browser",
          [](PlayerApp& app) -> QDialog* {
              return &OpenSkinBrowser(app.settingsContext(), app.skinBrowser);
+         },
+         {"cmdClose"},
+         "mnuT"},
+        {"tag editor",
+         [](PlayerApp& app) -> QDialog* {
+             return &ShowTagEditor(app.playbackContext(), app.tagEditor, false);
          },
          {"cmdClose"},
          "mnuT"},

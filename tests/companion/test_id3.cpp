@@ -44,6 +44,8 @@ private slots:
     void readOnlyAndMissingFilesAreLeftAlone();
     void tagOfAFileWithoutMpegAudio();
     void splitGenresFillsASortedList();
+    void textBeyondLatin1IsRefused_data();
+    void textBeyondLatin1IsRefused();
 
 private:
     QTemporaryDir dir;
@@ -207,7 +209,7 @@ void TestId3::splitGenresFillsASortedList() {
     QComboBox combo;
     combo.addItem("left over");
     id3->SplitGenres(&combo);
-    QVERIFY(combo.count() >= 149);
+    QCOMPARE(combo.count(), 192); // every genre TagLib knows, the Winamp extensions too
     QCOMPARE(combo.count(), int(TagLib::ID3v1::genreList().size()));
     QSet<int> numbers;
     for (int i = 0; i < combo.count(); ++i) {
@@ -225,6 +227,47 @@ void TestId3::splitGenresFillsASortedList() {
     id3->SplitGenres(&combo); // filling again does not add to the list
     QCOMPARE(combo.count(), int(TagLib::ID3v1::genreList().size()));
     QVERIFY_THROWS_EXCEPTION(CompanionError, id3->SplitGenres(nullptr));
+}
+
+void TestId3::textBeyondLatin1IsRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    const QString greek = QString::fromUtf8("Ελληνικά");
+    QTest::newRow("title") << "Title" << greek;
+    QTest::newRow("artist") << "Artist" << QString::fromUtf8("Björk 李");
+    QTest::newRow("album") << "Album" << greek;
+    QTest::newRow("year") << "Year" << QString::fromUtf8("２０２４");
+    QTest::newRow("comments") << "Comments" << QString::fromUtf8("€ 5");
+}
+
+void TestId3::textBeyondLatin1IsRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    id3->setTitle(QString::fromUtf8("Déjà vu")); // Latin-1 beyond ASCII is fine
+    QCOMPARE(id3->writetag(path), QStringLiteral("ID3v1 tag saved."));
+    const QByteArray before = readAll(path);
+
+    id3->setTitle("Title");
+    id3->setArtist("Artist");
+    id3->setAlbum("Album");
+    id3->setYear("2024");
+    id3->setComments("Comments");
+    const QHash<QString, void (clsID3::*)(const QString&)> setters{
+        {"Title", &clsID3::setTitle},
+        {"Artist", &clsID3::setArtist},
+        {"Album", &clsID3::setAlbum},
+        {"Year", &clsID3::setYear},
+        {"Comments", &clsID3::setComments}};
+    (id3.get()->*setters.value(field))(text);
+    const QString status = id3->writetag(path);
+    QVERIFY2(status.startsWith(QLatin1String("Tag not saved")) &&
+                 status.contains(QStringLiteral("the %1 field").arg(field)),
+             qPrintable(status));
+    QCOMPARE(readAll(path), before); // nothing written, no "?" in the old tag's place
+    QString file = path;
+    auto again = makeID3();
+    again->ReadTag(file);
+    QCOMPARE(again->Title(), QString::fromUtf8("Déjà vu"));
 }
 
 QTEST_MAIN(TestId3)

@@ -13,11 +13,13 @@
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
 #include "skin/Scroller.h"
+#include "tags/TagEditorDialog.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QThread>
 #include <QtTest>
@@ -128,10 +130,9 @@ const std::vector<ExpectedMenu>& expectedMenus() {
     return menus;
 }
 
-// Off at start: Pause until a track starts; the tag editor and About items
+// Off at start: Pause until a track starts; the About items
 // until their dialogs are there.
-const QStringList offAtStart{"mnuTPa",     "mnuOID3", "mnuOAb",  "mnuPMAb",
-                             "mnuMTrayAb", "mnuPEd",  "mnuPPIn", "mnuMiscAb"};
+const QStringList offAtStart{"mnuTPa", "mnuOAb", "mnuPMAb", "mnuMTrayAb", "mnuMiscAb"};
 
 // One line per item as a menu shows it: name, caption (or "-"), and ">" before a sub-menu's.
 QStringList shownItems(const QMenu& menu, const QString& indent = {}) {
@@ -313,6 +314,8 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmTxt");
         for (const char* name : {"mnuPMSk", "mnuPPSk"})
             QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmSkn");
+        for (const char* name : {"mnuOID3", "mnuPEd", "mnuPPIn"})
+            QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmID3");
     }
     void modelessDialogItems() {
         QFETCH(QString, name);
@@ -326,6 +329,31 @@ private slots:
         QVERIFY(!w->app->playerWindow().isEnabled() && !w->app->playlistWindow().isEnabled());
         open->reject();
         QVERIFY(w->app->playerWindow().isEnabled() && w->app->playlistWindow().isEnabled());
+    }
+
+    // "&ID3 Tag Editor..." opens the editor empty, "File &info..." on the selected entry;
+    // either way CurrentFile is the selected entry's path while it is open.
+    void tagEditorItems_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("mnuOID3") << QStringLiteral("mnuOID3") << false;
+        QTest::newRow("mnuPEd") << QStringLiteral("mnuPEd") << false;
+        QTest::newRow("mnuPPIn") << QStringLiteral("mnuPPIn") << true;
+    }
+    void tagEditorItems() {
+        QFETCH(QString, name);
+        QFETCH(bool, loaded);
+        w->fill({tone, tone});
+        SelectTrack(w->app->playlistContext(), 2);
+        item(qPrintable(name)).trigger();
+        TagEditorDialog* editor = w->app->tagEditor;
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(w->app->playlist().cursor().file, w->list().path(2));
+        QCOMPARE(editor->statusPanel()->text() != QLatin1String("Info:"), loaded);
+        QCOMPARE(editor->filePanel()->text() != QLatin1String("Filename:"), loaded);
+        QCOMPARE(editor->infoLabel()->text().isEmpty(), !loaded);
+        editor->reject();
+        QCOMPARE(w->app->playlist().cursor().file, QString());
     }
 
     void sortingItems() {

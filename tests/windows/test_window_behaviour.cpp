@@ -12,6 +12,8 @@
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
 #include "skin/Scroller.h"
+#include "tags/TagEditor.h"
+#include "tags/TagEditorDialog.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
 
@@ -260,7 +262,8 @@ private slots:
     }
 
     // A right click on the icon: "Main tray" while the windows are free, the jump-to-time
-    // dialog's own "Tray" menu while it holds them, nothing while the options dialog does.
+    // dialog's own "Tray" menu while it holds them (the tag editor's before it), nothing while
+    // the options dialog does.
     void theIconsMenus() {
         showBoth({100, 100});
         const QPoint at(300, 200);
@@ -273,6 +276,14 @@ private slots:
         HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
         QCOMPARE(visibleMenu(), jump.trayMenu());
         visibleMenu()->close();
+        // The tag editor is asked before the jump-to-time dialog.
+        TagEditorDialog& editor =
+            ShowTagEditor(w->app->playbackContext(), w->app->tagEditor, false);
+        HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
+        QCOMPARE(visibleMenu(), editor.trayMenu());
+        QCOMPARE(visibleMenu()->objectName(), QStringLiteral("mnuT"));
+        visibleMenu()->close();
+        editor.reject();
         jump.reject();
 
         OpenOptions(w->app->settingsContext());

@@ -11,6 +11,8 @@
 #include <taglib/mpegfile.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +48,16 @@ QString whyNotWritable(const QString& path) {
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if ((info.permissions() & anyWrite) == 0)
         return QStringLiteral("the file \"%1\" is read-only.").arg(info.fileName());
+    return {};
+}
+
+// The first field, in the editor's order, that holds a character ID3v1 cannot store: it
+// keeps 30 Latin-1 bytes a field, and TagLib would write "?" in its place.
+QString fieldBeyondLatin1(const std::initializer_list<std::pair<const char*, QString>>& fields) {
+    for (const auto& [name, text] : fields) {
+        if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xFF; }))
+            return QString::fromLatin1(name);
+    }
     return {};
 }
 
@@ -165,6 +177,14 @@ void Id3Tag::setGenre(long genre) {
 QString Id3Tag::writetag(const QString& path) {
     if (const QString why = whyNotWritable(path); !why.isEmpty())
         return QStringLiteral("Tag not saved: ") + why;
+    if (const QString field = fieldBeyondLatin1({{"Title", title_},
+                                                 {"Artist", artist_},
+                                                 {"Album", album_},
+                                                 {"Year", year_},
+                                                 {"Comments", comments_}});
+        !field.isEmpty())
+        return QStringLiteral("Tag not saved: the %1 field holds characters ID3v1 cannot store.")
+            .arg(field);
     bool withTrack = false;
     {
         TagLib::MPEG::File file = openTagFile(path);
