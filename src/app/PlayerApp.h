@@ -21,6 +21,7 @@
 
 #include <memory>
 
+class AboutDialog;
 class OptionsDialog;
 class PlayerWindow;
 class PlaylistWindow;
@@ -54,6 +55,8 @@ public:
     Playlist& playlist() { return playlist_; }
     // The "Text search" dialog while it is open.
     QPointer<TextSearchDialog> textSearch;
+    // The About dialog while it is open.
+    QPointer<AboutDialog> aboutDialog;
     OptionsDialog& optionsDialog();
     bool hasOptionsDialog() const { return !settingsContext_.optionsDialog.isNull(); }
 

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class AboutDialog;
 struct SettingsContext;
 class TextSearchDialog;
 
@@ -11,4 +12,6 @@ struct MenuContext {
     SettingsContext& settings;
     // The "Text search" dialog while it is open.
     QPointer<TextSearchDialog>& textSearch;
+    // The About dialog while it is open.
+    QPointer<AboutDialog>& about;
 };

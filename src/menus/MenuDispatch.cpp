@@ -1,5 +1,6 @@
 #include "menus/MenuDispatch.h"
 
+#include "about/AboutDialog.h"
 #include "companion/FailurePolicy.h"
 #include "menus/CommandMenus.h"
 #include "menus/MenuContext.h"
@@ -27,9 +28,8 @@ namespace {
 
 using Action = std::function<void()>;
 
-// The tag editor, the skin browser and the About dialog: their items wait for them.
-const char* const notYetThere[] = {"mnuOID3", "mnuOAb",  "mnuPMSk", "mnuPMAb",  "mnuMTrayAb",
-                                   "mnuPEd",  "mnuPPIn", "mnuPPSk", "mnuMiscAb"};
+// The tag editor and the skin browser: their items wait for them.
+const char* const notYetThere[] = {"mnuOID3", "mnuPMSk", "mnuPEd", "mnuPPIn", "mnuPPSk"};
 
 std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
     SettingsContext& st = mc.settings;
@@ -41,8 +41,10 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
     const Action options = [&st] { OpenOptions(st); };
     const Action exit = [&pb] { pb.exitProgram(); };
     const Action textSearch = [&pl, &mc] { ShowTextSearch(pl, mc.textSearch); };
+    const Action about = [&pb, &mc] { ShowAbout(pb, mc.about); };
     return {
         {"mnuOOpt", options},
+        {"mnuOAb", about},
         {"mnuOEx", exit},
 
         {"mnuPMDir", [&pl, player] { AddDirDialog(pl, player); }},
@@ -50,11 +52,13 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuPMLo", [&pl, player] { LoadPlaylistDialog(pl, player); }},
         {"mnuPMSa", [&pl, player] { SavePlaylistDialog(pl, player); }},
         {"mnuPMOp", options},
+        {"mnuPMAb", about},
         {"mnuPMEx", exit},
 
         {"mnuMTrayRes",
          [&pb] { ShowWindows(pb.window, pb.playlistWindow, pb.options.OptShow, true); }},
         {"mnuMTrayOpt", options},
+        {"mnuMTrayAb", about},
         {"mnuMTrayEx", exit},
 
         {"mnuPOpt", options},
@@ -85,6 +89,7 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuLLo", [&pl, playlist] { LoadPlaylistDialog(pl, playlist); }},
         {"mnuLSa", [&pl, playlist] { SavePlaylistDialog(pl, playlist); }},
 
+        {"mnuMiscAb", about},
         {"mnuMiscC", [] { OpenSoundSettings(); }},
     };
 }

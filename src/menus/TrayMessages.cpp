@@ -1,5 +1,6 @@
 #include "menus/TrayMessages.h"
 
+#include "about/AboutDialog.h"
 #include "companion/FailurePolicy.h"
 #include "menus/CommandMenus.h"
 #include "menus/MenuContext.h"
@@ -19,6 +20,9 @@ namespace {
 // The dialogs' own tray menus, in the order they are asked: the tag editor, About, jump to
 // time, the skin browser (those that exist).
 QMenu* visibleDialogsTrayMenu(MenuContext& mc) {
+    const AboutDialog* about = mc.about;
+    if (about && about->isVisible())
+        return about->trayMenu();
     const JumpToTimeDialog* jumpToTime = mc.settings.playback.state.jumpToTime;
     if (jumpToTime && jumpToTime->isVisible())
         return jumpToTime->trayMenu();

@@ -128,10 +128,9 @@ const std::vector<ExpectedMenu>& expectedMenus() {
     return menus;
 }
 
-// Off at start: Pause until a track starts; the tag editor, skin browser and About items
-// until their dialogs are there.
-const QStringList offAtStart{"mnuTPa",     "mnuOID3", "mnuOAb",  "mnuPMSk", "mnuPMAb",
-                             "mnuMTrayAb", "mnuPEd",  "mnuPPIn", "mnuPPSk", "mnuMiscAb"};
+// Off at start: Pause until a track starts; the tag editor and skin browser items until their
+// dialogs are there.
+const QStringList offAtStart{"mnuTPa", "mnuOID3", "mnuPMSk", "mnuPEd", "mnuPPIn", "mnuPPSk"};
 
 // One line per item as a menu shows it: name, caption (or "-"), and ">" before a sub-menu's.
 QStringList shownItems(const QMenu& menu, const QString& indent = {}) {
@@ -303,7 +302,8 @@ private slots:
         QVERIFY(w->app->playerWindow().isEnabled() && w->app->playlistWindow().isEnabled());
     }
 
-    // The options and text search items open their dialog over disabled player windows.
+    // The options, text search and About items open their dialog over disabled player
+    // windows.
     void modelessDialogItems_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("dialog");
@@ -311,6 +311,8 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmSet");
         for (const char* name : {"mnuPSe", "mnuPPSe"})
             QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmTxt");
+        for (const char* name : {"mnuOAb", "mnuPMAb", "mnuMTrayAb", "mnuMiscAb"})
+            QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmAb");
     }
     void modelessDialogItems() {
         QFETCH(QString, name);
