@@ -1,5 +1,6 @@
 #include "app/PlayerApp.h"
 
+#include "about/AboutDialog.h"
 #include "app/ExitProgram.h"
 #include "app/SplashWindow.h"
 #include "companion/FailurePolicy.h"
@@ -55,7 +56,8 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
       menuContext_{.settings = settingsContext_,
                    .textSearch = textSearch,
                    .skinBrowser = skinBrowser,
-                   .tagEditor = tagEditor},
+                   .tagEditor = tagEditor,
+                   .about = aboutDialog},
       menus_(playback.pauseAction, playback.muteAction) {
     ConnectPlayIndicators(playbackContext_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
@@ -64,6 +66,8 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
     ConnectCommandMenus(menus_, menuContext_);
     ConnectMenuPopups(menus_, playbackContext_, controls);
     ConnectTrayMessages(menus_, menuContext_);
+    connect(&controls, &PlayerControls::aboutRequested, this,
+            [this] { ShowAbout(playbackContext_, aboutDialog); });
 }
 
 // The player window going away by any path: take the icon down and stop the sound.
@@ -71,6 +75,7 @@ PlayerApp::~PlayerApp() {
     // Dialogs first: one that holds the player windows gives them back as it goes, so the
     // windows must still be there.
     delete tagEditor.data();
+    delete aboutDialog.data();
     delete settingsContext_.optionsDialog.data();
     delete textSearch.data();
     delete skinBrowser.data();

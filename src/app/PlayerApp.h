@@ -21,6 +21,7 @@
 
 #include <memory>
 
+class AboutDialog;
 class OptionsDialog;
 class PlayerWindow;
 class PlaylistWindow;
@@ -60,6 +61,8 @@ public:
     QPointer<SkinBrowserDialog> skinBrowser;
     // The tag editor while it is open.
     QPointer<TagEditorDialog> tagEditor;
+    // The About dialog while it is open.
+    QPointer<AboutDialog> aboutDialog;
     OptionsDialog& optionsDialog();
     bool hasOptionsDialog() const { return !settingsContext_.optionsDialog.isNull(); }
 

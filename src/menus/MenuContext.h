@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class AboutDialog;
 struct SettingsContext;
 class SkinBrowserDialog;
 class TextSearchDialog;
@@ -17,4 +18,6 @@ struct MenuContext {
     QPointer<SkinBrowserDialog>& skinBrowser;
     // The tag editor while it is open.
     QPointer<TagEditorDialog>& tagEditor;
+    // The About dialog while it is open.
+    QPointer<AboutDialog>& about;
 };

@@ -1,5 +1,6 @@
 #include "menus/MenuDispatch.h"
 
+#include "about/AboutDialog.h"
 #include "companion/FailurePolicy.h"
 #include "menus/CommandMenus.h"
 #include "menus/MenuContext.h"
@@ -29,9 +30,6 @@ namespace {
 
 using Action = std::function<void()>;
 
-// The About dialog: its items wait for it.
-const char* const notYetThere[] = {"mnuOAb", "mnuPMAb", "mnuMTrayAb", "mnuMiscAb"};
-
 std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
     SettingsContext& st = mc.settings;
     PlaybackContext& pb = st.playback;
@@ -44,8 +42,10 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
     const Action textSearch = [&pl, &mc] { ShowTextSearch(pl, mc.textSearch); };
     const Action skinBrowser = [&st, &mc] { OpenSkinBrowser(st, mc.skinBrowser); };
     const Action tagEditor = [&pb, &mc] { ShowTagEditor(pb, mc.tagEditor, false); };
+    const Action about = [&pb, &mc] { ShowAbout(pb, mc.about); };
     return {
         {"mnuOOpt", options},
+        {"mnuOAb", about},
         {"mnuOEx", exit},
         {"mnuOID3", tagEditor},
 
@@ -55,11 +55,13 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuPMSa", [&pl, player] { SavePlaylistDialog(pl, player); }},
         {"mnuPMOp", options},
         {"mnuPMSk", skinBrowser},
+        {"mnuPMAb", about},
         {"mnuPMEx", exit},
 
         {"mnuMTrayRes",
          [&pb] { ShowWindows(pb.window, pb.playlistWindow, pb.options.OptShow, true); }},
         {"mnuMTrayOpt", options},
+        {"mnuMTrayAb", about},
         {"mnuMTrayEx", exit},
 
         {"mnuPOpt", options},
@@ -93,6 +95,7 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuLLo", [&pl, playlist] { LoadPlaylistDialog(pl, playlist); }},
         {"mnuLSa", [&pl, playlist] { SavePlaylistDialog(pl, playlist); }},
 
+        {"mnuMiscAb", about},
         {"mnuMiscC", [] { OpenSoundSettings(); }},
     };
 }
@@ -118,7 +121,4 @@ void ConnectCommandMenus(CommandMenus& menus, MenuContext& mc) {
                          SetMute(pb, checked);
                          pb.saveSettings();
                      });
-
-    for (const char* name : notYetThere)
-        itemOf(menus, name).setEnabled(false);
 }

@@ -1,5 +1,4 @@
-// What each command menu item does. Items whose dialogs the program does not have yet are
-// there but disabled.
+// What each command menu item does.
 #pragma once
 
 class CommandMenus;

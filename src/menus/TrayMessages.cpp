@@ -1,5 +1,6 @@
 #include "menus/TrayMessages.h"
 
+#include "about/AboutDialog.h"
 #include "companion/FailurePolicy.h"
 #include "menus/CommandMenus.h"
 #include "menus/MenuContext.h"
@@ -23,6 +24,9 @@ namespace {
 QMenu* visibleDialogsTrayMenu(MenuContext& mc) {
     if (const TagEditorDialog* tagEditor = mc.tagEditor; tagEditor && tagEditor->isVisible())
         return tagEditor->trayMenu();
+    const AboutDialog* about = mc.about;
+    if (about && about->isVisible())
+        return about->trayMenu();
     const JumpToTimeDialog* jumpToTime = mc.settings.playback.state.jumpToTime;
     if (jumpToTime && jumpToTime->isVisible())
         return jumpToTime->trayMenu();

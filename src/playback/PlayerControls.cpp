@@ -79,8 +79,8 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     onClick(shade, [this] { ShadeMain(window_, pb_.skin.player()); });
     onClick(button(window.exitButton(), &P::PaintCloseNormal, &P::PaintClosePressed),
             [this] { pb_.exitProgram(); });
-    // The About dialog comes later; until then its hot spot only takes the click.
-    new SkinButton(*window.aboutSpot(), {}, {});
+    // The About dialog lives above playback; whoever put the player together opens it.
+    onClick(new SkinButton(*window.aboutSpot(), {}, {}), [this] { emit aboutRequested(); });
     // Back from the taskbar, both windows come back; queued, as the window is still changing
     // its state.
     connect(

@@ -1,7 +1,8 @@
 // The player window's input: the mouse protocol of its skin buttons and what their clicks do,
 // the three slider thumbs, the arrow keys, the "To time" pop-up, and the main timer
 // tmrScroller. It lives as long as the window. The options button and the "Mute" pop-up belong
-// to the command menus: the controls say when the user asks for the latter.
+// to the command menus, the About dialog to a layer above: the controls say when the user asks
+// for the latter two.
 #pragma once
 
 #include <QObject>
@@ -26,6 +27,8 @@ public:
 signals:
     // A right click on the volume thumb: the "Mute" menu is wanted at `globalPosition`.
     void muteMenuRequested(QPoint globalPosition);
+    // A click on the About hot spot: the About dialog is wanted.
+    void aboutRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

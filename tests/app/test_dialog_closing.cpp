@@ -1,6 +1,7 @@
 // Every dialog that holds the player windows gives them back, exactly once, however it is
 // closed. A new dialog of that kind joins the table in `dialogs()`.
 #include "TestSupport.h"
+#include "about/AboutDialog.h"
 #include "app/PlayerApp.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playlist/TextSearchDialog.h"
@@ -60,6 +61,12 @@ const std::vector<HoldingDialog>& dialogs() {
              return &ShowTagEditor(app.playbackContext(), app.tagEditor, false);
          },
          {"cmdClose"},
+         "mnuT"},
+        {"about",
+         [](PlayerApp& app) -> QDialog* {
+             return &ShowAbout(app.playbackContext(), app.aboutDialog);
+         },
+         {"cmdOK"},
          "mnuT"},
     };
     return table;

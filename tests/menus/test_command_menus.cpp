@@ -130,9 +130,8 @@ const std::vector<ExpectedMenu>& expectedMenus() {
     return menus;
 }
 
-// Off at start: Pause until a track starts; the About items
-// until their dialogs are there.
-const QStringList offAtStart{"mnuTPa", "mnuOAb", "mnuPMAb", "mnuMTrayAb", "mnuMiscAb"};
+// Off at start: Pause, until a track starts.
+const QStringList offAtStart{"mnuTPa"};
 
 // One line per item as a menu shows it: name, caption (or "-"), and ">" before a sub-menu's.
 QStringList shownItems(const QMenu& menu, const QString& indent = {}) {
@@ -304,7 +303,8 @@ private slots:
         QVERIFY(w->app->playerWindow().isEnabled() && w->app->playlistWindow().isEnabled());
     }
 
-    // The options and text search items open their dialog over disabled player windows.
+    // The options, text search and About items open their dialog over disabled player
+    // windows.
     void modelessDialogItems_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("dialog");
@@ -316,6 +316,8 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmSkn");
         for (const char* name : {"mnuOID3", "mnuPEd", "mnuPPIn"})
             QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmID3");
+        for (const char* name : {"mnuOAb", "mnuPMAb", "mnuMTrayAb", "mnuMiscAb"})
+            QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("frmAb");
     }
     void modelessDialogItems() {
         QFETCH(QString, name);

@@ -5,6 +5,7 @@
 #include "../playback/PlaybackWorld.h"
 
 #include "TrayIcon.h"
+#include "about/AboutDialog.h"
 #include "menus/CommandMenus.h"
 #include "menus/TrayMessages.h"
 #include "playback/JumpToTimeDialog.h"
@@ -262,8 +263,9 @@ private slots:
     }
 
     // A right click on the icon: "Main tray" while the windows are free, the jump-to-time
-    // dialog's own "Tray" menu while it holds them (the tag editor's before it), nothing while
-    // the options dialog does.
+    // dialog's own "Tray" menu while it holds them (the tag editor's, then the About dialog's
+    // before the jump-to-time dialog's), nothing while the options dialog does. While About
+    // holds the windows a left click on the icon does nothing.
     void theIconsMenus() {
         showBoth({100, 100});
         const QPoint at(300, 200);
@@ -284,7 +286,18 @@ private slots:
         QCOMPARE(visibleMenu()->objectName(), QStringLiteral("mnuT"));
         visibleMenu()->close();
         editor.reject();
+
+        player().setNotificationAreaCheck([] { return true; });
+        AboutDialog& about = ShowAbout(w->app->playbackContext(), w->app->aboutDialog);
+        ShowWindows(player(), playlist(), true, false);
+        HandleTrayMessage(TrayMessage::LeftButtonUp, w->app->menus(), w->app->menuContext(), at);
+        QVERIFY(!player().isVisible());
+        HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
+        QCOMPARE(visibleMenu(), about.trayMenu());
+        visibleMenu()->close();
+        about.reject();
         jump.reject();
+        ShowWindows(player(), playlist(), true, true);
 
         OpenOptions(w->app->settingsContext());
         HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
