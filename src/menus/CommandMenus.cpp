@@ -140,17 +140,17 @@ void addItems(QMenu& menu, std::span<const Item> items, QAction& pause, QAction&
 CommandMenus::CommandMenus(QAction& pause, QAction& mute) {
     holder_.setObjectName(QStringLiteral("frmMnu"));
     holder_.setWindowTitle(QStringLiteral("Menus"));
-    for (const Menu& spec : menuTable) {
-        auto* menu = new QMenu(text(spec.caption), &holder_);
-        menu->setObjectName(text(spec.name));
-        addItems(*menu, spec.items, pause, mute);
+    for (const Menu& definition : menuTable) {
+        auto* menu = new QMenu(text(definition.caption), &holder_);
+        menu->setObjectName(text(definition.name));
+        addItems(*menu, definition.items, pause, mute);
     }
 }
 
 QList<QMenu*> CommandMenus::menus() const {
     QList<QMenu*> all;
-    for (const Menu& spec : menuTable)
-        all.append(&menu(spec.name));
+    for (const Menu& definition : menuTable)
+        all.append(&menu(definition.name));
     return all;
 }
 
