@@ -5,6 +5,7 @@
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"
 #include "playlist/PlaylistOrder.h"
+#include "windows/DialogFrame.h"
 #include "windows/PlaylistWindow.h"
 
 #include <QGroupBox>
@@ -13,21 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip,
-                    QRect place) {
-    auto* push = new QPushButton(QString::fromLatin1(caption), parent);
-    push->setObjectName(QString::fromLatin1(name));
-    push->setToolTip(QString::fromLatin1(tip));
-    push->setGeometry(place);
-    // Enter in the text box searches once; it must not also press a default button.
-    push->setAutoDefault(false);
-    return push;
-}
-
-} // namespace
 
 TextSearchDialog::TextSearchDialog(PlaylistContext& pl, QPointer<TextSearchDialog>& open)
     : LockingDialog([&pl](bool enabled) { pl.enablePlayerWindows(enabled); },
@@ -52,8 +38,10 @@ TextSearchDialog::TextSearchDialog(PlaylistContext& pl, QPointer<TextSearchDialo
     searchEdit_->setObjectName(QStringLiteral("txtSearch"));
     searchEdit_->setGeometry(10, 38, 205, 21);
 
-    searchButton_ = button(this, "cmdFing", "&Search", "Search for it", QRect(241, 10, 81, 25));
-    closeButton_ = button(this, "cmdClose", "&Close", "Close the dialog", QRect(241, 44, 81, 25));
+    searchButton_ =
+        dialogButton(this, "cmdFing", "&Search", QRect(241, 10, 81, 25), "Search for it");
+    closeButton_ =
+        dialogButton(this, "cmdClose", "&Close", QRect(241, 44, 81, 25), "Close the dialog");
 
     connect(searchEdit_, &QLineEdit::textChanged, this,
             [this](const QString& text) { JumpToTitle(pl_, text); });

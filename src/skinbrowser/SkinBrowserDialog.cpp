@@ -21,18 +21,6 @@
 const char* const SkinBrowserDialog::moreSkinsAddress =
     "https://archive.org/search?query=%22classic+skins%22";
 
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect place) {
-    auto* push = new QPushButton(QString::fromLatin1(caption), parent);
-    push->setObjectName(QString::fromLatin1(name));
-    push->setGeometry(place);
-    push->setAutoDefault(false);
-    return push;
-}
-
-} // namespace
-
 SkinBrowserDialog::SkinBrowserDialog(SettingsContext& st, QPointer<SkinBrowserDialog>& open)
     : LockingDialog([&st](bool enabled) { st.playback.playlist.enablePlayerWindows(enabled); },
                     Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -67,8 +55,8 @@ void SkinBrowserDialog::buildControls() {
     QPalette face = infoText_->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     infoText_->setPalette(face);
-    directoryButton_ = button(skinsFrame_, "cmdDir", "Skins &directory...", {8, 240, 97, 17});
-    refreshButton_ = button(skinsFrame_, "cmdRef", "&Refresh", {232, 240, 97, 17});
+    directoryButton_ = dialogButton(skinsFrame_, "cmdDir", "Skins &directory...", {8, 240, 97, 17});
+    refreshButton_ = dialogButton(skinsFrame_, "cmdRef", "&Refresh", {232, 240, 97, 17});
 
     moreSkinsLink_ = new QLabel(QStringLiteral("Get more skins..."), this);
     moreSkinsLink_->setObjectName(QStringLiteral("lblMore"));
@@ -78,7 +66,7 @@ void SkinBrowserDialog::buildControls() {
     moreSkinsLink_->setPalette(link);
     moreSkinsLink_->setCursor(Qt::PointingHandCursor);
     moreSkinsLink_->installEventFilter(this);
-    closeButton_ = button(this, "cmdClose", "&Close browser", {240, 272, 105, 17});
+    closeButton_ = dialogButton(this, "cmdClose", "&Close browser", {240, 272, 105, 17});
 
     connect(skinList_, &QListWidget::currentRowChanged, this,
             [this](int row) { st_.playback.skin.SelectSkin(row); });

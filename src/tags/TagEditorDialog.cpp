@@ -30,16 +30,6 @@ QLineEdit* fieldEdit(QWidget* parent, const char* name, const char* tip, int lim
     return edit;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip,
-                    QRect place) {
-    auto* push = new QPushButton(QString::fromLatin1(caption), parent);
-    push->setObjectName(QString::fromLatin1(name));
-    push->setToolTip(QString::fromLatin1(tip));
-    push->setGeometry(place);
-    push->setAutoDefault(false);
-    return push;
-}
-
 QLabel* infoText(QWidget* parent, const char* name, QRect place) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -91,10 +81,10 @@ void TagEditorDialog::buildTagFrame() {
 }
 
 void TagEditorDialog::buildButtons() {
-    saveButton_ = button(this, "cmdSave", "&Save", "Save ID3 Tag", {8, 168, 77, 25});
-    removeButton_ = button(this, "cmdRem", "&Remove", "Remove ID3 Tag", {92, 168, 77, 25});
-    openButton_ = button(this, "cmdOpen", "&Open", "Open file", {176, 168, 77, 25});
-    closeButton_ = button(this, "cmdClose", "&Close", "Close the editor", {260, 168, 77, 25});
+    saveButton_ = dialogButton(this, "cmdSave", "&Save", {8, 168, 77, 25}, "Save ID3 Tag");
+    removeButton_ = dialogButton(this, "cmdRem", "&Remove", {92, 168, 77, 25}, "Remove ID3 Tag");
+    openButton_ = dialogButton(this, "cmdOpen", "&Open", {176, 168, 77, 25}, "Open file");
+    closeButton_ = dialogButton(this, "cmdClose", "&Close", {260, 168, 77, 25}, "Close the editor");
     connect(saveButton_, &QPushButton::clicked, this, [this] { SaveTag(*this, pb_); });
     connect(removeButton_, &QPushButton::clicked, this, [this] { RemoveTag(*this, pb_); });
     connect(openButton_, &QPushButton::clicked, this, [this] { OpenTagFile(*this, pb_); });

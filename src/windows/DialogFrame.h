@@ -5,6 +5,14 @@
 #include <QSize>
 #include <QString>
 
+#include <QRect>
+
 class QDialog;
+class QPushButton;
+class QWidget;
 
 void setUpDialog(QDialog& dialog, const QString& name, const QString& caption, QSize size);
+// A dialog's push button, named and placed. It is never pressed by Enter in a text box: the
+// dialogs act on Enter themselves, once.
+QPushButton* dialogButton(QWidget* parent, const char* name, const char* caption, QRect place,
+                          const char* tip = nullptr);
