@@ -2,12 +2,16 @@
 
 #include <dlfcn.h>
 
-CompanionFactory::CompanionFactory(ClassRegistry registry) : registry_(std::move(registry)) {}
+CompanionFactory::CompanionFactory(QString ownLibrary, ClassRegistry registry)
+    : ownLibrary_(std::move(ownLibrary)), registry_(std::move(registry)) {}
 
 std::unique_ptr<CompanionObject> CompanionFactory::create(const QString& className) {
     const QString library = registry_.libraryFor(className);
     if (library.isEmpty())
         throw CompanionError(className + QStringLiteral(": class not registered"));
+    if (!ClassRegistry::sameFile(library, ownLibrary_))
+        throw CompanionError(className + QStringLiteral(" is registered to another library: ") +
+                             library);
 
     auto found = factories_.find(library);
     if (found == factories_.end()) {

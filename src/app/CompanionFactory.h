@@ -1,5 +1,7 @@
 // Creates companion objects by class name: the class registry names the library, which is
-// loaded once and stays loaded for the life of the process, as its objects do.
+// loaded once and stays loaded for the life of the process, as its objects do. Only the
+// program's own library is ever loaded: the registry is a file any program of the user can
+// write.
 #pragma once
 
 #include "companion/ClassRegistry.h"
@@ -10,10 +12,11 @@
 
 class CompanionFactory {
 public:
-    explicit CompanionFactory(ClassRegistry registry = ClassRegistry());
+    CompanionFactory(QString ownLibrary, ClassRegistry registry = ClassRegistry());
 
-    // Throws CompanionError when the class is not registered, its library does not load or
-    // the library does not make the object.
+    // Throws CompanionError when the class is not registered, is registered to another
+    // library than the program's own, its library does not load or the library does not
+    // make the object.
     std::unique_ptr<CompanionObject> create(const QString& className);
 
     template <class T> std::unique_ptr<T> create(const QString& className) {
@@ -26,6 +29,7 @@ public:
     }
 
 private:
+    QString ownLibrary_;
     ClassRegistry registry_;
     std::map<QString, OlvexCreateObjectFn> factories_; // by library path
 };

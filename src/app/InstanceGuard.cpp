@@ -1,47 +1,83 @@
 #include "app/InstanceGuard.h"
 
-#include <QLocalSocket>
+#include "app/PeerCredentials.h"
+#include "companion/FailurePolicy.h"
 
-#include <unistd.h>
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtEndian>
 
 namespace {
 constexpr int ConnectMilliseconds = 500;
 constexpr int WriteMilliseconds = 2000;
+// A sender gets this long to deliver its whole message; one that stalls is dropped, so it
+// cannot hold the connection open.
+constexpr int ReceiveMilliseconds = 5000;
+// Hand-overs come one start at a time; more at once than this are not starts of the player.
+constexpr int MaxConnections = 8;
 // A command line of a few thousand paths; anything longer is not one.
 constexpr qint64 MaxArgumentBytes = 4 * 1024 * 1024;
-// Arguments travel as UTF-8 text, separated by NUL, which no path or argument can hold; a
-// single argument is then just its text.
+// A message is the length of its text (four bytes, big-endian), then the text: so a message
+// cut short shows as such. Arguments travel as UTF-8, separated by NUL, which no path or
+// argument can hold.
+constexpr qint64 LengthBytes = 4;
 constexpr char Separator = '\0';
+
+const char* const FinishedProperty = "zunovoFinished";
+
+// The running player must be this user's: anyone else is not talked to.
+bool connectToThisUser(QLocalSocket& socket, const QString& serverName) {
+    if (serverName.isEmpty())
+        return false;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(ConnectMilliseconds))
+        return false;
+    if (peerIsThisUser(socket.socketDescriptor()))
+        return true;
+    qCDebug(lcFailure) << "A process of another user answers at" << serverName;
+    socket.abort();
+    return false;
+}
 } // namespace
 
 InstanceGuard::InstanceGuard(QString serverName, QObject* parent)
     : QObject(parent), serverName_(std::move(serverName)) {}
 
 QString InstanceGuard::defaultServerName() {
-    return QStringLiteral("zunovo-%1").arg(getuid());
+    // Qt makes this folder private to the user (0700), or gives nothing when it cannot.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("zunovo.socket"));
 }
 
 bool InstanceGuard::otherInstanceRunning() const {
     QLocalSocket socket;
-    socket.connectToServer(serverName_);
-    const bool running = socket.waitForConnected(ConnectMilliseconds);
+    const bool running = connectToThisUser(socket, serverName_);
     socket.abort();
     return running;
 }
 
 QByteArray InstanceGuard::encode(const QStringList& arguments) {
-    QByteArray bytes;
+    QByteArray text;
     for (const QString& argument : arguments) {
-        if (!bytes.isEmpty())
-            bytes += Separator;
-        bytes += argument.toUtf8();
+        if (!text.isEmpty())
+            text += Separator;
+        text += argument.toUtf8();
     }
-    return bytes;
+    QByteArray bytes(LengthBytes, '\0');
+    qToBigEndian(quint32(text.size()), bytes.data());
+    return bytes + text;
 }
 
 QStringList InstanceGuard::decode(const QByteArray& bytes) {
+    if (bytes.size() < LengthBytes)
+        return {};
+    const qint64 length = qFromBigEndian<quint32>(bytes.constData());
+    if (length > MaxArgumentBytes || length != bytes.size() - LengthBytes)
+        return {};
     QStringList arguments;
-    for (const QByteArray& part : bytes.split(Separator)) {
+    for (const QByteArray& part : bytes.mid(LengthBytes).split(Separator)) {
         if (!part.isEmpty())
             arguments << QString::fromUtf8(part);
     }
@@ -50,11 +86,10 @@ QStringList InstanceGuard::decode(const QByteArray& bytes) {
 
 bool InstanceGuard::handOver(const QStringList& arguments) const {
     const QByteArray bytes = encode(arguments);
-    if (bytes.size() > MaxArgumentBytes)
+    if (bytes.size() > LengthBytes + MaxArgumentBytes)
         return false;
     QLocalSocket socket;
-    socket.connectToServer(serverName_);
-    if (!socket.waitForConnected(ConnectMilliseconds))
+    if (!connectToThisUser(socket, serverName_))
         return false;
     socket.write(bytes);
     bool written = true;
@@ -67,6 +102,11 @@ bool InstanceGuard::handOver(const QStringList& arguments) const {
 }
 
 bool InstanceGuard::listen() {
+    if (serverName_.isEmpty()) {
+        // No private folder for the socket: this player runs on its own.
+        qCDebug(lcFailure) << "No private runtime folder; the player does not take hand-overs";
+        return true;
+    }
     if (otherInstanceRunning())
         return false;
     // Nobody answers: a socket file left by a crashed instance may still be there.
@@ -74,23 +114,60 @@ bool InstanceGuard::listen() {
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(serverName_)) {
+        qCDebug(lcFailure) << "Cannot listen at" << serverName_ << server_->errorString();
         server_.reset();
         return false;
     }
     connect(server_.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, [this, socket] {
-                const QByteArray bytes = socket->readAll();
-                socket->deleteLater();
-                const QStringList arguments = decode(bytes);
-                if (!arguments.isEmpty() && bytes.size() <= MaxArgumentBytes)
-                    emit argumentsReceived(arguments);
-            });
-            connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-                if (socket->bytesAvailable() > MaxArgumentBytes)
-                    socket->abort();
-            });
-        }
+        while (QLocalSocket* socket = server_->nextPendingConnection())
+            accept(socket);
     });
     return true;
+}
+
+void InstanceGuard::accept(QLocalSocket* socket) {
+    if (receiving_ >= MaxConnections || !peerIsThisUser(socket->socketDescriptor())) {
+        qCDebug(lcFailure) << "A hand-over connection was refused";
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    ++receiving_;
+    auto* deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this,
+            [this, socket] { drop(socket, "A hand-over stalled and was dropped"); });
+    deadline->start(ReceiveMilliseconds);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        if (socket->bytesAvailable() > LengthBytes + MaxArgumentBytes)
+            drop(socket, "An oversized hand-over was dropped");
+    });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] { finish(socket, true); });
+    // The sender may have written and gone before the signals were connected.
+    if (socket->state() != QLocalSocket::ConnectedState)
+        finish(socket, true);
+}
+
+void InstanceGuard::drop(QLocalSocket* socket, const char* why) {
+    qCDebug(lcFailure) << why;
+    finish(socket, false);
+}
+
+// Ends one connection once: a sender that has gone left its message, a dropped one nothing.
+void InstanceGuard::finish(QLocalSocket* socket, bool deliver) {
+    if (socket->property(FinishedProperty).toBool())
+        return;
+    socket->setProperty(FinishedProperty, true);
+    --receiving_;
+    const QByteArray bytes = deliver ? socket->readAll() : QByteArray();
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    if (!deliver)
+        return;
+    const QStringList arguments = decode(bytes);
+    if (arguments.isEmpty())
+        qCDebug(lcFailure) << "An incomplete or malformed hand-over was ignored";
+    else
+        emit argumentsReceived(arguments);
 }

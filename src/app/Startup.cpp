@@ -3,6 +3,7 @@
 #include "app/CompanionFactory.h"
 #include "app/InstanceGuard.h"
 #include "app/Splash.h"
+#include "companion/ClassRegistry.h"
 #include "companion/FailurePolicy.h"
 #include "playback/PlaybackContext.h"
 #include "playback/Transport.h"
@@ -28,8 +29,8 @@ void create(CompanionFactory& factory, std::unique_ptr<T>& object, const char* c
     object = factory.create<T>(QStringLiteral("Olvex_v1.") + QLatin1String(cls));
 }
 
-void createObjects(Companion& c) {
-    CompanionFactory factory;
+void createObjects(Companion& c, const QString& library) {
+    CompanionFactory factory(library);
     create(factory, c.oIni, "clsIni");
     create(factory, c.oList, "clsList");
     create(factory, c.oTray, "clsTray");
@@ -53,9 +54,11 @@ void showRuntimeError(const QString& libraryPath) {
 
 bool BindCompanion(SettingsContext& st) {
     const bool bound = stopOnFailure([&] {
-        if (RegistrationFlag().Loaded().isEmpty())
+        // Entries that name any other library are replaced, never followed.
+        if (RegistrationFlag().Loaded().isEmpty() ||
+            !ClassRegistry().allRegisteredTo(st.companionLibraryPath))
             RegisterCompanion(&st.playback.window, st.companionLibraryPath);
-        createObjects(st.playback.companion);
+        createObjects(st.playback.companion, st.companionLibraryPath);
         // The engine starts at the volume its thumb shows; a stored volume moves both later.
         skipOnFailure([&] { ApplyVolume(st.playback); });
         st.playback.skin.RestoreSkin();

@@ -1,8 +1,11 @@
 #include "companion/ClassRegistry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 const QString Group = QStringLiteral("Classes");
@@ -40,4 +43,16 @@ bool ClassRegistry::unregisterClass(const QString& className) {
 QString ClassRegistry::libraryFor(const QString& className) const {
     const QSettings store(file_, QSettings::IniFormat);
     return store.value(Group + QLatin1Char('/') + className).toString();
+}
+
+bool ClassRegistry::allRegisteredTo(const QString& libraryPath) const {
+    const QStringList classes = companionClasses();
+    return std::all_of(classes.begin(), classes.end(), [&](const QString& className) {
+        return sameFile(libraryFor(className), libraryPath);
+    });
+}
+
+bool ClassRegistry::sameFile(const QString& a, const QString& b) {
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }

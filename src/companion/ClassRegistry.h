@@ -18,6 +18,9 @@ public:
     bool unregisterClass(const QString& className);
     // Empty when the class is not registered.
     QString libraryFor(const QString& className) const;
+    // True when every companion class names `libraryPath` (the same file, however named).
+    bool allRegisteredTo(const QString& libraryPath) const;
+    static bool sameFile(const QString& a, const QString& b);
 
 private:
     QString file_;
