@@ -1,0 +1,195 @@
+// A long run of the transport against the real engine: thousands of plays, skips, seeks,
+// pauses, stops and track ends in one process, with the main timer running. Afterwards the
+// process holds no more memory, file descriptors or threads than after its warm-up.
+// ZUNOVO_SOAK_OPERATIONS sets the number of operations (1000 by default; 10000 for the full
+// run).
+#include "../playback/PlaybackWorld.h"
+
+#include "playback/MainTimer.h"
+#include "playback/Seeking.h"
+#include "playback/Transport.h"
+#include "playlist/PlaylistCursor.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace playbacktest;
+
+namespace {
+
+int operations() {
+    const int asked = qEnvironmentVariableIntValue("ZUNOVO_SOAK_OPERATIONS");
+    return asked > 0 ? asked : 1000;
+}
+
+struct Usage {
+    qint64 residentKiB = 0;
+    int descriptors = 0;
+    int threads = 0;
+};
+
+int entriesOf(const char* folder) {
+    return int(QDir(QLatin1String(folder))
+                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                   .size());
+}
+
+Usage usage() {
+    Usage now;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                now.residentKiB = line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    now.descriptors = entriesOf("/proc/self/fd");
+    now.threads = entriesOf("/proc/self/task");
+    return now;
+}
+
+// A Standard MIDI File of one short note (format 0, 480 ticks a quarter at 120 a minute).
+QByteArray shortMidi() {
+    const QByteArray track("\x00\xC0\x10"         // drawbar organ
+                           "\x00\x90\x48\x6E"     // note on
+                           "\x83\x60\x80\x48\x00" // 480 ticks later, off: half a second
+                           "\x00\xFF\x2F\x00",    // end of track
+                           16);
+    QByteArray file("MThd\0\0\0\x06\0\0\0\x01\x01\xE0MTrk", 18);
+    file += QByteArray("\0\0\0", 3) + char(track.size());
+    return file + track;
+}
+
+enum class Operation { Play, Next, Previous, Seek, Pause, Stop, TrackEnd };
+constexpr Operation AllOperations[] = {Operation::Play,    Operation::Next,  Operation::Previous,
+                                       Operation::Seek,    Operation::Pause, Operation::Stop,
+                                       Operation::TrackEnd};
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir root;
+    std::unique_ptr<World> w;
+    QRandomGenerator random_;
+    int trackEnds_ = 0;
+
+    void playRandomEntry() {
+        SelectTrack(w->app->playlistContext(), long(random_.bounded(w->list().count())) + 1);
+        w->transport().PlaySelected(true);
+    }
+
+    // Runs one operation; a track end lets the playing entry run out and the main timer
+    // take the list on.
+    bool run(Operation operation) {
+        Transport& transport = w->transport();
+        switch (operation) {
+        case Operation::Play:
+            playRandomEntry();
+            break;
+        case Operation::Next:
+            transport.PlayNext();
+            break;
+        case Operation::Previous:
+            transport.PlayPrevious();
+            break;
+        case Operation::Seek:
+            SeekTo(w->pb(), long(random_.bounded(2)));
+            break;
+        case Operation::Pause:
+            transport.PauseResume();
+            break;
+        case Operation::Stop:
+            transport.StopPlayback();
+            break;
+        case Operation::TrackEnd: {
+            if (transport.state() != PlayState::Playing)
+                playRandomEntry();
+            QSignalSpy ended(&transport, &Transport::trackEnded);
+            if (!ended.wait(10000))
+                return false;
+            ++trackEnds_;
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    Usage settled() {
+        w->transport().StopPlayback();
+        QTest::qWait(200);
+        return usage();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(root.isValid());
+        // Heard as fast as the engine decodes: tracks end in a fraction of their length.
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", "/dev/null");
+        qputenv("SDL_DISKAUDIODELAY", "0");
+        const QString media = root.filePath(QStringLiteral("media"));
+        QVERIFY(QDir().mkpath(media));
+        // Short, so that tracks end often; long enough for a seek to one second.
+        QStringList files{wavTone(media, QStringLiteral("one.wav"), 1.2),
+                          mp3Tone(media, QStringLiteral("two.mp3"), 1.5, 128, 44100),
+                          mp3Tone(media, QStringLiteral("three.mp3"), 0.5, 32, 22050),
+                          wavTone(media, QStringLiteral("four.wav"), 0.3)};
+        files << QDir(media).filePath(QStringLiteral("five.mid"));
+        QVERIFY(audiotest::writeFile(files.last(), shortMidi()));
+        QVERIFY(!files.contains(QString()));
+        w = std::make_unique<World>(root);
+        QVERIFY(w->ok());
+        w->fill(files);
+        // The timer runs as in the program, only more often.
+        auto* timer = w->main().findChild<MainTimer*>();
+        QVERIFY(timer);
+        timer->setHeld(false);
+        timer->timer()->setInterval(5);
+        w->app->options.OptLoop = true;
+        const quint32 seed = QRandomGenerator::global()->generate();
+        random_.seed(seed);
+        qInfo("random seed %u", seed);
+    }
+
+    void manyOperationsLeaveNothingBehind() {
+        const int total = operations();
+        const int warmUp = std::max(200, total / 10);
+        QElapsedTimer clock;
+        clock.start();
+        Usage before;
+        qint64 peakKiB = 0;
+        for (int i = 0; i < total; ++i) {
+            if (i == warmUp)
+                before = settled();
+            const Operation operation =
+                AllOperations[random_.bounded(int(std::size(AllOperations)))];
+            QVERIFY2(run(operation),
+                     qPrintable(QStringLiteral("operation %1: no track end").arg(i)));
+            if (i % 100 == 0)
+                peakKiB = std::max(peakKiB, usage().residentKiB);
+        }
+        const Usage after = settled();
+        qInfo("%d operations (%d track ends) in %lld ms; resident memory %lld KiB after the "
+              "warm-up of %d, %lld KiB at the end (peak %lld KiB); file descriptors %d, then "
+              "%d; threads %d, then %d",
+              total, trackEnds_, clock.elapsed(), before.residentKiB, warmUp, after.residentKiB,
+              peakKiB, before.descriptors, after.descriptors, before.threads, after.threads);
+        QVERIFY(trackEnds_ > 0);
+        QCOMPARE(after.descriptors, before.descriptors);
+        QCOMPARE(after.threads, before.threads);
+        QVERIFY2(after.residentKiB - before.residentKiB < 5 * 1024,
+                 qPrintable(
+                     QStringLiteral("grew by %1 KiB").arg(after.residentKiB - before.residentKiB)));
+    }
+
+    void cleanupTestCase() { w.reset(); }
+};
+
+QTEST_MAIN(SoakTest)
+
+#include "test_soak.moc"
