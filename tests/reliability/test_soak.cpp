@@ -158,7 +158,7 @@ private slots:
 
     void manyOperationsLeaveNothingBehind() {
         const int total = operations();
-        const int warmUp = std::max(200, total / 10);
+        const int warmUp = std::min(total / 2, std::max(200, total / 10));
         QElapsedTimer clock;
         clock.start();
         Usage before;
@@ -182,12 +182,18 @@ private slots:
         QVERIFY(trackEnds_ > 0);
         QCOMPARE(after.descriptors, before.descriptors);
         QCOMPARE(after.threads, before.threads);
+#ifdef ZUNOVO_SANITIZED
+        // A sanitizer's own bookkeeping grows with the run; only the plain build measures.
+        return;
+#endif
         QVERIFY2(after.residentKiB - before.residentKiB < 5 * 1024,
                  qPrintable(
                      QStringLiteral("grew by %1 KiB").arg(after.residentKiB - before.residentKiB)));
     }
 
-    void cleanupTestCase() { w.reset(); }
+    void cleanupTestCase() {
+        w.reset();
+    }
 };
 
 QTEST_MAIN(SoakTest)
