@@ -196,6 +196,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(SoakTest)
+int main(int argc, char* argv[]) {
+    // The full run takes longer than QtTest allows one test function by default.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "7200000");
+    QApplication application(argc, argv);
+    SoakTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "test_soak.moc"
