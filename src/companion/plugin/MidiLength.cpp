@@ -9,8 +9,6 @@
 
 namespace {
 
-// MIDI files are small; a larger file is not read into memory.
-constexpr qint64 largestMidiFile = 64 << 20;
 constexpr uint32_t defaultTempo = 500000; // microseconds per quarter note
 
 class ByteReader {
