@@ -1,6 +1,7 @@
 #include "ContainerDuration.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -34,6 +35,8 @@ std::optional<double> statedSeconds(const AVFormatContext& context) {
 } // namespace
 
 std::optional<double> containerSeconds(const QString& path) {
+    if (!QFileInfo(path).isFile()) // opening a pipe would wait for a writer
+        return std::nullopt;
     // The "file:" prefix keeps a colon in the name from being read as a protocol.
     const QByteArray url = "file:" + QFile::encodeName(path);
     AVFormatContext* opened = nullptr;

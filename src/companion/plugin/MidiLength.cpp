@@ -1,6 +1,7 @@
 #include "MidiLength.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdint>
@@ -179,6 +180,8 @@ std::optional<double> midiSeconds(const QByteArray& data) {
 }
 
 std::optional<double> midiFileSeconds(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > largestMidiFile)
         return std::nullopt;
