@@ -1,5 +1,7 @@
 #include "ContainerDuration.h"
 
+#include "ReadInterrupt.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -39,7 +41,12 @@ std::optional<double> containerSeconds(const QString& path) {
         return std::nullopt;
     // The "file:" prefix keeps a colon in the name from being read as a protocol.
     const QByteArray url = "file:" + QFile::encodeName(path);
-    AVFormatContext* opened = nullptr;
+    AVFormatContext* opened = avformat_alloc_context();
+    if (opened == nullptr)
+        return std::nullopt;
+    ReadInterrupt interrupt;
+    interrupt.attachTo(*opened);
+    interrupt.setDeadline();
     if (avformat_open_input(&opened, url.constData(), nullptr, nullptr) < 0)
         return std::nullopt;
     const FormatContext context(opened);

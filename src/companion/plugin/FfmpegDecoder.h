@@ -1,6 +1,7 @@
 // Any file FFmpeg reads (mp3, wav, wma, ...), decoded and resampled to the output's format.
 #pragma once
 
+#include "ReadInterrupt.h"
 #include "SampleSource.h"
 
 #include <cstdint>
@@ -41,6 +42,7 @@ private:
         void operator()(AVPacket* p) const;
         void operator()(SwrContext* p) const;
     };
+    ReadInterrupt interrupt_; // before the context it is put on, so that it outlives it
     std::unique_ptr<AVFormatContext, Deleters> format_;
     std::unique_ptr<AVCodecContext, Deleters> codec_;
     std::unique_ptr<AVFrame, Deleters> frame_;
