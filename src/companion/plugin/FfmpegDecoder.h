@@ -25,6 +25,7 @@ public:
     Facts facts() const override { return facts_; }
     std::size_t read(std::span<float> stereo) override;
     double seek(double seconds) override;
+    void interrupt() override { interrupt_.interrupt(); }
 
 private:
     double measureDuration();

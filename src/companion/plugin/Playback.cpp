@@ -30,6 +30,7 @@ Playback::Playback(std::unique_ptr<SampleSource> source, std::shared_ptr<AudioOu
 Playback::~Playback() {
     output_->detach(voice_.get());
     decoder_.request_stop();
+    source_->interrupt(); // a read may be going through a large file of garbage
     decoder_.join();
 }
 
