@@ -72,9 +72,6 @@ void writeMidiSizes(CorpusFolder& folder, const BaseFile& midi) {
               [](QByteArray& bytes) { putBigEndian(bytes, 10, 0xFFFF, 2); });
     addEdited(folder, midi, "division-0", QStringLiteral("its header's division is 0"),
               [](QByteArray& bytes) { putBigEndian(bytes, 12, 0, 2); });
-    folder.addGrownFile(midi.stem + QStringLiteral("-grown-to-1gb.") + midi.suffix, midi.bytes,
-                        qint64{1} << 30,
-                        midi.what + QStringLiteral(", then zero bytes up to 1 GB (sparse)"));
 }
 
 } // namespace

@@ -33,6 +33,9 @@ void writeDamagedCopies(CorpusFolder& folder, const BaseFile& base);
 void writeEmptyFiles(CorpusFolder& folder);
 // Size fields that claim far more than the file holds, and MIDI headers with impossible values.
 void writeAbsurdSizes(CorpusFolder& folder, const BaseFiles& bases);
+// Files of a gigabyte, sparse so that they take no disk space: MIDI and MP3 files padded with
+// zero bytes, and nothing but zero bytes named like an MP3.
+void writeHugeFiles(CorpusFolder& folder, const BaseFiles& bases);
 // Audio under another format's extension, text named like a song, a pipe and a folder named
 // like songs, and a file nobody may read.
 void writeOddNames(CorpusFolder& folder, const BaseFiles& bases);

@@ -63,12 +63,12 @@ void CorpusFolder::addFile(const QString& name, Kind kind, const QByteArray& byt
     record(name, kind, what);
 }
 
-void CorpusFolder::addGrownFile(const QString& name, const QByteArray& head, qint64 size,
+void CorpusFolder::addGrownFile(const QString& name, Kind kind, const QByteArray& head, qint64 size,
                                 const QString& what) {
     writeBytes(pathOf(name), head);
     if (!QFile::resize(pathOf(name), size))
         cannot("grow", pathOf(name));
-    record(name, Kind::Oversized, what);
+    record(name, kind, what);
 }
 
 void CorpusFolder::addPipe(const QString& name, const QString& what) {

@@ -38,7 +38,7 @@ public:
     // Each of these throws std::runtime_error when the file cannot be made.
     void addFile(const QString& name, Kind kind, const QByteArray& bytes, const QString& what);
     // `head`, then zero bytes up to `size` without writing them (a sparse file).
-    void addGrownFile(const QString& name, const QByteArray& head, qint64 size,
+    void addGrownFile(const QString& name, Kind kind, const QByteArray& head, qint64 size,
                       const QString& what);
     void addPipe(const QString& name, const QString& what);
     void addFolder(const QString& name, const QString& what);

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
             writeDamagedCopies(folder, *base);
         writeEmptyFiles(folder);
         writeAbsurdSizes(folder, bases);
+        writeHugeFiles(folder, bases);
         writeOddNames(folder, bases);
         folder.writeManifest();
         const QByteArray manifest = folder.manifest();
