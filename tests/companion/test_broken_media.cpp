@@ -17,10 +17,14 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 using brokenmedia::CorpusFile;
 
