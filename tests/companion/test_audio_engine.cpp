@@ -336,6 +336,9 @@ void AudioEngineTest::brokenAndOddInputs_data() {
     QFile::copy(media("steps.mid"), media("midi-named.mp3"));
     writeFile(media("empty.mp3"), {});
     writeFile(media("text.mid"), "not a MIDI file at all\n");
+    QByteArray missingTrack = stepsMidi();
+    missingTrack[11] = 2; // its header counts two tracks; it holds one
+    writeFile(media("missing-track.mid"), missingTrack);
     QByteArray garbage(48 * 1024, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>((i * 7919 + (i >> 3) * 104729) & 0xFF);
@@ -353,6 +356,7 @@ void AudioEngineTest::brokenAndOddInputs_data() {
     QTest::newRow("folder") << media("folder.mp3") << -1;
     QTest::newRow("named pipe") << media("pipe.mp3") << -1;
     QTest::newRow("text named mid") << media("text.mid") << -1;
+    QTest::newRow("midi missing a track") << media("missing-track.mid") << -1;
     QTest::newRow("garbage") << media("garbage.mp3") << 0;
     QTest::newRow("truncated mp3") << media("truncated-tone-cbr.mp3") << 1;
     QTest::newRow("truncated wav") << media("truncated-tone.wav") << 1;

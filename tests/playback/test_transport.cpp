@@ -1,5 +1,6 @@
 // The transport against the real audio engine (SDL's disk driver) on generated files: the
 // state table of play, pause, stop, next and previous, and the end of a track.
+#include "../companion/BrokenMediaCorpus.h"
 #include "PlaybackWorld.h"
 
 #include "playback/MainTimer.h"
@@ -308,6 +309,33 @@ private slots:
         MainTimerTick(w->pb());
         QCOMPARE(w->mci().Playstate(), 0);
         QVERIFY(!indicatorsShown());
+    }
+
+    // A run of broken files of several kinds, made by the corpus tool, between two that
+    // play: at the first one's end the transport passes over all of them at once and the
+    // last entry is heard.
+    void aRunOfBrokenEntriesIsPassedOver() {
+        QString error;
+        const auto corpus = brokenmedia::makeCorpus(root.filePath(QStringLiteral("broken")), error);
+        QVERIFY2(!corpus.empty(), qPrintable(error));
+        QStringList entries{pitch(QStringLiteral("before-broken.wav"), 500)};
+        for (const char* name : {"cbr-cut-inside-header.mp3", "folder-song.mp3", "pipe-song.mp3",
+                                 "midi-65535-tracks.mid", "empty.wav"}) {
+            entries << brokenmedia::corpusFile(corpus, QLatin1String(name)).path;
+            QVERIFY2(!entries.back().isEmpty(), name);
+        }
+        entries << pitch(QStringLiteral("after-broken.wav"), 1500);
+        QVERIFY(!entries.front().isEmpty() && !entries.back().isEmpty());
+        heard = std::make_unique<audiotest::HeardAudio>(heardFile);
+        w->fill(entries);
+        playEntry(1);
+        QVERIFY(hears(500));
+        QVERIFY(waitForEnd());
+        MainTimerTick(w->pb());
+        QCOMPARE(w->app->playlist().cursor().track, 7L);
+        QCOMPARE(w->mci().FileName(), entries.back());
+        QCOMPARE(w->mci().Playstate(), 1);
+        QVERIFY(hears(1500));
     }
 
     // With repeat on, a list of nothing but such files stops at the next track end instead

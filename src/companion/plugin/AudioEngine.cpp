@@ -2,6 +2,7 @@
 
 #include "FfmpegDecoder.h"
 #include "MidiDecoder.h"
+#include "MidiLength.h"
 #include "PluginObjects.h"
 
 #include <QFile>
@@ -45,6 +46,9 @@ std::unique_ptr<SampleSource> openSource(const QString& path, int outputRate) {
     const QByteArray magic = file.peek(4);
     const auto* head = reinterpret_cast<const std::uint8_t*>(magic.constData());
     if (MidiTimeline::looksLikeMidi({head, static_cast<std::size_t>(magic.size())})) {
+        // The whole file is held in memory, twice while the synthesizer loads it.
+        if (file.size() > largestMidiFile)
+            throw CompanionError(QStringLiteral("Too large for a MIDI file: %1").arg(path));
         std::vector<std::uint8_t> bytes = readAll(file);
         auto timeline = MidiTimeline::parse(bytes);
         if (!timeline)

@@ -1,6 +1,9 @@
 #include "ContainerDuration.h"
 
+#include "ReadInterrupt.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -34,9 +37,16 @@ std::optional<double> statedSeconds(const AVFormatContext& context) {
 } // namespace
 
 std::optional<double> containerSeconds(const QString& path) {
+    if (!QFileInfo(path).isFile()) // opening a pipe would wait for a writer
+        return std::nullopt;
     // The "file:" prefix keeps a colon in the name from being read as a protocol.
     const QByteArray url = "file:" + QFile::encodeName(path);
-    AVFormatContext* opened = nullptr;
+    AVFormatContext* opened = avformat_alloc_context();
+    if (opened == nullptr)
+        return std::nullopt;
+    ReadInterrupt interrupt;
+    interrupt.attachTo(*opened);
+    interrupt.setDeadline();
     if (avformat_open_input(&opened, url.constData(), nullptr, nullptr) < 0)
         return std::nullopt;
     const FormatContext context(opened);

@@ -6,5 +6,6 @@
 #include <optional>
 
 // Seconds as the container states them, reading no more of the file than the container's
-// headers unless they leave the length open. Nothing when FFmpeg cannot read the file.
+// headers unless they leave the length open. Nothing when it is no regular file or FFmpeg
+// cannot read it.
 std::optional<double> containerSeconds(const QString& path);

@@ -49,7 +49,11 @@ FfmpegDecoder::FfmpegDecoder(const std::string& path, int outputRate) : outputRa
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
 
-    AVFormatContext* opened = nullptr;
+    AVFormatContext* opened = avformat_alloc_context();
+    if (opened == nullptr)
+        fail(path, describe(AVERROR(ENOMEM)));
+    interrupt_.attachTo(*opened);
+    interrupt_.setDeadline();
     if (const int error = avformat_open_input(&opened, path.c_str(), nullptr, nullptr); error < 0)
         fail(path, describe(error));
     format_.reset(opened);
@@ -76,6 +80,7 @@ FfmpegDecoder::FfmpegDecoder(const std::string& path, int outputRate) : outputRa
         fail(path, describe(error));
 
     duration_ = measureDuration();
+    interrupt_.liftDeadline(); // from here on only the end of playback cuts reading short
     facts_ = streamFacts();
 }
 
@@ -91,9 +96,11 @@ FfmpegDecoder::~FfmpegDecoder() = default;
 
 double FfmpegDecoder::measureDuration() {
     const AVStream* stream = format_->streams[streamIndex_];
-    if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0 &&
-        format_->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE)
-        return static_cast<double>(format_->duration) / AV_TIME_BASE;
+    const double stated = format_->duration != AV_NOPTS_VALUE && format_->duration > 0
+                              ? static_cast<double>(format_->duration) / AV_TIME_BASE
+                              : 0.0;
+    if (stated > 0.0 && format_->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE)
+        return stated;
 
     // No length in the headers (a VBR MP3 without Xing, VBRI or Info frame): a guess from
     // the first frame's bit rate can be far off, so count the packets instead. Reading them
@@ -108,10 +115,13 @@ double FfmpegDecoder::measureDuration() {
         }
         av_packet_unref(packet_.get());
     }
+    // Counting that ran out of time keeps the guess; going back to the start is not cut short.
+    const bool counted = !interrupt_.deadlinePassed();
+    interrupt_.liftDeadline();
     restart();
     if (av_seek_frame(format_.get(), streamIndex_, start, AVSEEK_FLAG_BACKWARD) < 0)
         avio_seek(format_->pb, 0, SEEK_SET);
-    return static_cast<double>(end - start) * av_q2d(stream->time_base);
+    return counted ? static_cast<double>(end - start) * av_q2d(stream->time_base) : stated;
 }
 
 void FfmpegDecoder::restart() {

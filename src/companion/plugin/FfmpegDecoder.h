@@ -1,6 +1,7 @@
 // Any file FFmpeg reads (mp3, wav, wma, ...), decoded and resampled to the output's format.
 #pragma once
 
+#include "ReadInterrupt.h"
 #include "SampleSource.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ public:
     Facts facts() const override { return facts_; }
     std::size_t read(std::span<float> stereo) override;
     double seek(double seconds) override;
+    void interrupt() override { interrupt_.interrupt(); }
 
 private:
     double measureDuration();
@@ -41,6 +43,7 @@ private:
         void operator()(AVPacket* p) const;
         void operator()(SwrContext* p) const;
     };
+    ReadInterrupt interrupt_; // before the context it is put on, so that it outlives it
     std::unique_ptr<AVFormatContext, Deleters> format_;
     std::unique_ptr<AVCodecContext, Deleters> codec_;
     std::unique_ptr<AVFrame, Deleters> frame_;

@@ -33,6 +33,13 @@ TagLib::MPEG::File openTagFile(const QString& path) {
     return TagLib::MPEG::File(QFile::encodeName(path).constData(), false);
 }
 
+// Whether the file ends in the 128-byte block of an ID3v1 tag, where TagLib looks for one.
+// Asked before TagLib opens a file: unless the file begins with an ID3v2 tag or an MPEG frame,
+// TagLib reads all of it looking for either, which takes a minute on a gigabyte of zeros.
+bool endsInTagBlock(QFile& file) {
+    return file.size() >= 128 && file.seek(file.size() - 128) && file.read(3) == "TAG";
+}
+
 // Why a tag cannot be changed in that file; empty when it can. A file without any write
 // permission counts as read-only even for a user whom the system would let write it.
 QString whyNotWritable(const QString& path) {
@@ -103,8 +110,14 @@ void Id3Tag::ClearData() {
 }
 
 QString Id3Tag::ReadTag(QString& path) {
-    if (!QFileInfo(path).isFile())
+    QFile plain(path);
+    if (!QFileInfo(path).isFile() || !plain.open(QIODevice::ReadOnly))
         throw CompanionError(QStringLiteral("Cannot read \"%1\".").arg(path));
+    if (!endsInTagBlock(plain)) {
+        ClearData();
+        fileName_ = path;
+        return QStringLiteral("This file has no ID3v1 tag.");
+    }
     TagLib::MPEG::File file = openTagFile(path);
     if (!file.isOpen())
         throw CompanionError(QStringLiteral("Cannot read \"%1\".").arg(path));

@@ -28,6 +28,8 @@ public:
     Facts facts() const override { return {0, outputRate_, 2}; }
     std::size_t read(std::span<float> stereo) override;
     double seek(double seconds) override;
+    // A read renders one chunk of bounded length: there is nothing to cut short.
+    void interrupt() override {}
 
 private:
     bool startPlayer(std::uint64_t tick);

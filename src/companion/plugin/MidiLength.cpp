@@ -1,6 +1,7 @@
 #include "MidiLength.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,8 +10,6 @@
 
 namespace {
 
-// MIDI files are small; a larger file is not read into memory.
-constexpr qint64 largestMidiFile = 64 << 20;
 constexpr uint32_t defaultTempo = 500000; // microseconds per quarter note
 
 class ByteReader {
@@ -181,6 +180,8 @@ std::optional<double> midiSeconds(const QByteArray& data) {
 }
 
 std::optional<double> midiFileSeconds(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > largestMidiFile)
         return std::nullopt;

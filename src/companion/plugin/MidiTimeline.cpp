@@ -97,7 +97,8 @@ std::optional<MidiTimeline> MidiTimeline::parse(std::span<const std::uint8_t> by
             return std::nullopt;
         ++found;
     }
-    if (found == 0)
+    // The synthesizer plays nothing of a file that has fewer tracks than its header counts.
+    if (found < *tracks)
         return std::nullopt;
     timeline.buildTempoMap(std::move(timeline.tempoEvents_));
     return timeline;

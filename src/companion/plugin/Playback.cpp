@@ -1,5 +1,7 @@
 #include "Playback.h"
 
+#include "companion/FailurePolicy.h"
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -28,6 +30,7 @@ Playback::Playback(std::unique_ptr<SampleSource> source, std::shared_ptr<AudioOu
 Playback::~Playback() {
     output_->detach(voice_.get());
     decoder_.request_stop();
+    source_->interrupt(); // a read may be going through a large file of garbage
     decoder_.join();
 }
 
@@ -107,10 +110,15 @@ void Playback::decode(const std::stop_token& stop) {
             continue;
         }
         std::size_t frames = 0;
+        // A decoder that gives up ends the file here.
         try {
             frames = source_->read(chunk);
+        } catch (const std::exception& error) {
+            failure::trace("decoding ended", error, failure::Site::here());
+            frames = 0;
         } catch (...) {
-            frames = 0; // a decoder that gives up ends the file here
+            qCDebug(lcFailure, "decoding ended: the decoder failed with an unknown error");
+            frames = 0;
         }
         if (frames == 0) {
             voice_->markInputEnd(segment);

@@ -1,6 +1,7 @@
 // A decoded file as the player pulls it: interleaved stereo float frames at the output's
 // rate. Opening happens in the constructor of each kind (and throws CompanionError);
-// reading and seeking run on the decoding thread and never throw.
+// reading and seeking run on the decoding thread and never throw; interrupt() is the one
+// member called from another thread.
 #pragma once
 
 #include <cstddef>
@@ -26,4 +27,6 @@ public:
     virtual std::size_t read(std::span<float> stereo) = 0;
     // Moves so that the next frame read is the one at `seconds`; returns where it landed.
     virtual double seek(double seconds) = 0;
+    // When playback ends: a read or seek in progress returns soon, and so does every later one.
+    virtual void interrupt() = 0;
 };
