@@ -1,6 +1,7 @@
 #include "app/InstanceGuard.h"
 
 #include <QLocalSocket>
+#include <QStringDecoder>
 
 #include <unistd.h>
 
@@ -12,6 +13,15 @@ constexpr qint64 MaxArgumentBytes = 4 * 1024 * 1024;
 // Arguments travel as UTF-8 text, separated by NUL, which no path or argument can hold; a
 // single argument is then just its text.
 constexpr char Separator = '\0';
+
+// An argument's text as it was sent: a leading U+FEFF belongs to the argument (fromUtf8 would
+// drop it as a byte order mark, leaving a different or empty argument). Stateless, so that a
+// sequence cut off at the end is replaced like any broken one, not held back for more bytes.
+QString argumentText(const QByteArray& part) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return decoder(part);
+}
 } // namespace
 
 InstanceGuard::InstanceGuard(QString serverName, QObject* parent)
@@ -43,7 +53,7 @@ QStringList InstanceGuard::decode(const QByteArray& bytes) {
     QStringList arguments;
     for (const QByteArray& part : bytes.split(Separator)) {
         if (!part.isEmpty())
-            arguments << QString::fromUtf8(part);
+            arguments << argumentText(part);
     }
     return arguments;
 }
