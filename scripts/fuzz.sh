@@ -44,9 +44,9 @@ for name in "${targets[@]}"; do
     cp -n "$here/fuzz/corpus/$name"/* "$corpus"/
     echo "fuzzing $name for $seconds s (log: $log)"
     status=ok
-    if ! QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_$name" -max_total_time="$seconds" \
-        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
-        "$corpus" >"$log" 2>&1; then
+    if ! env QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
+        "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"$log" 2>&1; then
         status="FAILED, inputs in $findings"
         failed=1
     fi
