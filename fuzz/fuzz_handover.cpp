@@ -10,11 +10,7 @@
 
 #include <QDir>
 
-namespace {
-
 using fuzzing::check;
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static IniFile ini(QDir(fuzzing::scratchFolder()).filePath(QStringLiteral("settings.ini")));

@@ -121,8 +121,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static const std::unique_ptr<QApplication> application =
         std::make_unique<QApplication>(*argc, *argv);
     copyGeneratedSkin();
-    // The untouched skin loads and paints; this also fills the font caches, whose first use
-    // would otherwise count as a leak of the first input.
+    // The untouched skin loads and paints, or no input could show anything.
     SkinnedWindows windows;
     check(windows.engine.ListSkins(skinsFolder(), true) && windows.engine.ApplySelectedSkin(),
           "the generated skin does not load");
