@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Zunovo (installing what it needs) and runs every test: the normal build first,
-# then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzz
+# targets, each run briefly on its seeds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
@@ -9,8 +10,9 @@ jobs=$(nproc)
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
 
 if [ "${ZUNOVO_SKIP_SANITIZERS:-0}" != 1 ]; then
-    CC=clang CXX=clang++ "$here/scripts/setup.sh" "$here/build-asan" -DZUNOVO_SANITIZE=ON
-    (cd "$here/build-asan" && ctest --output-on-failure -j "$jobs" -L unit)
+    CC=clang CXX=clang++ "$here/scripts/setup.sh" "$here/build-asan" -DZUNOVO_SANITIZE=ON \
+        -DZUNOVO_FUZZ=ON
+    (cd "$here/build-asan" && ctest --output-on-failure -j "$jobs" -L "unit|fuzz")
 fi
 
 # The audio engine's threads again under ThreadSanitizer, alone and driven by the transport

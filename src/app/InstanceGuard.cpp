@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTimer>
 #include <QtEndian>
 
@@ -39,6 +40,15 @@ bool connectToThisUser(QLocalSocket& socket, const QString& serverName) {
     qCDebug(lcFailure) << "A process of another user answers at" << serverName;
     socket.abort();
     return false;
+}
+
+// An argument's text as it was sent: a leading U+FEFF belongs to the argument (fromUtf8 would
+// drop it as a byte order mark, leaving a different or empty argument). Stateless, so that a
+// sequence cut off at the end is replaced like any broken one, not held back for more bytes.
+QString argumentText(const QByteArray& part) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return decoder(part);
 }
 } // namespace
 
@@ -79,7 +89,7 @@ QStringList InstanceGuard::decode(const QByteArray& bytes) {
     QStringList arguments;
     for (const QByteArray& part : bytes.mid(LengthBytes).split(Separator)) {
         if (!part.isEmpty())
-            arguments << QString::fromUtf8(part);
+            arguments << argumentText(part);
     }
     return arguments;
 }

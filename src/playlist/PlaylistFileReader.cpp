@@ -56,12 +56,13 @@ public:
     std::optional<QString> next() {
         if (file_.atEnd() || broken_)
             return std::nullopt;
-        QByteArray bytes = file_.readLine(PlaylistFileReader::longestLine + 1);
+        // Room for the longest line with its CR LF: readLine keeps one byte for a terminator.
+        QByteArray bytes = file_.readLine(PlaylistFileReader::longestLine + 3);
         if (bytes.endsWith('\n'))
             bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
         else if (!file_.atEnd())
             broken_ = true; // longer than any playlist line
-        if (bytes.contains('\0'))
+        if (bytes.size() > PlaylistFileReader::longestLine || bytes.contains('\0'))
             broken_ = true;
         if (broken_)
             return std::nullopt;

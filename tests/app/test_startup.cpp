@@ -93,7 +93,8 @@ private slots:
         // Every argument, in order, as a desktop passes several selected files.
         const QStringList arguments{QStringLiteral("/music/ä b.mp3"),
                                     QStringLiteral("/music/list.m3u"),
-                                    QStringLiteral("/music/with\nbreak.wav")};
+                                    QStringLiteral("/music/with\nbreak.wav"),
+                                    QStringLiteral("\uFEFF starts like a byte order mark.mp3")};
         QVERIFY(second.handOver(arguments));
         QTRY_COMPARE(received.count(), 1);
         QCOMPARE(received.at(0).at(0).toStringList(), arguments);

@@ -44,6 +44,8 @@ private slots:
     void savedPlaylistsReadBack_data();
     void savedPlaylistsReadBack();
     void titleLineBreaksBecomeSpaces();
+    void lengthsAsStored_data();
+    void lengthsAsStored();
     void failedSaveKeepsTheOldFile();
     void unknownFilterIndexIsRefused();
     void randomizelistIsUniform();
@@ -119,6 +121,31 @@ void TestPlaylistOps::savedPlaylistsReadBack() {
     QVERIFY(name.endsWith(QLatin1String(".pls")) ? reader().readPLS(path, loaded)
                                                  : reader().readM3U(path, loaded));
     QCOMPARE(loaded.count(), 0);
+}
+
+// The number of seconds a length text is saved as; -1 (unknown) for one that is no length,
+// also where a long could not hold it.
+void TestPlaylistOps::lengthsAsStored_data() {
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("m:ss") << "3:07" << QByteArray("187");
+    QTest::newRow("h:mm:ss") << "1:00:05" << QByteArray("3605");
+    QTest::newRow("seconds") << "215" << QByteArray("215");
+    QTest::newRow("none") << "" << QByteArray("-1");
+    QTest::newRow("largest seconds") << "9223372036854775807" << QByteArray("9223372036854775807");
+    QTest::newRow("largest h:mm:ss")
+        << "2562047788015215:30:07" << QByteArray("9223372036854775807");
+    QTest::newRow("one second more") << "2562047788015215:30:08" << QByteArray("-1");
+    QTest::newRow("hours beyond a long") << "9999999999999999:00:00" << QByteArray("-1");
+    QTest::newRow("seconds beyond a long") << "99999999999999999999" << QByteArray("-1");
+}
+
+void TestPlaylistOps::lengthsAsStored() {
+    QFETCH(QString, length);
+    QFETCH(QByteArray, stored);
+    const QString path = dir.filePath("lengths.m3u");
+    list->saveM3U(path, MemoryPlaylist({{"A", length, "/music/a.mp3"}}));
+    QCOMPARE(readAll(path), "#EXTM3U\n#EXTINF:" + stored + ",A\n/music/a.mp3\n");
 }
 
 void TestPlaylistOps::titleLineBreaksBecomeSpaces() {

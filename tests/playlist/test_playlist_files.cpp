@@ -135,6 +135,20 @@ void TestPlaylistFiles::readM3U_data() {
     QTest::newRow(".m3u8 is UTF-8 even where it is broken")
         << "q.m3u8" << QByteArray("#EXTM3U\n#EXTINF:1,Caf\xc3\xa9 \xe9\n/m/x.mp3\n")
         << Entries{{QString::fromUtf8("Café \xef\xbf\xbd"), "0:01", "/m/x.mp3"}} << true;
+    // Lines up to the longest length read, whatever their line end; a longer one ends the read.
+    const QByteArray longest = '/' + QByteArray(PlaylistFileReader::longestLine - 1, 'p');
+    for (const char* end : {"\n", "\r\n"})
+        QTest::addRow("the longest line, ending %s", end[0] == '\r' ? "CR LF" : "LF")
+            << "long.m3u"
+            << "#EXTM3U\n#EXTINF:1,A\n" + longest + end + "#EXTINF:2,B\n/b\n"
+            << Entries{{"A", "0:01", QString::fromLatin1(longest)}, {"B", "0:02", "/b"}} << true;
+    QTest::newRow("one character longer")
+        << "long.m3u"
+        << "#EXTM3U\n#EXTINF:1,A\n" + longest + "p\n#EXTINF:2,B\n/b\n"
+        << Entries{{"A", "0:01", ""}} << false;
+    QTest::newRow("one character longer, at the end")
+        << "long.m3u"
+        << "#EXTM3U\n#EXTINF:1,A\n" + longest + "p" << Entries{{"A", "0:01", ""}} << false;
 }
 
 void TestPlaylistFiles::readM3U() {

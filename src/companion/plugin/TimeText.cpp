@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 QString timeText(long seconds) {
     if (seconds < 0)
         return {};
@@ -16,17 +18,34 @@ QString timeText(long seconds) {
     return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+// A part of a time text as a number; 0 for a part that is not there, nothing for one too long
+// for a long.
+std::optional<long> part(const QRegularExpressionMatch& match, int n) {
+    if (!match.hasCaptured(n))
+        return 0;
+    bool read = false;
+    const long value = match.captured(n).toLong(&read);
+    return read ? std::optional<long>(value) : std::nullopt;
+}
+} // namespace
+
 std::optional<long> secondsFromTimeText(const QString& text) {
     static const QRegularExpression form(QStringLiteral(R"(^(?:(?:(\d+):)?(\d{1,2}):)?(\d+)$)"));
     const auto match = form.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
-    const long hours = match.captured(1).toLong();
-    const long minutes = match.captured(2).toLong();
-    const long seconds = match.captured(3).toLong();
-    if (match.hasCaptured(2) && (seconds > 59 || match.captured(3).size() != 2))
+    const std::optional<long> hours = part(match, 1);
+    const std::optional<long> minutes = part(match, 2);
+    const std::optional<long> seconds = part(match, 3);
+    if (!hours || !minutes || !seconds)
         return std::nullopt;
-    if (match.hasCaptured(1) && minutes > 59)
+    if (match.hasCaptured(2) && (*seconds > 59 || match.captured(3).size() != 2))
         return std::nullopt;
-    return hours * 3600 + minutes * 60 + seconds;
+    if (match.hasCaptured(1) && *minutes > 59)
+        return std::nullopt;
+    // A length a long cannot hold is no length.
+    if (*hours > (std::numeric_limits<long>::max() - *minutes * 60 - *seconds) / 3600)
+        return std::nullopt;
+    return *hours * 3600 + *minutes * 60 + *seconds;
 }

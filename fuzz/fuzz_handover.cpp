@@ -1,0 +1,30 @@
+// The single-instance hand-over: the input is the message a second start sends to the running
+// player; its arguments are decoded and made the long paths and extensions the receiving
+// command line handles.
+#include "support/Check.h"
+#include "support/ScratchFolder.h"
+
+#include "IniFile.h"
+#include "PlaylistOps.h"
+#include "app/InstanceGuard.h"
+
+#include <QDir>
+
+using fuzzing::check;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static IniFile ini(QDir(fuzzing::scratchFolder()).filePath(QStringLiteral("settings.ini")));
+    static PlaylistOps list;
+    const QStringList arguments = InstanceGuard::decode(fuzzing::inputBytes(data, size));
+    check(InstanceGuard::decode(InstanceGuard::encode(arguments)) == arguments,
+          "decoded arguments do not survive a second hand-over");
+    for (const QString& argument : arguments) {
+        check(!argument.isEmpty(), "an empty argument was handed over");
+        QString text = argument;
+        const QString path = ini.GetLongPath(text);
+        check(path.isEmpty() || QDir::isAbsolutePath(path), "a long path that is not absolute");
+        QString file = path;
+        list.getext(file);
+    }
+    return 0;
+}
