@@ -11,8 +11,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,15 +29,10 @@ namespace audiotest {
 // float, stereo.
 constexpr int rate = 48000;
 
-// Runs the ffmpeg command on a lavfi source; returns the output path (empty on failure).
+// Runs a program (the first argument, looked for on PATH unless it is a path) and waits for
+// it; true when it exits with 0. Its standard output goes to `output` when one is named.
 // Spawned without QProcess, whose clone() ThreadSanitizer cannot follow.
-inline QString generate(const QString& folder, const QString& name, const QString& source,
-                        const QStringList& outputArguments) {
-    const QString path = QDir(folder).filePath(name);
-    QStringList arguments{"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin",
-                          "-y",     "-f",           "lavfi",     "-i",    source};
-    arguments += outputArguments;
-    arguments << path;
+inline bool run(const QStringList& arguments, const char* output = nullptr) {
     std::vector<QByteArray> texts;
     for (const QString& argument : arguments)
         texts.push_back(argument.toLocal8Bit());
@@ -43,13 +40,28 @@ inline QString generate(const QString& folder, const QString& name, const QStrin
     for (QByteArray& text : texts)
         argv.push_back(text.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output != nullptr)
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY, 0);
     pid_t child = 0;
-    if (posix_spawnp(&child, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0)
-        return {};
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return false;
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    return path;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs the ffmpeg command on a lavfi source; returns the output path (empty on failure).
+inline QString generate(const QString& folder, const QString& name, const QString& source,
+                        const QStringList& outputArguments) {
+    const QString path = QDir(folder).filePath(name);
+    QStringList arguments{"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin",
+                          "-y",     "-f",           "lavfi",     "-i",    source};
+    arguments += outputArguments;
+    arguments << path;
+    return run(arguments) ? path : QString();
 }
 
 // A 1 kHz tone at half of full scale.

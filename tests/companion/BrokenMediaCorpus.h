@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -52,15 +51,12 @@ inline std::vector<CorpusFile> makeCorpus(const QString& folder, QString& error)
         return {};
     }
     const QDir base(bases);
-    QProcess tool;
-    tool.start(toolPath(),
-               {corpus, "--xing-mp3", base.filePath("xing.mp3"), "--cbr-mp3",
-                base.filePath("cbr.mp3"), "--id3v2-mp3", base.filePath("id3v2.mp3"), "--wav",
-                base.filePath("tone.wav"), "--wma", base.filePath("tone.wma")});
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit ||
-        tool.exitCode() != 0) {
-        error = toolPath() + QStringLiteral(" failed: ") +
-                QString::fromLocal8Bit(tool.readAllStandardError());
+    // The manifest it prints is the one it writes, read below.
+    if (!audiotest::run({toolPath(), corpus, "--xing-mp3", base.filePath("xing.mp3"), "--cbr-mp3",
+                         base.filePath("cbr.mp3"), "--id3v2-mp3", base.filePath("id3v2.mp3"),
+                         "--wav", base.filePath("tone.wav"), "--wma", base.filePath("tone.wma")},
+                        "/dev/null")) {
+        error = toolPath() + QStringLiteral(" failed; its reason is in the output above");
         return {};
     }
     QFile manifest(QDir(corpus).filePath(QStringLiteral("manifest.tsv")));
