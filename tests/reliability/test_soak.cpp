@@ -2,7 +2,7 @@
 // pauses, stops and track ends in one process, with the main timer running. Afterwards the
 // process holds no more memory, file descriptors or threads than after its warm-up.
 // ZUNOVO_SOAK_OPERATIONS sets the number of operations (1000 by default; 10000 for the full
-// run).
+// run); ZUNOVO_SOAK_SEED repeats the operations of an earlier run.
 #include "../playback/PlaybackWorld.h"
 
 #include "playback/MainTimer.h"
@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <malloc.h>
 #include <unistd.h>
 
 using namespace playbacktest;
@@ -119,9 +120,12 @@ class SoakTest : public QObject {
         return true;
     }
 
+    // Measured after the allocator has handed its free memory back, so that what is compared
+    // is memory still held, not the allocator's momentary reserve.
     Usage settled() {
         w->transport().StopPlayback();
         QTest::qWait(200);
+        malloc_trim(0);
         return usage();
     }
 
@@ -151,7 +155,10 @@ private slots:
         timer->setHeld(false);
         timer->timer()->setInterval(5);
         w->app->options.OptLoop = true;
-        const quint32 seed = QRandomGenerator::global()->generate();
+        // ZUNOVO_SOAK_SEED repeats a run that failed.
+        const quint32 seed = qEnvironmentVariableIsSet("ZUNOVO_SOAK_SEED")
+                                 ? quint32(qEnvironmentVariable("ZUNOVO_SOAK_SEED").toULong())
+                                 : QRandomGenerator::global()->generate();
         random_.seed(seed);
         qInfo("random seed %u", seed);
     }
