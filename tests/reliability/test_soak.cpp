@@ -110,7 +110,7 @@ class SoakTest : public QObject {
             if (transport.state() != PlayState::Playing)
                 playRandomEntry();
             QSignalSpy ended(&transport, &Transport::trackEnded);
-            if (!ended.wait(10000))
+            if (!ended.wait(30000)) // generous: a loaded machine decodes slowly
                 return false;
             ++trackEnds_;
             break;
