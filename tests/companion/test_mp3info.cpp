@@ -1,4 +1,5 @@
 // clsMP3info on MPEG files made by ffmpeg, checked against what ffprobe reports of them.
+#include "AudioTestMedia.h"
 #include "MpegAudioInfo.h"
 #include "PluginObjects.h"
 
@@ -369,6 +370,10 @@ void TestMp3Info::gettimeOfEveryKind_data() {
     QTest::newRow("wav") << "tone.wav" << QByteArray() << QStringList{"-c:a", "pcm_s16le"}
                          << "0:03";
     QTest::newRow("wma") << "tone.wma" << QByteArray() << QStringList{"-c:a", "wmav2"} << "0:03";
+    for (const audiotest::LaterKind& kind : audiotest::laterKinds()) {
+        QTest::newRow(kind.row) << QStringLiteral("tone.") + kind.extension << QByteArray()
+                                << kind.options << "0:03";
+    }
     QTest::newRow("mp3 named .MP3")
         << "upper.MP3" << QByteArray() << QStringList{"-c:a", "libmp3lame", "-f", "mp3"} << "0:03";
     // 960 ticks at 120 beats a minute, then 1920 at 60: 1 + 4 seconds.
