@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 using Kind = FileType::Kind;
@@ -60,8 +61,4 @@ QStringList audioNamePatterns() {
     for (const QString& extension : audioExtensions())
         patterns << QStringLiteral("*.") + extension;
     return patterns;
-}
-
-bool isAudioExtension(const QString& extension) {
-    return audioExtensions().contains(extension, Qt::CaseInsensitive);
 }

@@ -29,6 +29,3 @@ const FileType* fileTypeNumbered(int16_t number);
 QStringList audioExtensions();
 // The same as name patterns ("*.mp3", ...), as a folder listing takes them.
 QStringList audioNamePatterns();
-// Whether a file with this extension (without the dot; letter case ignored) is audio the
-// player plays.
-bool isAudioExtension(const QString& extension);
