@@ -209,7 +209,8 @@ public:
 // File-type association.
 class clsReg : public CompanionObject {
 public:
-    // 1 to 7: "mp3", "wav", "wma", "mid", "midi", "m3u", "pls"; 8: all of them.
+    // 1 to 7: "mp3", "wav", "wma", "mid", "midi", "m3u", "pls"; 8: all of them; from 9 on the
+    // types added later (the numbers of companion/FileTypes.h).
     virtual void PublicReg(int16_t type, const QString& appFolder, const QString& exeName) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "playlist/FolderScan.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/FileTypes.h"
 #include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"
@@ -9,9 +10,7 @@
 #include <QDir>
 
 QStringList audioFilesIn(const QString& folder) {
-    static const QStringList pattern = {QStringLiteral("*.mp3"), QStringLiteral("*.wav"),
-                                        QStringLiteral("*.mid"), QStringLiteral("*.midi"),
-                                        QStringLiteral("*.wma")};
+    static const QStringList pattern = audioNamePatterns();
     if (folder.isEmpty())
         return {};
     return QDir(folder).entryList(pattern, QDir::Files, QDir::Name | QDir::IgnoreCase);

@@ -7,7 +7,8 @@
 struct PlaylistContext;
 
 // The names of a folder's own audio files (not those of its subfolders), by ascending name,
-// letter case ignored; hidden files are left out.
+// letter case ignored; hidden files are left out. Audio files are those whose extension names
+// an audio type of companion/FileTypes.h, in any letter case.
 QStringList audioFilesIn(const QString& folder);
 
 // Appends the folder's audio files, each titled by its name up to the last "." and given its

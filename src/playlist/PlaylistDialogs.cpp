@@ -1,6 +1,7 @@
 #include "playlist/PlaylistDialogs.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/FileTypes.h"
 #include "playlist/FolderScan.h"
 #include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
@@ -40,16 +41,24 @@ template <class Steps> void withDialog(PlaylistContext& pl, Steps&& steps) {
         pl.enablePlayerWindows(true);
 }
 
+// The add dialog's filter: MP3 files, every audio type the player plays, or any file.
+QString addFileFilter() {
+    QString labels;
+    QString patterns;
+    for (const QString& pattern : audioNamePatterns()) {
+        labels += QLatin1Char('(') + pattern + QLatin1Char(')');
+        patterns += pattern + QLatin1Char(';');
+    }
+    return QStringLiteral("MP3 Files (*.mp3)|*.mp3|All Media Files %1|%2|All Files (*.*)|*.*")
+        .arg(labels, patterns);
+}
+
 } // namespace
 
 void AddFileDialog(PlaylistContext& pl, QWidget* owner) {
     withDialog(pl, [&] {
-        clsCDex& dialog = showDialog(
-            pl, owner, QStringLiteral("Add file..."),
-            QStringLiteral("MP3 Files (*.mp3)|*.mp3|All Media Files "
-                           "(*.mp3)(*.wav)(*.wma)(*.mid)(*.midi)|*.mp3;*.wav;*.wma;*.mid;*.midi;|"
-                           "All Files (*.*)|*.*"),
-            Mode::Open);
+        clsCDex& dialog =
+            showDialog(pl, owner, QStringLiteral("Add file..."), addFileFilter(), Mode::Open);
         pl.enablePlayerWindows(true);
         AddFile(pl, dialog.FileName(), dialog.FileTitle(), true, true);
     });

@@ -119,9 +119,12 @@ void AssociateSelectedTypes(SettingsContext& st) {
     const QListWidget* types = OptionsDialogOf(st).typesList;
     stopOnFailure([&] {
         for (int i = 0; i < types->count(); ++i) {
-            if (types->item(i)->isSelected())
-                st.playback.companion.oReg->PublicReg(static_cast<int16_t>(i + 1), st.appFolder,
-                                                      st.exeName);
+            const QListWidgetItem* item = types->item(i);
+            if (!item->isSelected())
+                continue;
+            const auto number =
+                static_cast<int16_t>(item->data(OptionsDialog::FileTypeNumberRole).toInt());
+            st.playback.companion.oReg->PublicReg(number, st.appFolder, st.exeName);
         }
     });
 }

@@ -50,7 +50,8 @@ public:
     QCheckBox* onTopBox;
     QCheckBox* snapBox;
     // Registry
-    QListWidget* typesList;
+    QListWidget* typesList; // a row's FileTypeNumberRole holds its type's number
+    static constexpr int FileTypeNumberRole = Qt::UserRole;
     QCheckBox* associateBox;
     QLabel* advancedLabel;
     QPushButton* noneButton;

@@ -79,6 +79,27 @@ inline double stepFrequency(int second) {
     return 300.0 + 100.0 * second;
 }
 
+// The kinds of file FFmpeg plays beside mp3, wav and wma, as the ffmpeg command makes them:
+// a table row's name, the file's extension and the encoder's options.
+struct LaterKind {
+    const char* row;
+    const char* extension;
+    QStringList options;
+};
+inline const std::vector<LaterKind>& laterKinds() {
+    static const std::vector<LaterKind> kinds = {
+        {"flac", "flac", {"-c:a", "flac"}},
+        {"ogg vorbis", "ogg", {"-c:a", "libvorbis", "-b:a", "128k"}},
+        {"oga vorbis", "oga", {"-c:a", "libvorbis", "-b:a", "128k"}},
+        {"opus", "opus", {"-c:a", "libopus", "-b:a", "96k"}},
+        {"m4a aac", "m4a", {"-c:a", "aac", "-b:a", "128k"}},
+        {"aac adts", "aac", {"-c:a", "aac", "-b:a", "128k"}},
+        {"aiff", "aiff", {"-c:a", "pcm_s16be"}},
+        {"aif", "aif", {"-c:a", "pcm_s16be"}},
+    };
+    return kinds;
+}
+
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();

@@ -92,6 +92,11 @@ void AudioEngineTest::initTestCase() {
     QVERIFY(
         !generate(folder, "steps.wma", stepsSource(), {"-c:a", "wmav2", "-b:a", "128k"}).isEmpty());
     QVERIFY(writeFile(media("steps.mid"), stepsMidi()));
+    for (const LaterKind& kind : laterKinds()) {
+        QVERIFY(
+            !generate(folder, QStringLiteral("tone.") + kind.extension, toneSource(3), kind.options)
+                 .isEmpty());
+    }
 }
 
 void AudioEngineTest::init() {
@@ -120,6 +125,8 @@ void AudioEngineTest::playsEachFormat_data() {
     QTest::newRow("wma") << "tone.wma" << 3L << 1000.0;
     QTest::newRow("mp3 VBR, no header") << "steps-noheader.mp3" << 6L << 0.0;
     QTest::newRow("midi, tempo change") << "steps.mid" << 4L << 0.0;
+    for (const LaterKind& kind : laterKinds())
+        QTest::newRow(kind.row) << QStringLiteral("tone.") + kind.extension << 3L << 1000.0;
 }
 
 void AudioEngineTest::playsEachFormat() {

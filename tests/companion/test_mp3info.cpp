@@ -1,4 +1,5 @@
 // clsMP3info on MPEG files made by ffmpeg, checked against what ffprobe reports of them.
+#include "AudioTestMedia.h"
 #include "MpegAudioInfo.h"
 #include "PluginObjects.h"
 
@@ -140,6 +141,9 @@ private slots:
     void headerFlagsAreShown();
     void filesWithoutMpegAudio_data();
     void filesWithoutMpegAudio();
+    void otherContainersHaveNoMpegHeader_data();
+    void otherContainersHaveNoMpegHeader();
+    void opusStreamHasNoMpegHeader();
     void unopenableFilesThrow();
     void gettimeOfEveryKind_data();
     void gettimeOfEveryKind();
@@ -343,6 +347,53 @@ void TestMp3Info::filesWithoutMpegAudio() {
     QCOMPARE(info->gettime(same, true), QString());
 }
 
+void TestMp3Info::otherContainersHaveNoMpegHeader_data() {
+    QTest::addColumn<QByteArray>("head"); // put in front of real MP3 frames
+    QTest::addColumn<bool>("found");
+    const auto tagged = [](const char* signature) {
+        return id3v2Tag(1000) + QByteArray(signature) + QByteArray(40, 'x');
+    };
+    QTest::newRow("plain junk: the frames are found") << QByteArray(300, 'j') << true;
+    QTest::newRow("Ogg") << QByteArray("OggS").append(300, 'x') << false;
+    QTest::newRow("FLAC") << QByteArray("fLaC").append(300, 'x') << false;
+    QTest::newRow("FLAC behind an ID3v2 tag") << tagged("fLaC") << false;
+    QTest::newRow("AIFF") << QByteArray("FORM\0\0\1\0AIFFCOMM", 16).append(300, 'x') << false;
+    QTest::newRow("MP4") << QByteArray("\0\0\0\x20"
+                                       "ftypM4A ",
+                                       12)
+                                .append(300, 'x')
+                         << false;
+    QTest::newRow("ADTS") << QByteArray("\xff\xf1\x50\x80", 4).append(300, 'x') << false;
+}
+
+// Files of the other containers the player plays hold byte runs that pass for MPEG frames;
+// read as MPEG they would show made-up facts in the player window and the tag editor.
+void TestMp3Info::otherContainersHaveNoMpegHeader() {
+    QFETCH(QByteArray, head);
+    QFETCH(bool, found);
+    const QString frames =
+        makeTone(dir, "frames.mp3", {"-c:a", "libmp3lame", "-b:a", "64k", "-id3v2_version", "0"});
+    const QString path = dir.filePath(QStringLiteral("other%1.bin").arg(++fileNumber));
+    writeAll(path, head + readAll(frames));
+    QCOMPARE(readMpegAudioInfo(path).has_value(), found);
+    auto info = makeMP3info();
+    info->setFileName(path);
+    info->GetHeader();
+    QCOMPARE(info->ValidHeader(), found);
+}
+
+// A real case: this Opus stream holds such a run about 190 KB in.
+void TestMp3Info::opusStreamHasNoMpegHeader() {
+    const QString path = dir.filePath(QStringLiteral("long.opus"));
+    run(QStringLiteral("ffmpeg"),
+        {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=660:duration=200", "-c:a",
+         "libopus", "-b:a", "96k", path});
+    auto info = makeMP3info();
+    info->setFileName(path);
+    info->GetHeader();
+    QVERIFY(!info->ValidHeader());
+}
+
 void TestMp3Info::unopenableFilesThrow() {
     auto info = makeMP3info();
     // A header read earlier does not stay valid when the next file cannot be read.
@@ -369,6 +420,10 @@ void TestMp3Info::gettimeOfEveryKind_data() {
     QTest::newRow("wav") << "tone.wav" << QByteArray() << QStringList{"-c:a", "pcm_s16le"}
                          << "0:03";
     QTest::newRow("wma") << "tone.wma" << QByteArray() << QStringList{"-c:a", "wmav2"} << "0:03";
+    for (const audiotest::LaterKind& kind : audiotest::laterKinds()) {
+        QTest::newRow(kind.row) << QStringLiteral("tone.") + kind.extension << QByteArray()
+                                << kind.options << "0:03";
+    }
     QTest::newRow("mp3 named .MP3")
         << "upper.MP3" << QByteArray() << QStringList{"-c:a", "libmp3lame", "-f", "mp3"} << "0:03";
     // 960 ticks at 120 beats a minute, then 1920 at 60: 1 + 4 seconds.

@@ -34,7 +34,8 @@ QByteArray readFile(const QString& path) {
 QString validationErrors(const QString& path) {
     QProcess validate;
     validate.start(QStringLiteral("desktop-file-validate"), {path});
-    validate.waitForFinished();
+    if (!validate.waitForFinished() || validate.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("desktop-file-validate did not run");
     const QString out =
         QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError());
     return validate.exitCode() == 0 ? QString() : out;
@@ -210,7 +211,7 @@ private slots:
                              nullptr);
         QVERIFY(QFile::exists(entry));
         QCOMPARE(validationErrors(entry), QString());
-        QVERIFY(readFile(entry).contains(R"(Exec="/opt/My \\"Music\\" \\$Player/zunovo" %f)"));
+        QVERIFY(readFile(entry).contains(R"(Exec="/opt/My \\"Music\\" \\$Player/zunovo" %F)"));
         files.CheckCut(nullptr);
         QVERIFY(!QFile::exists(entry));
         files.CheckCut(nullptr); // nothing to remove is fine
@@ -255,11 +256,34 @@ private slots:
         QVERIFY(!text.contains("audio/midi"));
 
         reg.PublicReg(8, QStringLiteral("/opt/zunovo"), QStringLiteral("zunovo"));
-        for (const char* type : {"audio/x-wav", "audio/x-ms-wma", "audio/midi", "audio/x-mpegurl"})
-            QVERIFY2(readFile(entry).contains(type), type);
+        for (const char* type : {"audio/x-wav", "audio/x-ms-wma", "audio/midi", "audio/x-mpegurl",
+                                 "audio/flac", "audio/x-vorbis+ogg", "audio/ogg",
+                                 "audio/x-opus+ogg", "audio/mp4", "audio/aac", "audio/x-aiff"}) {
+            QVERIFY2(readFile(entry).contains(QByteArray(type) + ';'), type);
+            QVERIFY2(readFile(mimeApps).contains('\n' + QByteArray(type) + "=zunovo.desktop;\n"),
+                     type);
+        }
         QCOMPARE(validationErrors(entry), QString());
-        QVERIFY_THROWS_EXCEPTION(CompanionError, reg.PublicReg(9, QStringLiteral("/opt/zunovo"),
-                                                               QStringLiteral("zunovo")));
+        for (const int16_t unknown : {0, 17, -1}) {
+            QVERIFY_THROWS_EXCEPTION(
+                CompanionError,
+                reg.PublicReg(unknown, QStringLiteral("/opt/zunovo"), QStringLiteral("zunovo")));
+        }
+    }
+
+    // An entry an older version wrote (one file a start, fewer types) keeps its types and
+    // takes the new ones and the Exec line that opens several files.
+    void associationTakesOverAnOlderEntry() {
+        const QString entry = FileAssociation::desktopEntryPath();
+        QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+        writeFile(entry, "[Desktop Entry]\nType=Application\nName=Zunovo\n"
+                         "Exec=\"/opt/zunovo/zunovo\" %f\nMimeType=audio/mpeg;audio/x-wav;\n");
+        FileAssociation reg;
+        reg.PublicReg(9, QStringLiteral("/opt/zunovo"), QStringLiteral("zunovo"));
+        const QByteArray text = readFile(entry);
+        QVERIFY(text.contains("\nMimeType=audio/mpeg;audio/x-wav;audio/flac;audio/x-flac;\n"));
+        QVERIFY(text.contains("\nExec=\"/opt/zunovo/zunovo\" %F\n"));
+        QCOMPARE(validationErrors(entry), QString());
     }
 
     void colourTexts() {

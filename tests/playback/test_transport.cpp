@@ -12,6 +12,11 @@
 
 using namespace playbacktest;
 
+namespace {
+// A bit rate column's word for "the file's average".
+constexpr const char* average = "average";
+} // namespace
+
 class TransportTest : public QObject {
     Q_OBJECT
     QTemporaryDir root;
@@ -70,6 +75,18 @@ class TransportTest : public QObject {
 
     bool waitForEnd() const {
         return audiotest::waitUntil([&] { return w->mci().EndOfStream(); }, 10000);
+    }
+
+    // Whether the bit rate field shows the file's average rate over its two seconds, give or
+    // take what the container adds.
+    bool showsAverageRate(const QString& path) const {
+        const double kilobits = QFileInfo(path).size() * 8.0 / 2.0 / 1000.0;
+        for (long shown = std::lround(kilobits * 0.95); shown <= std::lround(kilobits * 1.05);
+             ++shown) {
+            if (w->shows(w->main().bitrateText(), QString::number(shown)))
+                return true;
+        }
+        return false;
     }
 
 private slots:
@@ -176,25 +193,38 @@ private slots:
 
     // Bit rate, frequency and lamps of every format that plays: MPEG from its header, the
     // rest from the decoder; what is not known is blank, never the previous file's value.
+    // Formats without a bit rate of their own (FLAC, Opus, ADTS) show the file's average.
     void streamFacts_data() {
-        QTest::addColumn<QString>("file"); // in the media folder
+        QTest::addColumn<QString>("file");         // in the media folder
+        QTest::addColumn<QStringList>("encoding"); // ffmpeg options of a 2-second tone
         QTest::addColumn<QString>("bitrate");
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<int>("channels"); // the lamp lit: 1 mono, 2 stereo
-        const auto row = [](const char* name, const char* file, const char* bitrate,
-                            const QString& frequency, int channels) {
-            QTest::newRow(name) << QString::fromLatin1(file) << QString::fromLatin1(bitrate)
-                                << frequency << channels;
+        const auto row = [](const char* name, const char* file, const QStringList& encoding,
+                            const char* bitrate, const QString& frequency, int channels) {
+            QTest::newRow(name) << QString::fromLatin1(file) << encoding
+                                << QString::fromLatin1(bitrate) << frequency << channels;
         };
-        row("MP3, 128 kbit/s, 44.1 kHz", "fast.mp3", "128", "44", 2);
-        row("WAV, 16-bit stereo 44.1 kHz", "long.wav", "1k4", "44", 2);
-        row("WAV, 16-bit mono 22.05 kHz", "mono.wav", "353", "22", 1);
-        row("WMA, 128 kbit/s", "tone.wma", "128", "44", 2);
+        const QStringList made; // by initTestCase or below
+        row("MP3, 128 kbit/s, 44.1 kHz", "fast.mp3", made, "128", "44", 2);
+        row("WAV, 16-bit stereo 44.1 kHz", "long.wav", made, "1k4", "44", 2);
+        row("WAV, 16-bit mono 22.05 kHz", "mono.wav", made, "353", "22", 1);
+        row("WMA, 128 kbit/s", "tone.wma", made, "128", "44", 2);
         // The synthesizer renders stereo at the output's rate; MIDI has no bit rate.
-        row("MIDI", "steps.mid", "", QString::number(audiotest::rate).left(2), 2);
+        row("MIDI", "steps.mid", made, "", QString::number(audiotest::rate).left(2), 2);
+        row("FLAC", "tone.flac", {"-c:a", "flac"}, average, "44", 2);
+        row("Ogg Vorbis, 128 kbit/s", "tone.ogg", {"-c:a", "libvorbis", "-b:a", "128k"}, "128",
+            "44", 2);
+        row("Opus, at 48 kHz whatever it was made from", "tone.opus", {"-c:a", "libopus"}, average,
+            "48", 2);
+        row("M4A AAC, 128 kbit/s", "tone.m4a", {"-c:a", "aac", "-b:a", "128k"}, "128", "44", 2);
+        row("ADTS AAC", "tone.aac", {"-c:a", "aac", "-b:a", "96k"}, average, "44", 2);
+        row("AIFF, 16-bit mono 22.05 kHz", "mono.aiff",
+            {"-c:a", "pcm_s16be", "-ac", "1", "-ar", "22050"}, "353", "22", 1);
     }
     void streamFacts() {
         QFETCH(QString, file);
+        QFETCH(QStringList, encoding);
         QFETCH(QString, bitrate);
         QFETCH(QString, frequency);
         QFETCH(int, channels);
@@ -207,6 +237,9 @@ private slots:
                                       QStringLiteral("-b:a"), QStringLiteral("128k")})
                      .isEmpty());
         QVERIFY(audiotest::writeFile(media + QStringLiteral("/steps.mid"), audiotest::stepsMidi()));
+        if (!encoding.isEmpty())
+            QVERIFY(
+                !audiotest::generate(media, file, audiotest::toneSource(2), encoding).isEmpty());
         // A mono MP3 at another rate first, so that nothing of it may stay.
         const QString before =
             audiotest::generate(media, QStringLiteral("before.mp3"),
@@ -221,7 +254,10 @@ private slots:
         QCOMPARE(litLamp(), 1);
         playEntry(2);
         QCOMPARE(w->mci().Playstate(), 1);
-        QVERIFY(w->shows(w->main().bitrateText(), bitrate));
+        if (bitrate == QLatin1String(average))
+            QVERIFY(showsAverageRate(media + u'/' + file));
+        else
+            QVERIFY(w->shows(w->main().bitrateText(), bitrate));
         QVERIFY(w->shows(w->main().frequencyText(), frequency));
         QCOMPARE(litLamp(), channels);
     }

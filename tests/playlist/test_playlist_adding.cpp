@@ -1,5 +1,6 @@
 // Putting files into the playlist: the folder scan, drops on the list, and the real add, load
 // and save dialogs.
+#include "../companion/AudioTestMedia.h"
 #include "PlaylistWorld.h"
 
 #include "playlist/FolderScan.h"
@@ -25,6 +26,8 @@ class TestPlaylistAdding : public QObject {
     Q_OBJECT
 private slots:
     void folderScan();
+    void eachAudioTypeIsAdded_data();
+    void eachAudioTypeIsAdded();
     void addDirDialog_data();
     void addDirDialog();
     void addFileDialog_data();
@@ -57,7 +60,7 @@ QString audioFolder(PlaylistWorld& world) {
 struct DialogSeen {
     bool windowsDisabled = false;
     QString title;
-    qsizetype filters = 0;
+    QStringList filters;
 };
 
 // Acts on the file dialog while it is up: `choose` accepts or rejects it. The dialog's file
@@ -76,7 +79,7 @@ std::unique_ptr<QTimer> whenDialogOpens(PlayerApp& app, std::function<void(QFile
             seen->windowsDisabled =
                 !app.playerWindow().isEnabled() && !app.playlistWindow().isEnabled();
             seen->title = dialog->windowTitle();
-            seen->filters = dialog->nameFilters().size();
+            seen->filters = dialog->nameFilters();
         }
         choose(*dialog);
     });
@@ -90,6 +93,13 @@ void choosePath(QFileDialog& dialog, const QString& path) {
     if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->setText(path);
     static_cast<QDialog&>(dialog).accept(); // QFileDialog hides its own
+}
+
+// Whether a dialog's name filter ("Label (*.a *.b)") lets a file of that name through.
+bool filterPasses(const QString& filter, const QString& name) {
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const QString patterns = filter.mid(open + 1).chopped(1);
+    return QDir::match(patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts), name);
 }
 
 bool automaticPlaylistExists(PlayerApp& app) {
@@ -134,6 +144,45 @@ void TestPlaylistAdding::folderScan() {
     QVERIFY(world.app->playlistWindow().isEnabled());
 }
 
+void TestPlaylistAdding::eachAudioTypeIsAdded_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("encoding"); // ffmpeg options; none: a text file
+    QTest::addColumn<bool>("audio");
+    for (const audiotest::LaterKind& kind : audiotest::laterKinds()) {
+        QTest::newRow(kind.row) << QStringLiteral("Song.") + kind.extension << kind.options << true;
+    }
+    QTest::newRow("flac in capitals") << "Song.FLAC" << QStringList{"-c:a", "flac"} << true;
+    QTest::newRow("text") << "Song.txt" << QStringList() << false;
+    QTest::newRow("picture") << "Song.jpg" << QStringList() << false;
+}
+
+// The folder scan takes every audio type the player plays and nothing else; a drop adds each
+// of them too. Either way the entry shows the file's length.
+void TestPlaylistAdding::eachAudioTypeIsAdded() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, encoding);
+    QFETCH(bool, audio);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QString folder = world.path("kind");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path =
+        encoding.isEmpty() ? world.write("kind/" + name, "\xff\xd8\xff\xe0 not audio")
+                           : audiotest::generate(folder, name, audiotest::toneSource(2), encoding);
+    QVERIFY(!path.isEmpty());
+    const QStringList added = audio ? QStringList{"Song|0:02|" + path} : QStringList();
+
+    QCOMPARE(audioFilesIn(folder), audio ? QStringList{name} : QStringList());
+    AddFolder(world.app->playlistContext(), folder);
+    QCOMPARE(world.rows(), added);
+
+    if (!audio)
+        return; // a drop adds whatever has an extension, audio or not
+    world.fill({});
+    DropFiles(world.app->playlistContext(), {path});
+    QCOMPARE(world.rows(), added);
+}
+
 void TestPlaylistAdding::addDirDialog_data() {
     QTest::addColumn<bool>("choose");
     QTest::newRow("a folder chosen") << true;
@@ -174,15 +223,18 @@ void TestPlaylistAdding::addDirDialog() {
 
 void TestPlaylistAdding::addFileDialog_data() {
     QTest::addColumn<bool>("choose");
-    QTest::newRow("a file chosen") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a file chosen") << true << "My Song.wav";
+    QTest::newRow("a FLAC file chosen") << true << "My Song.flac";
+    QTest::newRow("cancelled") << false << "My Song.wav";
 }
 
 void TestPlaylistAdding::addFileDialog() {
     QFETCH(bool, choose);
+    QFETCH(QString, name);
     PlaylistWorld world;
     QVERIFY(world.app);
-    const QString song = world.tone("My Song.wav", 2);
+    const QString song = world.tone(name, 2);
     world.fill({"old"});
     DialogSeen seen;
     const auto poll = whenDialogOpens(
@@ -197,7 +249,18 @@ void TestPlaylistAdding::addFileDialog() {
     AddFileDialog(world.app->playlistContext(), &world.app->playerWindow());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Add file..."));
-    QCOMPARE(seen.filters, 3);
+    QCOMPARE(seen.filters.size(), 3);
+    // "All Media Files" offers every audio type the player plays, in any letter case, and
+    // nothing else.
+    QVERIFY(seen.filters[1].startsWith(QStringLiteral("All Media Files")));
+    QStringList audio{"a.mp3", "a.wav", "a.wma", "a.mid", "a.midi", "A.FLAC", "a.Opus"};
+    for (const audiotest::LaterKind& kind : audiotest::laterKinds())
+        audio << QStringLiteral("a.") + kind.extension;
+    for (const QString& file : audio)
+        QVERIFY2(filterPasses(seen.filters[1], file), qPrintable(file));
+    for (const char* file : {"a.txt", "a.jpg", "a.m3u", "flac"})
+        QVERIFY2(!filterPasses(seen.filters[1], QString::fromLatin1(file)), file);
+    QVERIFY(filterPasses(seen.filters[2], QStringLiteral("a.txt")));
     QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
     QVERIFY(!automaticPlaylistExists(*world.app)); // adding one file does not save
     if (!choose) {
@@ -239,7 +302,7 @@ void TestPlaylistAdding::loadPlaylistDialog() {
     LoadPlaylistDialog(world.app->playlistContext(), &world.app->playlistWindow());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Load playlist..."));
-    QCOMPARE(seen.filters, 3);
+    QCOMPARE(seen.filters.size(), 3);
     QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
     QVERIFY(!automaticPlaylistExists(*world.app));
     QVERIFY(world.app->playlist().cursor().file.isEmpty());
@@ -279,7 +342,7 @@ void TestPlaylistAdding::savePlaylistDialog() {
     SavePlaylistDialog(world.app->playlistContext(), &world.app->playlistWindow());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Save playlist..."));
-    QCOMPARE(seen.filters, 2);
+    QCOMPARE(seen.filters.size(), 2);
     QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
     if (filter == 0) {
         QVERIFY(QDir(world.path("saved")).isEmpty());

@@ -119,8 +119,12 @@ private slots:
         QCOMPARE(dialog.tabs->count(), 5);
         QCOMPARE(dialog.tabs->tabText(4), QStringLiteral("P&lugins"));
         QCOMPARE(dialog.fraGen[0]->toolTip(), QStringLiteral("General setings"));
-        QCOMPARE(dialog.typesList->count(), 7);
-        QCOMPARE(dialog.typesList->item(4)->text(), QStringLiteral("midi"));
+        // The seven first types keep their places; the later ones follow.
+        QStringList types;
+        for (int i = 0; i < dialog.typesList->count(); ++i)
+            types << dialog.typesList->item(i)->text();
+        QCOMPARE(types, (QStringList{"mp3", "wav", "wma", "mid", "midi", "m3u", "pls", "flac",
+                                     "ogg", "oga", "opus", "m4a", "aac", "aif", "aiff"}));
         QCOMPARE(dialog.transparencySlider->maximum(), 250);
         QCOMPARE(dialog.trayIconSlider->minimum(), 1);
         dialog.tabs->setCurrentIndex(3);
@@ -200,7 +204,7 @@ private slots:
     void typeSelection() {
         OptionsDialog& dialog = app->optionsDialog();
         dialog.allButton->click();
-        QCOMPARE(dialog.typesList->selectedItems().size(), 7);
+        QCOMPARE(dialog.typesList->selectedItems().size(), dialog.typesList->count());
         dialog.noneButton->click();
         QCOMPARE(dialog.typesList->selectedItems().size(), 0);
         QCOMPARE(dialog.typesList->currentRow(), -1);
@@ -211,6 +215,18 @@ private slots:
         QFile entry(QDir(root.path()).filePath("data/applications/zunovo.desktop"));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains("MimeType=audio/x-mpegurl;audio/mpegurl;"));
+        entry.close();
+
+        // The eighth row, flac, is a type of its own: number 8 would stand for all types.
+        dialog.noneButton->click();
+        dialog.typesList->item(7)->setSelected(true);
+        dialog.typesList->item(10)->setSelected(true);
+        dialog.registerButton->click();
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+        QCOMPARE(lines.filter(QStringLiteral("MimeType=")),
+                 QStringList{"MimeType=audio/x-mpegurl;audio/mpegurl;audio/flac;audio/x-flac;"
+                             "audio/x-opus+ogg;audio/ogg;"});
     }
 };
 

@@ -31,7 +31,7 @@ QByteArray desktopEntryText(const QString& program, const QStringList& mimeTypes
                                   "Name=Zunovo\n"
                                   "GenericName=Music Player\n"
                                   "Comment=Play your music in classic skins\n"
-                                  "Exec=%1 %f\n"
+                                  "Exec=%1 %F\n"
                                   "Icon=zunovo\n"
                                   "Terminal=false\n"
                                   "Categories=AudioVideo;Audio;Player;\n")

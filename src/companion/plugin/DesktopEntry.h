@@ -9,7 +9,7 @@
 // written (one with a line break).
 QString quotedExecArgument(const QString& path);
 
-// A Zunovo desktop entry starting `program` with the opened file.
+// A Zunovo desktop entry starting `program` with the opened files, as many as are opened at once.
 QByteArray desktopEntryText(const QString& program, const QStringList& mimeTypes);
 
 // The "Zunovo.lnk" of the Windows world: $XDG_CONFIG_HOME/autostart/zunovo.desktop.

@@ -5,28 +5,16 @@
 #include "PluginObjects.h"
 #include "ProfileFile.h"
 
+#include "companion/FileTypes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
-#include <array>
 #include <map>
 
 namespace {
 const QString EntryName = QStringLiteral("zunovo.desktop");
-
-const std::array<QStringList, 7>& typeTable() {
-    static const std::array<QStringList, 7> table = {
-        QStringList{QStringLiteral("audio/mpeg")},                                       // mp3
-        QStringList{QStringLiteral("audio/x-wav"), QStringLiteral("audio/wav")},         // wav
-        QStringList{QStringLiteral("audio/x-ms-wma")},                                   // wma
-        QStringList{QStringLiteral("audio/midi"), QStringLiteral("audio/x-midi")},       // mid
-        QStringList{QStringLiteral("audio/midi"), QStringLiteral("audio/x-midi")},       // midi
-        QStringList{QStringLiteral("audio/x-mpegurl"), QStringLiteral("audio/mpegurl")}, // m3u
-        QStringList{QStringLiteral("audio/x-scpls")},                                    // pls
-    };
-    return table;
-}
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -96,12 +84,12 @@ QByteArray withDefaultApplication(const QByteArray& mimeApps, const QStringList&
 }
 
 QStringList FileAssociation::mimeTypesOf(int16_t type) {
-    if (type >= 1 && type <= 7)
-        return typeTable()[type - 1];
-    if (type == 8) {
+    if (const FileType* one = fileTypeNumbered(type))
+        return one->mimeTypes;
+    if (type == AllFileTypesNumber) {
         QStringList all;
-        for (const QStringList& types : typeTable())
-            all << types;
+        for (const FileType& each : fileTypes())
+            all << each.mimeTypes;
         all.removeDuplicates();
         return all;
     }

@@ -8,7 +8,8 @@ class FileAssociation : public clsReg {
 public:
     void PublicReg(int16_t type, const QString& appFolder, const QString& exeName) override;
 
-    // The MIME types of type number 1 to 7 ("mp3" ... "pls"), or of all of them for 8.
+    // The MIME types of one type by its number in companion/FileTypes.h, or of all of them
+    // for 8. Throws CompanionError for a number no type has.
     static QStringList mimeTypesOf(int16_t type);
     static QString desktopEntryPath();
     static QString mimeAppsPath();

@@ -1,5 +1,7 @@
 #include "MpegAudioInfo.h"
 
+#include "ContainerSignature.h"
+
 #include "companion/Companion.h"
 
 #include <QFile>
@@ -118,6 +120,20 @@ ssize_t readBlocks(void* reader, void* to, size_t count) {
 
 off_t seekBlocks(void* reader, off_t offset, int whence) {
     return static_cast<BlockReader*>(reader)->seek(offset, whence);
+}
+
+QByteArray bytesAt(int fd, std::size_t count, off_t offset) {
+    QByteArray bytes(static_cast<qsizetype>(count), '\0');
+    const ssize_t got = ::pread(fd, bytes.data(), count, offset);
+    bytes.truncate(std::max<ssize_t>(got, 0));
+    return bytes;
+}
+
+// The coded data of another container can hold byte runs that pass for two MPEG frames in a
+// row (a long Opus stream does), so a file that begins as one holds no MPEG audio of ours.
+bool beginsAsOtherContainer(int fd) {
+    const long long tag = id3v2TagSize(bytesAt(fd, 10, 0));
+    return isOtherContainer(bytesAt(fd, containerSignatureBytes, static_cast<off_t>(tag)));
 }
 
 Mpg123Handle makeDecoder() {
@@ -259,6 +275,8 @@ std::optional<MpegAudioInfo> readMpegAudioInfo(const QString& path, MpegLengthBy
     const FileDescriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
         throw CompanionError(QStringLiteral("Cannot open \"%1\".").arg(path));
+    if (beginsAsOtherContainer(file.get()))
+        return std::nullopt;
     BlockReader reader(file.get(), facts.st_size);
     const OpenDecoder handle = openDecoder(reader);
     if (!handle || !nextFrame(handle.get()))

@@ -39,6 +39,7 @@ enum class MpegLengthBy {
 // Reads the facts of the MPEG audio file at `path`: skips an ID3 version 2 tag and junk,
 // takes the first frame whose sync the following frame confirms, and takes the length from
 // a Xing, Info or VBRI header, or else as `lengthBy` says. Nothing when the file holds no
-// MPEG audio. Throws CompanionError when the file cannot be opened.
+// MPEG audio, or begins as another container (Ogg, FLAC, AIFF, MP4, ADTS): its data is no
+// plain MPEG stream. Throws CompanionError when the file cannot be opened.
 std::optional<MpegAudioInfo> readMpegAudioInfo(const QString& path,
                                                MpegLengthBy lengthBy = MpegLengthBy::Count);
