@@ -52,6 +52,13 @@ Usage usage() {
     return now;
 }
 
+// Bytes the allocator has handed out and not had back.
+std::size_t heapInUse() {
+    malloc_trim(0);
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 // A Standard MIDI File of one short note (format 0, 480 ticks a quarter at 120 a minute).
 QByteArray shortMidi() {
     const QByteArray track("\x00\xC0\x10"         // drawbar organ
@@ -196,6 +203,36 @@ private slots:
         QVERIFY2(after.residentKiB - before.residentKiB < 5 * 1024,
                  qPrintable(
                      QStringLiteral("grew by %1 KiB").arg(after.residentKiB - before.residentKiB)));
+    }
+
+    // Each MIDI file is rendered by a synthesizer; making a new one for every file would keep a
+    // little memory for good each time, which only thousands of files show.
+    void midiFilesHoldNoMoreMemory() {
+        const long midiEntry = w->list().count();
+        const auto playMidi = [&] {
+            SelectTrack(w->app->playlistContext(), midiEntry);
+            w->transport().PlaySelected(true);
+            QVERIFY(w->transport().state() == PlayState::Playing);
+            w->transport().StopPlayback();
+        };
+        for (int i = 0; i < 20; ++i)
+            playMidi();
+        const std::size_t before = heapInUse();
+#ifdef ZUNOVO_SANITIZED
+        const int plays = 50; // only for races: a sanitizer keeps its own heap
+#else
+        const int plays = 1000;
+#endif
+        for (int i = 0; i < plays; ++i)
+            playMidi();
+        const std::size_t after = heapInUse();
+        qInfo("%d MIDI files played: heap in use %zu KiB, then %zu KiB", plays, before / 1024,
+              after / 1024);
+#ifdef ZUNOVO_SANITIZED
+        return;
+#endif
+        QVERIFY2(after < before + 512 * 1024,
+                 qPrintable(QStringLiteral("grew by %1 KiB").arg((after - before) / 1024)));
     }
 
     void cleanupTestCase() {

@@ -1,6 +1,7 @@
 // A Standard MIDI File rendered by FluidSynth with the system's General MIDI SoundFont.
 #pragma once
 
+#include "MidiSynthesizer.h"
 #include "MidiTimeline.h"
 #include "SampleSource.h"
 
@@ -8,8 +9,6 @@
 #include <string>
 #include <vector>
 
-struct _fluid_hashtable_t;
-struct _fluid_synth_t;
 struct _fluid_player_t;
 
 class MidiDecoder : public SampleSource {
@@ -35,15 +34,12 @@ private:
     bool startPlayer(std::uint64_t tick);
 
     struct Deleters {
-        void operator()(_fluid_hashtable_t* p) const;
-        void operator()(_fluid_synth_t* p) const;
         void operator()(_fluid_player_t* p) const;
     };
     std::vector<std::uint8_t> bytes_;
     MidiTimeline timeline_;
     int outputRate_;
-    std::unique_ptr<_fluid_hashtable_t, Deleters> settings_;
-    std::unique_ptr<_fluid_synth_t, Deleters> synth_;
+    std::unique_ptr<MidiSynthesizer> synth_;
     std::unique_ptr<_fluid_player_t, Deleters> player_;
     std::uint64_t renderedFrames_ = 0; // since the last start or seek
     std::uint64_t lastFrame_ = 0;      // where the file ends, counted like renderedFrames_
