@@ -14,6 +14,7 @@
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
+#include "skinbrowser/SkinArchiveDrops.h"
 #include "skinbrowser/SkinBrowserDialog.h"
 #include "tags/TagEditorDialog.h"
 #include "windows/PlayerWindow.h"
@@ -66,6 +67,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
     ConnectCommandMenus(menus_, menuContext_);
     ConnectMenuPopups(menus_, playbackContext_, controls);
     ConnectTrayMessages(menus_, menuContext_);
+    ConnectSkinArchiveDrops(settingsContext_);
     connect(&controls, &PlayerControls::aboutRequested, this,
             [this] { ShowAbout(playbackContext_, aboutDialog); });
 }

@@ -1,19 +1,24 @@
 #include "skin/SkinCatalogue.h"
 
+#include "skin/ZipArchive.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 // Sorted by name with letter case ignored; names equal but for case keep a fixed order.
+bool beforeByName(const QString& a, const QString& b) {
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+}
+
 void sortByName(QStringList& names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), beforeByName);
 }
 
 // Text files of skins are UTF-8 or, when they are not valid UTF-8, Windows-1252.
@@ -47,11 +52,26 @@ bool SkinCatalogue::list(const QString& folder) {
         return false;
     directory_ = folder;
     entries_.clear();
+    archives_.clear();
     selected_ = -1;
-    QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    names.removeAll(QString());
-    sortByName(names);
-    entries_ = names;
+    struct Entry {
+        QString name;
+        bool archive;
+    };
+    std::vector<Entry> found;
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        found.push_back({name, false});
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (ZipArchive::isArchive(dir.filePath(name)))
+            found.push_back({name, true});
+    }
+    std::erase_if(found, [](const Entry& entry) { return entry.name.isEmpty(); });
+    std::sort(found.begin(), found.end(),
+              [](const Entry& a, const Entry& b) { return beforeByName(a.name, b.name); });
+    for (const Entry& entry : found) {
+        entries_ << entry.name;
+        archives_ << entry.archive;
+    }
     caption_ = QStringLiteral("Available skins...") + QString::number(entries_.size());
     return true;
 }
@@ -62,6 +82,14 @@ QString SkinCatalogue::entryPath(int index) const {
     return QDir(directory_).filePath(entries_.at(index));
 }
 
+bool SkinCatalogue::isArchive(int index) const {
+    return index >= 0 && index < archives_.size() && archives_.at(index);
+}
+
+QString SkinCatalogue::skinFolder(int index, const SkinArchiveCache& archives) const {
+    return isArchive(index) ? archives.unpacked(entryPath(index)) : entryPath(index);
+}
+
 bool SkinCatalogue::select(int index) {
     if (index < 0 || index >= entries_.size())
         return false;
@@ -69,16 +97,20 @@ bool SkinCatalogue::select(int index) {
     return true;
 }
 
-void SkinCatalogue::SyncSkinFolder() {
-    currentFolder_ = selected_ >= 0 ? entryPath(selected_) : directory_;
-    infoFolder_ = currentFolder_ + u'/';
+void SkinCatalogue::SyncSkinFolder(const SkinArchiveCache& archives) {
+    currentFolder_ = selected_ >= 0 ? skinFolder(selected_, archives) : directory_;
+    // An archive not unpacked yet has no folder to read anything from.
+    infoFolder_ =
+        currentFolder_.isEmpty() && isArchive(selected_) ? QString() : currentFolder_ + u'/';
 }
 
 void SkinCatalogue::ShowSkinInfo() {
     infoText_.clear();
+    if (infoFolder_.isEmpty())
+        return;
     const QDir dir(infoFolder_);
     QStringList texts = dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden);
-    if (infoFolder_.isEmpty() || texts.isEmpty())
+    if (texts.isEmpty())
         return;
     sortByName(texts);
     QFile file(dir.filePath(texts.first()));

@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
+#include <utility>
+
 const char* const SkinBrowserDialog::moreSkinsAddress =
     "https://archive.org/search?query=%22classic+skins%22";
 
@@ -74,6 +76,8 @@ void SkinBrowserDialog::buildControls() {
         if (armed_)
             applyAndSave();
     });
+    connect(&st_.playback.skin, &SkinEngine::deferredApplyFinished, this,
+            &SkinBrowserDialog::archiveApplied);
     connect(refreshButton_, &QPushButton::clicked, this, [this] {
         st_.playback.skin.RestoreSkin();
         showCatalogue();
@@ -106,9 +110,26 @@ void SkinBrowserDialog::showCatalogue() {
 
 // A failed skin load ends the step: nothing is saved and the click stays armed.
 void SkinBrowserDialog::applyAndSave() {
+    awaitingArchive_ = false;
     stopOnFailure([&] {
         const bool applied = st_.playback.skin.ApplySelectedSkin();
         infoText_->setPlainText(st_.playback.skin.catalogue().infoText());
+        if (!applied && st_.playback.skin.unpacking()) {
+            awaitingArchive_ = true;
+            return;
+        }
+        if (!applied)
+            throw StepFailed();
+        SaveSettings(st_, true);
+        armed_ = false;
+    });
+}
+
+void SkinBrowserDialog::archiveApplied(bool applied) {
+    infoText_->setPlainText(st_.playback.skin.catalogue().infoText());
+    if (!std::exchange(awaitingArchive_, false))
+        return;
+    stopOnFailure([&] {
         if (!applied)
             throw StepFailed();
         SaveSettings(st_, true);

@@ -47,6 +47,9 @@ private:
     void buildControls();
     void buildTrayMenu();
     void applyAndSave();
+    // An archive's skin applied after it was unpacked: its info text shows, and when the user
+    // picked it, it is saved as applyAndSave saves.
+    void archiveApplied(bool applied);
     void chooseDirectory();
     // "&Close skin browser..." in the tray menu: the dialog hides, still loaded, unsaved.
     void hideToTray();
@@ -63,6 +66,8 @@ private:
     QMenu* trayMenu_ = nullptr;
     // A left press on the list arms the click that follows it.
     bool armed_ = false;
+    // The picked skin is an archive being unpacked: it is saved once applied.
+    bool awaitingArchive_ = false;
 };
 
 // Opens the browser over disabled player windows, with the catalogue read again from the

@@ -1,6 +1,10 @@
 #include "windows/PlayerWindow.h"
 
+#include "skin/ZipArchive.h"
+
+#include <QDropEvent>
 #include <QEvent>
+#include <QMimeData>
 #include <QSystemTrayIcon>
 
 PlayerWindow::PlayerWindow(QWidget* parent)
@@ -40,6 +44,39 @@ PlayerWindow::PlayerWindow(QWidget* parent)
     aboutSpot_->setObjectName(QStringLiteral("imgCP"));
     aboutSpot_->setGeometry(243, 89, 20, 15);
     aboutSpot_->setToolTip(QStringLiteral("About Zunovo"));
+    setAcceptDrops(true);
+}
+
+QString PlayerWindow::droppedArchive(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && ZipArchive::isArchive(url.toLocalFile()))
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+// Only a drag that carries a skin archive is offered a drop; the move events that follow
+// keep that answer.
+void PlayerWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedArchive(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void PlayerWindow::dropEvent(QDropEvent* event) {
+    const QString archive = droppedArchive(event->mimeData());
+    if (archive.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit archiveDropped(archive);
 }
 
 bool PlayerWindow::anySliderHeld() const {

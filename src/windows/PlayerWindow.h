@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QMimeData;
+
 class PlayerWindow : public SkinWindow {
     Q_OBJECT
 public:
@@ -64,12 +66,19 @@ public:
     void leaveTaskbar() { inTaskbar_ = false; }
     bool inTaskbar() const { return inTaskbar_; }
 
+    // The first skin archive among dropped files; empty when there is none.
+    static QString droppedArchive(const QMimeData* data);
+
 signals:
     // The user brought the window back from the taskbar.
     void restoredFromTaskbar();
+    // A skin archive was dropped on the window (other files dropped on it do nothing).
+    void archiveDropped(const QString& path);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     PictureArea* area(const char* name, int x, int y, int w, int h, const char* tip = nullptr);

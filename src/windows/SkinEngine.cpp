@@ -2,18 +2,22 @@
 
 #include "companion/FailurePolicy.h"
 #include "skin/Scroller.h"
+#include "skin/SkinArchiveCopy.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinText.h"
 #include "skin/StreamInfo.h"
+#include "skin/ZipArchive.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -32,6 +36,13 @@ std::optional<int16_t> skinIndex(const QString& text) {
 }
 
 } // namespace
+
+SkinEngine::SkinEngine(Companion& companion, Options& options, QString appFolder,
+                       PlayerWindow& main, PlaylistWindow& list)
+    : companion_(companion), options_(options), appFolder_(std::move(appFolder)), main_(main),
+      list_(list), unpacker_(SkinArchiveCache(SkinArchiveCache::defaultRoot())) {
+    connect(&unpacker_, &SkinUnpacker::finished, this, &SkinEngine::archiveUnpacked);
+}
 
 void SkinEngine::RestoreSkin() {
     QString path;
@@ -81,7 +92,7 @@ bool SkinEngine::SelectSkin(int index) {
 }
 
 void SkinEngine::SyncSkinFolder() {
-    catalogue_.SyncSkinFolder();
+    catalogue_.SyncSkinFolder(unpacker_.cache());
 }
 
 void SkinEngine::ShowSkinInfo() {
@@ -90,9 +101,16 @@ void SkinEngine::ShowSkinInfo() {
 
 bool SkinEngine::ApplySkin() {
     const int index = catalogue_.selected() >= 0 ? catalogue_.selected() : 0;
+    waitingFor_.clear();
     if (index >= catalogue_.count())
         return false;
-    if (!LoadSkinBitmaps(catalogue_.entryPath(index)))
+    const QString folder = catalogue_.skinFolder(index, unpacker_.cache());
+    if (folder.isEmpty()) {
+        waitingFor_ = catalogue_.entryPath(index);
+        unpacker_.start(waitingFor_);
+        return false;
+    }
+    if (!LoadSkinBitmaps(folder))
         return false;
     PaintSkin();
     SkinScroller& scroller = *list_.scroller();
@@ -108,6 +126,62 @@ bool SkinEngine::ApplySelectedSkin() {
     SyncSkinFolder();
     ShowSkinInfo();
     return ApplySkin();
+}
+
+void SkinEngine::archiveUnpacked(const QString& archive, bool unpacked) {
+    if (archive == waitingFor_) {
+        waitingFor_.clear();
+        const int index = catalogue_.selected() >= 0 ? catalogue_.selected() : 0;
+        const bool applied =
+            unpacked && catalogue_.entryPath(index) == archive && ApplySelectedSkin();
+        if (unpacking())
+            return; // the archive changed meanwhile and is unpacked again
+        emit deferredApplyFinished(applied);
+        if (adding_ && adding_->copy == archive)
+            finishAdding(applied);
+    } else if (adding_ && adding_->copy == archive) {
+        // Another skin was applied meanwhile; a broken copy still goes.
+        if (unpacked)
+            adding_.reset();
+        else
+            finishAdding(false);
+    }
+}
+
+void SkinEngine::AddSkinArchive(const QString& path) {
+    stopOnFailure([&] {
+        const QString directory = catalogue_.directory();
+        if (directory.isEmpty())
+            throw ArchiveRefused(path, QStringLiteral("no skins directory is listed"));
+        const int selected = catalogue_.selected();
+        const QString previous = selected >= 0 ? catalogue_.entries().at(selected) : QString();
+        const skinarchive::Placed placed = skinarchive::copyInto(directory, path);
+        adding_ = Adding{QDir(directory).filePath(placed.name), placed.created, previous};
+        ListSkins(directory, false);
+        if (!SelectSkin(catalogue_.indexOf(placed.name))) {
+            finishAdding(false);
+            throw ArchiveRefused(path, QStringLiteral("its copy is not listed"));
+        }
+        if (ApplySelectedSkin())
+            finishAdding(true);
+        else if (!unpacking())
+            finishAdding(false);
+    });
+}
+
+void SkinEngine::finishAdding(bool applied) {
+    const Adding adding = *std::exchange(adding_, std::nullopt);
+    if (applied) {
+        emit archiveAdded();
+        return;
+    }
+    if (adding.created && !QFile::remove(adding.copy))
+        failure::trace("step skipped", ArchiveRefused(adding.copy, QStringLiteral("left behind")),
+                       failure::Site::here());
+    ListSkins(catalogue_.directory(), false);
+    SelectSkin(catalogue_.indexOf(adding.previous));
+    SyncSkinFolder();
+    ShowSkinInfo();
 }
 
 bool SkinEngine::loadSheet(QImage& sheet, const QString& folder, const QString& name) {

@@ -1,11 +1,14 @@
 // The skin engine: the catalogue of skins, the loaded sprite sheets and the procedures that
-// load a skin and paint both skinned windows from it.
+// load a skin and paint both skinned windows from it. A skin archive is unpacked into the
+// archive cache off the user-interface thread the first time it is applied; its skin is
+// applied when that is done.
 #pragma once
 
 #include "companion/CompanionObjects.h"
 #include "companion/Options.h"
 #include "skin/SkinCatalogue.h"
 #include "skin/SkinSheets.h"
+#include "skin/SkinUnpacker.h"
 #include "windows/PlayerPainter.h"
 #include "windows/PlaylistPainter.h"
 
@@ -14,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class PictureArea;
 class PlayerWindow;
@@ -25,9 +29,7 @@ class SkinEngine : public QObject {
 public:
     // appFolder: where the Skins folder ships, the fallback skins directory.
     SkinEngine(Companion& companion, Options& options, QString appFolder, PlayerWindow& main,
-               PlaylistWindow& list)
-        : companion_(companion), options_(options), appFolder_(std::move(appFolder)), main_(main),
-          list_(list) {}
+               PlaylistWindow& list);
     SkinEngine(const SkinEngine&) = delete;
     SkinEngine& operator=(const SkinEngine&) = delete;
 
@@ -47,8 +49,11 @@ public:
     bool SelectSkin(int index);
     void SyncSkinFolder();
     void ShowSkinInfo();
-    // Loads and shows the skin of the current selection; false when a step failed, which ends it.
+    // Loads and shows the skin of the current selection; false when a step failed, which ends it,
+    // and when the selection is an archive still to be unpacked (unpacking() then tells).
     bool ApplySkin();
+    // Whether the selected archive is being unpacked; deferredApplyFinished follows.
+    bool unpacking() const { return !waitingFor_.isEmpty(); }
     // The selected skin's folders and info text, then ApplySkin; false when that failed.
     bool ApplySelectedSkin();
     // Fills the sheets from a skin folder in their fixed order. A needed file that is missing
@@ -56,6 +61,11 @@ public:
     bool LoadSkinBitmaps(const QString& folder);
     // The playlist's text and background colours from the skin's colour file.
     void LoadPlaylistColours();
+
+    // Copies the skin archive `path` into the skins directory (under a free name) and applies
+    // it; archiveAdded follows when it is applied. An archive that fails leaves no copy and
+    // the catalogue as it was; the failure is traced.
+    void AddSkinArchive(const QString& path);
 
     // The full repaint of both windows after a skin load and when the player window is first
     // shown.
@@ -77,6 +87,10 @@ signals:
     // A skin has been loaded and painted; what the windows show in its font and digits is
     // drawn anew by whoever draws it.
     void applied();
+    // The archive ApplySkin waited for is unpacked and its skin applied, or that failed.
+    void deferredApplyFinished(bool applied);
+    // An archive given to AddSkinArchive is in the skins directory, selected and applied.
+    void archiveAdded();
 
 private:
     // Loads one needed sheet; false when the file is missing or unreadable.
@@ -84,6 +98,9 @@ private:
     // The stream information of the playing file: lamps, bitrate and frequency.
     void refreshStreamInformation();
     void applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback);
+    void archiveUnpacked(const QString& archive, bool unpacked);
+    // The end of AddSkinArchive: announced when applied, else undone.
+    void finishAdding(bool applied);
 
     Companion& companion_;
     // Records the skins directory the catalogue lists.
@@ -93,4 +110,14 @@ private:
     PlaylistWindow& list_;
     SkinCatalogue catalogue_;
     SkinSheets sheets_;
+    SkinUnpacker unpacker_;
+    // The archive the last ApplySkin waits for; empty when it waits for none.
+    QString waitingFor_;
+    // An archive AddSkinArchive copied in, and the entry selected before it.
+    struct Adding {
+        QString copy;
+        bool created = false;
+        QString previous;
+    };
+    std::optional<Adding> adding_;
 };

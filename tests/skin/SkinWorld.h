@@ -21,7 +21,15 @@ class World {
 public:
     World() {
         testsupport::useTemporaryXdg(root_);
+        // Unpacked skin archives go into a cache of this world's own.
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(path("cache")));
         QDir().mkpath(skinsFolder());
+        start();
+    }
+
+    // A new player over the same folders, as at the program's next start.
+    void start() {
+        player.reset();
         player = std::make_unique<PlayerApp>(appFolder());
         player->companion.oIni = makeIni();
         player->companion.oGraph = makeGraph();
@@ -31,6 +39,7 @@ public:
     QString skinsFolder() const { return QDir(appFolder()).filePath("Skins"); }
     QString skinFolder(const QString& name) const { return QDir(skinsFolder()).filePath(name); }
     QString path(const QString& relative) const { return QDir(root_.path()).filePath(relative); }
+    QString rootPath() const { return root_.path(); }
 
     void store(const QString& key, const QVariant& value) {
         player->companion.oIni->saveini("Sets", key, value);
