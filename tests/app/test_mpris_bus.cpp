@@ -23,6 +23,18 @@ bool onPrivateBus() {
     return qEnvironmentVariableIsSet("ZUNOVO_PRIVATE_BUS");
 }
 
+// Appends an ID3 version 1 tag: title, artist, album, no year, comment or genre.
+bool appendTag(const QString& path, const QByteArray& title, const QByteArray& artist,
+               const QByteArray& album) {
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return false;
+    const QByteArray tag = "TAG" + title.leftJustified(30, '\0') +
+                           artist.leftJustified(30, '\0') + album.leftJustified(30, '\0') +
+                           QByteArray(4 + 30, '\0') + char(255);
+    return file.write(tag) == 128;
+}
+
 // The last announcement that changed `name`, or nothing.
 QVariant lastChange(const MprisClient& client, const QString& name) {
     QVariant found;
@@ -77,10 +89,8 @@ private slots:
         media = root.filePath(QStringLiteral("media"));
         QVERIFY(QDir().mkpath(media));
         heard = std::make_unique<audiotest::HeardAudio>(listenThroughDisk(root.path()));
-        tagged = tone(QStringLiteral("tagged.mp3"), 400,
-                      {"-c:a", "libmp3lame", "-id3v2_version", "0", "-write_id3v1", "1",
-                       "-metadata", "artist=The Test Tones", "-metadata", "album=Sines",
-                       "-metadata", "title=Four Hundred"});
+        tagged = tone(QStringLiteral("tagged.mp3"), 400, {"-c:a", "libmp3lame"});
+        QVERIFY(appendTag(tagged, "Four Hundred", "The Test Tones", "Sines"));
         plain = tone(QStringLiteral("plain.wav"), 600, {"-c:a", "pcm_s16le"});
         // The pitch tells the second (from the third on), for half a minute.
         steps = audiotest::generate(
@@ -175,6 +185,9 @@ private slots:
     // SetPosition seeks the current track as the position slider does; a stale id does
     // nothing.
     void setPositionSeeksTheCurrentTrackOnly() {
+        // Play resumes (Next while paused would resume the paused file, as its button does).
+        QCOMPARE(client->call(Player, "Play").type(), QDBusMessage::ReplyMessage);
+        QVERIFY(hears(600));
         QCOMPARE(client->call(Player, "Next").type(), QDBusMessage::ReplyMessage);
         QCOMPARE(w->app->playlist().cursor().track, 3L);
         QTRY_COMPARE(client->metadata().value("xesam:title").toString(),
