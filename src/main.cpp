@@ -43,10 +43,9 @@ int main(int argc, char* argv[]) {
     InstanceGuard guard;
     if (!LoadSplash(app.settingsContext(), app.splash, guard, request))
         return 0;
-    QObject::connect(&guard, &InstanceGuard::requestReceived, &app,
-                     [&app](const StartRequest& received) {
-                         HandleHandOver(app.playbackContext(), received);
-                     });
+    QObject::connect(
+        &guard, &InstanceGuard::requestReceived, &app,
+        [&app](const StartRequest& received) { HandleHandOver(app.playbackContext(), received); });
     // The desktop's media controls reach the one player that takes hand-overs.
     MediaPlayerService mediaControls(app.settingsContext());
     if (guard.listening())

@@ -23,16 +23,17 @@ const char* commandDescription(RemoteCommand command) {
 }
 
 QString helpText(const QCommandLineParser& parser) {
-    // Without a running application the parser cannot know the program's name.
-    QString text = parser.helpText();
-    text.replace(QLatin1String("<executable_name>"), QLatin1String("zunovo"));
-    return text;
+    // The parser names the program after a running application, which there is none of yet.
+    const QString text = parser.helpText();
+    return QStringLiteral("Usage: zunovo") + text.mid(text.indexOf(QLatin1String(" [options]")));
 }
 
 } // namespace
 
 std::variant<StartRequest, EarlyExit> parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
+    // "-x.mp3" is one unknown option, not five.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Zunovo plays music files and playlists. A running player takes the files "
                        "and the command of a later start."));
@@ -52,8 +53,8 @@ std::variant<StartRequest, EarlyExit> parseCommandLine(const QStringList& argume
         QStringLiteral("[files...]"));
 
     if (!parser.parse(arguments))
-        return EarlyExit{1, QStringLiteral("zunovo: %1\nTry 'zunovo --help'.\n")
-                                .arg(parser.errorText())};
+        return EarlyExit{
+            1, QStringLiteral("zunovo: %1\nTry 'zunovo --help'.\n").arg(parser.errorText())};
     if (parser.isSet(help))
         return EarlyExit{0, helpText(parser)};
     if (parser.isSet(version))

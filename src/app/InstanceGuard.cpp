@@ -94,8 +94,7 @@ StartRequest InstanceGuard::decode(const QByteArray& bytes) {
         const QString text = argumentText(part.mid(1));
         if (part.startsWith(FilePart) && !text.isEmpty()) {
             request.files << text;
-        } else if (part.startsWith(CommandPart) && !request.command &&
-                   remoteCommandNamed(text)) {
+        } else if (part.startsWith(CommandPart) && !request.command && remoteCommandNamed(text)) {
             request.command = remoteCommandNamed(text);
         } else {
             return {}; // not a message of this program

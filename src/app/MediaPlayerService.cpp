@@ -28,9 +28,8 @@ std::unique_ptr<clsID3> ownTagReader(const SettingsContext& st) {
 } // namespace
 
 MediaPlayerService::MediaPlayerService(SettingsContext& st)
-    : st_(st),
-      root_(new MprisRoot(
-          *this, [this] { raise(); }, [this] { ExitProgram(st_); })),
+    : st_(st), root_(new MprisRoot(
+                   *this, [this] { raise(); }, [this] { ExitProgram(st_); })),
       player_(new MprisPlayer(*this, st.playback, ownTagReader(st),
                               [this](const QVariantMap& changed) { announce(changed); })) {}
 
@@ -82,9 +81,9 @@ void MediaPlayerService::raise() {
 void MediaPlayerService::announce(const QVariantMap& changed) {
     if (!connection_)
         return;
-    QDBusMessage signal = QDBusMessage::createSignal(
-        ObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("PropertiesChanged"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(ObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
     signal << QStringLiteral("org.mpris.MediaPlayer2.Player") << changed << QStringList();
     connection_->send(signal);
 }

@@ -24,8 +24,7 @@ constexpr qlonglong MicrosecondsPerSecond = 1000000;
 MprisPlayer::MprisPlayer(QObject& exported, PlaybackContext& pb, std::unique_ptr<clsID3> tags,
                          std::function<void(const QVariantMap&)> announce)
     : QDBusAbstractAdaptor(&exported), pb_(pb), tags_(std::move(tags)),
-      announce_(std::move(announce)), trackId_(noTrackId()),
-      metadata_(noTrackMetadata()) {
+      announce_(std::move(announce)), trackId_(noTrackId()), metadata_(noTrackMetadata()) {
     // A start with files may have begun to play before the player went on the bus.
     if (pb_.transport.state() != PlayState::Stopped)
         trackStarted(pb_.playlist.playlist.cursor().file);

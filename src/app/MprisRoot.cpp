@@ -7,9 +7,9 @@ MprisRoot::MprisRoot(QObject& exported, std::function<void()> raise, std::functi
 
 QStringList MprisRoot::supportedMimeTypes() const {
     // The media types the player is associated with.
-    return {QStringLiteral("audio/mpeg"),     QStringLiteral("audio/x-wav"),
-            QStringLiteral("audio/wav"),      QStringLiteral("audio/x-ms-wma"),
-            QStringLiteral("audio/midi"),     QStringLiteral("audio/x-midi")};
+    return {QStringLiteral("audio/mpeg"), QStringLiteral("audio/x-wav"),
+            QStringLiteral("audio/wav"),  QStringLiteral("audio/x-ms-wma"),
+            QStringLiteral("audio/midi"), QStringLiteral("audio/x-midi")};
 }
 
 void MprisRoot::Raise() {

@@ -106,8 +106,7 @@ private slots:
         // The guard keeps answering; the next good message is the only one that arrives.
         QVERIFY(InstanceGuard(name_).handOver({.files = {QStringLiteral("/music/good.mp3")}}));
         QTRY_COMPARE(received.count(), 1);
-        QCOMPARE(received.at(0).at(0).value<StartRequest>().files,
-                 QStringList{"/music/good.mp3"});
+        QCOMPARE(received.at(0).at(0).value<StartRequest>().files, QStringList{"/music/good.mp3"});
         QTest::qWait(50);
         QCOMPARE(received.count(), 1);
     }

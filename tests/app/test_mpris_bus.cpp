@@ -29,9 +29,8 @@ bool appendTag(const QString& path, const QByteArray& title, const QByteArray& a
     QFile file(path);
     if (!file.open(QIODevice::Append))
         return false;
-    const QByteArray tag = "TAG" + title.leftJustified(30, '\0') +
-                           artist.leftJustified(30, '\0') + album.leftJustified(30, '\0') +
-                           QByteArray(4 + 30, '\0') + char(255);
+    const QByteArray tag = "TAG" + title.leftJustified(30, '\0') + artist.leftJustified(30, '\0') +
+                           album.leftJustified(30, '\0') + QByteArray(4 + 30, '\0') + char(255);
     return file.write(tag) == 128;
 }
 
@@ -50,9 +49,9 @@ class MprisBusTest : public QObject {
     Q_OBJECT
     QTemporaryDir root;
     QString media;
-    QString tagged;  // MP3 at 400 Hz with an ID3v1 tag
-    QString plain;   // WAV at 600 Hz
-    QString steps;   // WAV whose pitch tells the second
+    QString tagged; // MP3 at 400 Hz with an ID3v1 tag
+    QString plain;  // WAV at 600 Hz
+    QString steps;  // WAV whose pitch tells the second
     std::unique_ptr<World> w;
     std::unique_ptr<MediaPlayerService> service;
     std::unique_ptr<MprisClient> client;
@@ -123,8 +122,7 @@ private slots:
         QCOMPARE(rootProperties.value("CanQuit").toBool(), true);
         QCOMPARE(rootProperties.value("CanRaise").toBool(), true);
         QCOMPARE(rootProperties.value("HasTrackList").toBool(), false);
-        QCOMPARE(rootProperties.value("SupportedUriSchemes").toStringList(),
-                 QStringList{"file"});
+        QCOMPARE(rootProperties.value("SupportedUriSchemes").toStringList(), QStringList{"file"});
         QVERIFY(rootProperties.value("SupportedMimeTypes").toStringList().contains("audio/mpeg"));
 
         const QVariantMap player = client->all(Player);
@@ -190,21 +188,20 @@ private slots:
         QVERIFY(hears(600));
         QCOMPARE(client->call(Player, "Next").type(), QDBusMessage::ReplyMessage);
         QCOMPARE(w->app->playlist().cursor().track, 3L);
-        QTRY_COMPARE(client->metadata().value("xesam:title").toString(),
-                     QStringLiteral("Track 3"));
+        QTRY_COMPARE(client->metadata().value("xesam:title").toString(), QStringLiteral("Track 3"));
         const QDBusObjectPath current =
             client->metadata().value("mpris:trackid").value<QDBusObjectPath>();
         client->forget();
 
         const QDBusObjectPath stale(QStringLiteral("/org/zunovo/Track/1"));
-        QCOMPARE(client->call(Player, "SetPosition", {QVariant::fromValue(stale), 4 * Second})
-                     .type(),
-                 QDBusMessage::ReplyMessage);
+        QCOMPARE(
+            client->call(Player, "SetPosition", {QVariant::fromValue(stale), 4 * Second}).type(),
+            QDBusMessage::ReplyMessage);
         QVERIFY(w->mci().CurrentPosition() < 2);
 
-        QCOMPARE(client->call(Player, "SetPosition", {QVariant::fromValue(current), 4 * Second})
-                     .type(),
-                 QDBusMessage::ReplyMessage);
+        QCOMPARE(
+            client->call(Player, "SetPosition", {QVariant::fromValue(current), 4 * Second}).type(),
+            QDBusMessage::ReplyMessage);
         QVERIFY(hears(int(audiotest::stepFrequency(4))));
         QTRY_COMPARE(client->seeks().size(), std::size_t(1));
         QCOMPARE(client->seeks().front(), 4 * Second);

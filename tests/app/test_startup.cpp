@@ -101,8 +101,7 @@ private slots:
         // A single argument arrives as it always did.
         QVERIFY(second.handOver({.files = {QStringLiteral("/music/one.mp3")}}));
         QTRY_COMPARE(received.count(), 2);
-        QCOMPARE(received.at(1).at(0).value<StartRequest>().files,
-                 QStringList{"/music/one.mp3"});
+        QCOMPARE(received.at(1).at(0).value<StartRequest>().files, QStringList{"/music/one.mp3"});
     }
 
     void settingsDecideSplashAndSecondInstance_data() {

@@ -27,7 +27,7 @@ class RemoteCommandsEndToEnd : public QObject {
     QTemporaryDir root;
     QString install;
     QString media;
-    QString runtime; // XDG_RUNTIME_DIR of the players: their socket
+    QString runtime;   // XDG_RUNTIME_DIR of the players: their socket
     QStringList tones; // 400, 600 and 800 Hz
     std::unique_ptr<audiotest::HeardAudio> heard;
     std::unique_ptr<MprisClient> client;
@@ -63,8 +63,7 @@ class RemoteCommandsEndToEnd : public QObject {
     bool quitPlayer() {
         client->send(Root, QStringLiteral("Quit"));
         const bool ended = player->waitForFinished(15000) &&
-                           player->exitStatus() == QProcess::NormalExit &&
-                           player->exitCode() == 0;
+                           player->exitStatus() == QProcess::NormalExit && player->exitCode() == 0;
         player.reset();
         return ended;
     }
@@ -123,15 +122,24 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("hertz"); // 0: silence
         // In order: each row starts where the one before left the player.
-        QTest::newRow("pause") << "--pause" << "Paused" << 0;
-        QTest::newRow("pause again keeps it paused") << "--pause" << "Paused" << 0;
-        QTest::newRow("play resumes") << "--play" << "Playing" << 400;
-        QTest::newRow("next") << "--next" << "Playing" << 600;
-        QTest::newRow("previous") << "--previous" << "Playing" << 400;
-        QTest::newRow("play-pause pauses") << "--play-pause" << "Paused" << 0;
-        QTest::newRow("play-pause resumes") << "--play-pause" << "Playing" << 400;
-        QTest::newRow("stop") << "--stop" << "Stopped" << 0;
-        QTest::newRow("play starts the selected entry") << "--play" << "Playing" << 400;
+        QTest::newRow("pause") << "--pause"
+                               << "Paused" << 0;
+        QTest::newRow("pause again keeps it paused") << "--pause"
+                                                     << "Paused" << 0;
+        QTest::newRow("play resumes") << "--play"
+                                      << "Playing" << 400;
+        QTest::newRow("next") << "--next"
+                              << "Playing" << 600;
+        QTest::newRow("previous") << "--previous"
+                                  << "Playing" << 400;
+        QTest::newRow("play-pause pauses") << "--play-pause"
+                                           << "Paused" << 0;
+        QTest::newRow("play-pause resumes") << "--play-pause"
+                                            << "Playing" << 400;
+        QTest::newRow("stop") << "--stop"
+                              << "Stopped" << 0;
+        QTest::newRow("play starts the selected entry") << "--play"
+                                                        << "Playing" << 400;
     }
     void theRunningPlayerTakesEachCommand() {
         QFETCH(QString, option);
@@ -153,8 +161,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("hertz");
-        QTest::newRow("./--play") << QStringList{"./--play"} << "--play" << 1000;
-        QTest::newRow("after --") << QStringList{"--", "--next"} << "--next" << 1200;
+        QTest::newRow("./--play.wav") << QStringList{"./--play.wav"} << "--play.wav" << 1000;
+        QTest::newRow("after --") << QStringList{"--", "--next.wav"} << "--next.wav" << 1200;
     }
     void aFileNamedLikeACommandIsAFile() {
         QFETCH(QStringList, arguments);
@@ -179,10 +187,12 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("error");
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "--play-pause" << "";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "Zunovo " << "";
-        QTest::newRow("unknown option")
-            << QStringList{"--rewind", "song.mp3"} << 1 << "" << "Unknown option 'rewind'";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--play-pause"
+                              << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "Zunovo "
+                                 << "";
+        QTest::newRow("unknown option") << QStringList{"--rewind", "song.mp3"} << 1 << ""
+                                        << "Unknown option 'rewind'";
         QTest::newRow("two commands") << QStringList{"--play", "--stop"} << 1 << ""
                                       << "one command at a time";
     }
@@ -227,10 +237,14 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("hertz");
-        QTest::newRow("play") << "--play" << "Playing" << 400;
-        QTest::newRow("next") << "--next" << "Playing" << 600;
-        QTest::newRow("stop") << "--stop" << "Stopped" << 0;
-        QTest::newRow("pause") << "--pause" << "Stopped" << 0;
+        QTest::newRow("play") << "--play"
+                              << "Playing" << 400;
+        QTest::newRow("next") << "--next"
+                              << "Playing" << 600;
+        QTest::newRow("stop") << "--stop"
+                              << "Stopped" << 0;
+        QTest::newRow("pause") << "--pause"
+                               << "Stopped" << 0;
     }
     void aStartCarriesOutItsCommand() {
         QFETCH(QString, option);

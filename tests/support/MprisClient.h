@@ -61,8 +61,9 @@ public:
                    : reply.arguments().at(0).value<QDBusVariant>().variant();
     }
     bool set(const QString& interface, const QString& name, const QVariant& value) const {
-        const QDBusMessage reply = call(Properties, QStringLiteral("Set"),
-                                        {interface, name, QVariant::fromValue(QDBusVariant(value))});
+        const QDBusMessage reply =
+            call(Properties, QStringLiteral("Set"),
+                 {interface, name, QVariant::fromValue(QDBusVariant(value))});
         return reply.type() == QDBusMessage::ReplyMessage;
     }
     QVariantMap metadata() const { return mapOf(get(Player, QStringLiteral("Metadata"))); }
