@@ -28,12 +28,16 @@ MprisPlayer::MprisPlayer(QObject& exported, PlaybackContext& pb, std::unique_ptr
     // A start with files may have begun to play before the player went on the bus.
     if (pb_.transport.state() != PlayState::Stopped)
         trackStarted(pb_.playlist.playlist.cursor().file);
+    paused_ = pb_.transport.state() == PlayState::Paused;
     sent_ = announced();
 
     Transport& transport = pb_.transport;
     connect(&transport, &Transport::trackStarted, this,
             [this](long, const QString& path) { trackStarted(path); });
-    connect(&transport, &Transport::stateChanged, this, &MprisPlayer::refresh);
+    connect(&transport, &Transport::stateChanged, this, [this](PlayState state) {
+        paused_ = state == PlayState::Paused;
+        refresh();
+    });
     connect(&transport, &Transport::trackEnded, this, &MprisPlayer::refresh);
     PlaylistModel& list = pb_.playlist.playlist.entries();
     connect(&list, &PlaylistModel::modelReset, this, &MprisPlayer::refresh);
@@ -153,6 +157,12 @@ void MprisPlayer::SetPosition(const QDBusObjectPath& TrackId, qlonglong Position
 }
 
 void MprisPlayer::trackStarted(const QString& path) {
+    // The transport also reports a paused file that Play resumes: the same track goes on.
+    const bool resumed = paused_ && path == playingPath_;
+    paused_ = false;
+    if (resumed)
+        return;
+    playingPath_ = path;
     trackId_ = trackId(++starts_);
     long seconds = 0;
     skipOnFailure([&] { seconds = need(pb_.companion.oMCI).duration(); });

@@ -88,6 +88,8 @@ private:
     std::function<void(const QVariantMap&)> announce_;
     quint64 starts_ = 0;
     QDBusObjectPath trackId_;
+    QString playingPath_;
+    bool paused_ = false;
     QVariantMap metadata_;
     QVariantMap sent_;
     bool refreshQueued_ = false;

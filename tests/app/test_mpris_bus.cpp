@@ -183,9 +183,13 @@ private slots:
     // SetPosition seeks the current track as the position slider does; a stale id does
     // nothing.
     void setPositionSeeksTheCurrentTrackOnly() {
-        // Play resumes (Next while paused would resume the paused file, as its button does).
+        // Play resumes (Next while paused would resume the paused file, as its button does):
+        // the same track goes on.
+        const QVariant paused = client->metadata().value("mpris:trackid");
         QCOMPARE(client->call(Player, "Play").type(), QDBusMessage::ReplyMessage);
         QVERIFY(hears(600));
+        QTRY_COMPARE(client->status(), QStringLiteral("Playing"));
+        QCOMPARE(client->metadata().value("mpris:trackid"), paused);
         QCOMPARE(client->call(Player, "Next").type(), QDBusMessage::ReplyMessage);
         QCOMPARE(w->app->playlist().cursor().track, 3L);
         QTRY_COMPARE(client->metadata().value("xesam:title").toString(), QStringLiteral("Track 3"));
