@@ -92,8 +92,9 @@ StartRequest InstanceGuard::decode(const QByteArray& bytes) {
     StartRequest request;
     for (const QByteArray& part : bytes.mid(LengthBytes).split(Separator)) {
         const QString text = argumentText(part.mid(1));
-        if (part.startsWith(FilePart) && !text.isEmpty()) {
-            request.files << text;
+        if (part.startsWith(FilePart)) {
+            if (!text.isEmpty()) // an empty argument names nothing
+                request.files << text;
         } else if (part.startsWith(CommandPart) && !request.command && remoteCommandNamed(text)) {
             request.command = remoteCommandNamed(text);
         } else {

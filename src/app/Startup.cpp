@@ -97,6 +97,7 @@ bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& gua
     if (!guard.listen() && !o.OptInst) {
         // Opening a file while the player runs must reach the running player, which runs in
         // another folder: a relative path is made whole here.
+        request.files.removeAll(QString()); // an empty argument names nothing
         for (QString& file : request.files)
             skipOnFailure([&] { file = need(st.playback.companion.oIni).GetLongPath(file); });
         if (!request.isEmpty())

@@ -132,6 +132,13 @@ private slots:
         QVERIFY(InstanceGuard::decode(bytes + 'x').isEmpty());
     }
 
+    // An empty argument names nothing; the rest of the message still counts.
+    void anEmptyFileNameIsDroppedNotTheMessage() {
+        const StartRequest request{.files = {"", "/music/a.mp3"}, .command = RemoteCommand::Play};
+        QCOMPARE(InstanceGuard::decode(InstanceGuard::encode(request)),
+                 (StartRequest{.files = {"/music/a.mp3"}, .command = RemoteCommand::Play}));
+    }
+
     void stalledSendersAreDroppedAndCannotCrowdOut() {
         QSignalSpy received(guard_.get(), &InstanceGuard::requestReceived);
         // Senders that connect, write half a message and never finish.
