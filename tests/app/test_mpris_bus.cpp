@@ -312,9 +312,10 @@ private slots:
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    MprisBusTest bus;
     NoBusTest noBus;
-    return QTest::qExec(&bus, argc, argv) | QTest::qExec(&noBus, argc, argv);
+    MprisBusTest bus;
+    // The test without a bus first: a skipped initTestCase would skip what runs after it.
+    return QTest::qExec(&noBus, argc, argv) | QTest::qExec(&bus, argc, argv);
 }
 
 #include "test_mpris_bus.moc"
