@@ -70,6 +70,8 @@ class RemoteCommandsEndToEnd : public QObject {
     bool hears(int hertz) const {
         for (int window = 0; window < 20; ++window) {
             const audiotest::Listening now = heard->listenNow(0.0, 0.1);
+            if (QTest::currentTestFailed())
+                return false; // nothing more was written: the player has gone quiet
             if (now.left > 0.05 && std::abs(now.frequency - hertz) < 30)
                 return true;
         }
@@ -79,6 +81,8 @@ class RemoteCommandsEndToEnd : public QObject {
         for (int window = 0; window < 20; ++window) {
             if (heard->listenNow(0.0, 0.1).left < 0.001)
                 return true;
+            if (QTest::currentTestFailed())
+                return false;
         }
         return false;
     }
