@@ -1,6 +1,6 @@
 // The single-instance hand-over: the input is the message a second start sends to the running
-// player; its arguments are decoded and made the long paths and extensions the receiving
-// command line handles.
+// player; its files and command are decoded, and the files made the long paths and extensions
+// the receiving command line handles.
 #include "support/Check.h"
 #include "support/ScratchFolder.h"
 
@@ -15,10 +15,10 @@ using fuzzing::check;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static IniFile ini(QDir(fuzzing::scratchFolder()).filePath(QStringLiteral("settings.ini")));
     static PlaylistOps list;
-    const QStringList arguments = InstanceGuard::decode(fuzzing::inputBytes(data, size));
-    check(InstanceGuard::decode(InstanceGuard::encode(arguments)) == arguments,
-          "decoded arguments do not survive a second hand-over");
-    for (const QString& argument : arguments) {
+    const StartRequest request = InstanceGuard::decode(fuzzing::inputBytes(data, size));
+    check(InstanceGuard::decode(InstanceGuard::encode(request)) == request,
+          "a decoded request does not survive a second hand-over");
+    for (const QString& argument : request.files) {
         check(!argument.isEmpty(), "an empty argument was handed over");
         QString text = argument;
         const QString path = ini.GetLongPath(text);

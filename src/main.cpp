@@ -1,5 +1,8 @@
+#include "app/CommandLine.h"
 #include "app/ExitProgram.h"
 #include "app/InstanceGuard.h"
+#include "app/MediaPlayerService.h"
+#include "app/MprisPlayer.h"
 #include "app/PlayerApp.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
@@ -9,11 +12,24 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    // Before anything that has an effect: --help, --version and a mistyped option only print.
+    auto parsed = parseCommandLine(commandLineArguments(argc, argv));
+    if (const auto* end = std::get_if<EarlyExit>(&parsed)) {
+        std::fputs(end->text.toLocal8Bit().constData(), end->code == 0 ? stdout : stderr);
+        return end->code;
+    }
+    StartRequest request = std::get<StartRequest>(std::move(parsed));
+
     // The skinned windows place themselves, which only X11 allows.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication application(argc, argv);
+    // The command line has been read: Qt is given none of it, so that a file named like one
+    // of Qt's options stays a file.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(QIcon(QStringLiteral(":/zunovo.png")));
     registerSubstituteFonts();
@@ -25,16 +41,22 @@ int main(int argc, char* argv[]) {
         return 1;
 
     InstanceGuard guard;
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (!LoadSplash(app.settingsContext(), app.splash, guard, arguments))
+    if (!LoadSplash(app.settingsContext(), app.splash, guard, request))
         return 0;
-    QObject::connect(&guard, &InstanceGuard::argumentsReceived, &app, [&app](QStringList received) {
-        HandleCommandLine(app.playbackContext(), received);
-    });
+    QObject::connect(
+        &guard, &InstanceGuard::requestReceived, &app,
+        [&app](const StartRequest& received) { HandleHandOver(app.playbackContext(), received); });
+    // The desktop's media controls reach the one player that takes hand-overs.
+    MediaPlayerService mediaControls(app.settingsContext());
+    if (guard.listening())
+        mediaControls.publish();
     TerminationSignal termination;
     QObject::connect(&termination, &TerminationSignal::requested, &app,
                      [&app] { ExitProgram(app.settingsContext()); });
     QObject::connect(&app.splashWindow(), &SplashWindow::ticked, &app,
                      [&app] { SplashTick(app.settingsContext(), app.splash); });
+    // The hand-over tick restores the stored volume.
+    QObject::connect(&app.splashWindow(), &SplashWindow::ticked, &mediaControls,
+                     [&mediaControls] { mediaControls.player().refresh(); });
     return application.exec();
 }

@@ -21,10 +21,13 @@ constexpr int MaxConnections = 8;
 // A command line of a few thousand paths; anything longer is not one.
 constexpr qint64 MaxArgumentBytes = 4 * 1024 * 1024;
 // A message is the length of its text (four bytes, big-endian), then the text: so a message
-// cut short shows as such. Arguments travel as UTF-8, separated by NUL, which no path or
-// argument can hold.
+// cut short shows as such. Its parts travel as UTF-8, separated by NUL, which no path or
+// argument can hold. Each part begins with its kind, so that a file named like a command
+// stays a file.
 constexpr qint64 LengthBytes = 4;
 constexpr char Separator = '\0';
+constexpr char FilePart = 'F';
+constexpr char CommandPart = 'C';
 
 const char* const FinishedProperty = "zunovoFinished";
 
@@ -68,34 +71,41 @@ bool InstanceGuard::otherInstanceRunning() const {
     return running;
 }
 
-QByteArray InstanceGuard::encode(const QStringList& arguments) {
-    QByteArray text;
-    for (const QString& argument : arguments) {
-        if (!text.isEmpty())
-            text += Separator;
-        text += argument.toUtf8();
-    }
+QByteArray InstanceGuard::encode(const StartRequest& request) {
+    QByteArrayList parts;
+    if (request.command)
+        parts << CommandPart + remoteCommandName(*request.command).toUtf8();
+    for (const QString& file : request.files)
+        parts << FilePart + file.toUtf8();
+    const QByteArray text = parts.join(Separator);
     QByteArray bytes(LengthBytes, '\0');
     qToBigEndian(quint32(text.size()), bytes.data());
     return bytes + text;
 }
 
-QStringList InstanceGuard::decode(const QByteArray& bytes) {
-    if (bytes.size() < LengthBytes)
+StartRequest InstanceGuard::decode(const QByteArray& bytes) {
+    if (bytes.size() <= LengthBytes)
         return {};
     const qint64 length = qFromBigEndian<quint32>(bytes.constData());
     if (length > MaxArgumentBytes || length != bytes.size() - LengthBytes)
         return {};
-    QStringList arguments;
+    StartRequest request;
     for (const QByteArray& part : bytes.mid(LengthBytes).split(Separator)) {
-        if (!part.isEmpty())
-            arguments << argumentText(part);
+        const QString text = argumentText(part.mid(1));
+        if (part.startsWith(FilePart)) {
+            if (!text.isEmpty()) // an empty argument names nothing
+                request.files << text;
+        } else if (part.startsWith(CommandPart) && !request.command && remoteCommandNamed(text)) {
+            request.command = remoteCommandNamed(text);
+        } else {
+            return {}; // not a message of this program
+        }
     }
-    return arguments;
+    return request;
 }
 
-bool InstanceGuard::handOver(const QStringList& arguments) const {
-    const QByteArray bytes = encode(arguments);
+bool InstanceGuard::handOver(const StartRequest& request) const {
+    const QByteArray bytes = encode(request);
     if (bytes.size() > LengthBytes + MaxArgumentBytes)
         return false;
     QLocalSocket socket;
@@ -175,9 +185,9 @@ void InstanceGuard::finish(QLocalSocket* socket, bool deliver) {
     socket->deleteLater();
     if (!deliver)
         return;
-    const QStringList arguments = decode(bytes);
-    if (arguments.isEmpty())
+    const StartRequest request = decode(bytes);
+    if (request.isEmpty())
         qCDebug(lcFailure) << "An incomplete or malformed hand-over was ignored";
     else
-        emit argumentsReceived(arguments);
+        emit requestReceived(request);
 }

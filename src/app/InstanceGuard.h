@@ -2,6 +2,8 @@
 // instance listens for such hand-overs.
 #pragma once
 
+#include "app/StartRequest.h"
+
 #include <QLocalServer>
 #include <QObject>
 #include <QStringList>
@@ -20,19 +22,21 @@ public:
 
     // True when another instance of this user answers.
     bool otherInstanceRunning() const;
-    // Gives the running instance the command line's arguments; returns whether they were
-    // delivered.
-    bool handOver(const QStringList& arguments) const;
+    // Gives the running instance the command line's files and command; returns whether they
+    // were delivered.
+    bool handOver(const StartRequest& request) const;
     // Starts answering later instances. Returns false when another instance already does.
     bool listen();
+    // Whether this instance answers at the socket (it owns the player's one-per-user names).
+    bool listening() const { return server_ != nullptr; }
 
-    // The hand-over message and back: a complete message, or an empty list for anything
-    // else (garbage, a message cut short, one too long).
-    static QByteArray encode(const QStringList& arguments);
-    static QStringList decode(const QByteArray& bytes);
+    // The hand-over message and back: a complete message, or an empty request for anything
+    // else (garbage, a message cut short, one too long, a part of no known kind).
+    static QByteArray encode(const StartRequest& request);
+    static StartRequest decode(const QByteArray& bytes);
 
 signals:
-    void argumentsReceived(const QStringList& arguments);
+    void requestReceived(const StartRequest& request);
 
 private:
     void accept(QLocalSocket* socket);

@@ -2,6 +2,7 @@
 
 #include "app/CompanionFactory.h"
 #include "app/InstanceGuard.h"
+#include "app/RemoteCommand.h"
 #include "app/Splash.h"
 #include "companion/ClassRegistry.h"
 #include "companion/FailurePolicy.h"
@@ -70,20 +71,20 @@ bool BindCompanion(SettingsContext& st) {
     return false;
 }
 
-bool LoadSplash(SettingsContext& st, Splash& splash, InstanceGuard& guard, QStringList& arguments) {
-    if (!ReadStartupSettings(st, splash, guard, arguments))
+bool LoadSplash(SettingsContext& st, Splash& splash, InstanceGuard& guard, StartRequest& request) {
+    if (!ReadStartupSettings(st, splash, guard, request))
         return false;
     stopOnFailure([&] {
         SplashWindow& window = splash.window();
         st.playback.companion.oGraph->LoadElliptic(&window);
         st.playback.companion.oGraph->Ontop(&window, true);
-        HandleCommandLine(st.playback, arguments);
+        StartWith(st.playback, request);
     });
     return true;
 }
 
 bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& guard,
-                         const QStringList& arguments) {
+                         StartRequest& request) {
     clsIni& ini = *st.playback.companion.oIni;
     Options& o = st.playback.options;
     skipOnFailure([&] {
@@ -94,9 +95,13 @@ bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& gua
             o.OptInst = *inst;
     });
     if (!guard.listen() && !o.OptInst) {
-        // Opening a file while the player runs must reach the running player.
-        if (!arguments.isEmpty())
-            guard.handOver(arguments);
+        // Opening a file while the player runs must reach the running player, which runs in
+        // another folder: a relative path is made whole here.
+        request.files.removeAll(QString()); // an empty argument names nothing
+        for (QString& file : request.files)
+            skipOnFailure([&] { file = need(st.playback.companion.oIni).GetLongPath(file); });
+        if (!request.isEmpty())
+            guard.handOver(request);
         return false;
     }
     skipOnFailure([&] {
@@ -120,11 +125,18 @@ bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& gua
 }
 
 void HandleCommandLine(PlaybackContext& pb, QStringList& arguments) {
+    if (LoadCommandLine(pb, arguments))
+        pb.transport.PlaySelected(true);
+}
+
+bool LoadCommandLine(PlaybackContext& pb, QStringList& arguments) {
     arguments.removeAll(QString()); // an empty argument names nothing
     if (arguments.isEmpty()) {
         ReadM3U(pb.playlist, automaticPlaylistPath(pb.playlist));
-        SortAndPlay(pb.playlist, pb.options.OptSort);
-        return;
+        return stopOnFailure([&] {
+            if (pb.options.OptSort)
+                SortAscending(pb.playlist);
+        });
     }
     // The entry to play: the first added after the last playlist; 0 for the playlist's own.
     int firstAdded = 0;
@@ -148,7 +160,25 @@ void HandleCommandLine(PlaybackContext& pb, QStringList& arguments) {
     }
     if (firstAdded > 0)
         SelectTrack(pb.playlist, firstAdded);
-    pb.transport.PlaySelected(true);
+    return true;
+}
+
+void StartWith(PlaybackContext& pb, StartRequest& request) {
+    const std::optional<RemoteCommand> command = request.command;
+    if (command == RemoteCommand::Stop || command == RemoteCommand::Pause) {
+        LoadCommandLine(pb, request.files);
+        return;
+    }
+    HandleCommandLine(pb, request.files);
+    if (command == RemoteCommand::Next || command == RemoteCommand::Previous)
+        CarryOut(pb.transport, *command);
+}
+
+void HandleHandOver(PlaybackContext& pb, StartRequest request) {
+    if (!request.files.isEmpty())
+        HandleCommandLine(pb, request.files);
+    if (request.command)
+        CarryOut(pb.transport, *request.command);
 }
 
 void SplashTick(SettingsContext& st, Splash& splash) {

@@ -71,10 +71,10 @@ private slots:
         QCOMPARE(socketStat.st_uid, getuid());
         QCOMPARE(socketStat.st_mode & 0077, 0u); // nobody else may connect
         // A second start of the same user still finds it and hands over.
-        QSignalSpy received(guard_.get(), &InstanceGuard::argumentsReceived);
+        QSignalSpy received(guard_.get(), &InstanceGuard::requestReceived);
         InstanceGuard second(InstanceGuard::defaultServerName());
         QVERIFY(!second.listen());
-        QVERIFY(second.handOver({QStringLiteral("/music/a.mp3")}));
+        QVERIFY(second.handOver({.files = {QStringLiteral("/music/a.mp3")}}));
         QTRY_COMPARE(received.count(), 1);
     }
 
@@ -86,45 +86,61 @@ private slots:
             qToBigEndian(n, bytes.data());
             return bytes;
         };
+        const QByteArray file = 'F' + text;
         QTest::newRow("nothing") << QByteArray();
         QTest::newRow("shorter than a length") << QByteArray("\0\0", 2);
-        QTest::newRow("a bare path, no length") << text;
-        QTest::newRow("cut short") << length(text.size() + 10) + text;
-        QTest::newRow("longer than it says") << length(3) + text;
-        QTest::newRow("claims four gigabytes") << length(0xffffffffu) + text;
+        QTest::newRow("a bare path, no length") << file;
+        QTest::newRow("cut short") << length(file.size() + 10) + file;
+        QTest::newRow("longer than it says") << length(3) + file;
+        QTest::newRow("claims four gigabytes") << length(0xffffffffu) + file;
         QTest::newRow("only separators") << length(3) + QByteArray("\0\0\0", 3);
+        QTest::newRow("a part of no kind") << length(text.size()) + text;
+        QTest::newRow("an unknown command") << length(7) + QByteArray("Crewind");
+        QTest::newRow("two commands") << length(11) + QByteArray("Cplay\0Cstop", 11);
         QTest::newRow("oversized") << length(5 * 1024 * 1024) + QByteArray(5 * 1024 * 1024, 'x');
     }
     void badMessagesAreIgnored() {
         QFETCH(QByteArray, bytes);
-        QSignalSpy received(guard_.get(), &InstanceGuard::argumentsReceived);
+        QSignalSpy received(guard_.get(), &InstanceGuard::requestReceived);
         send(name_, bytes);
         // The guard keeps answering; the next good message is the only one that arrives.
-        QVERIFY(InstanceGuard(name_).handOver({QStringLiteral("/music/good.mp3")}));
+        QVERIFY(InstanceGuard(name_).handOver({.files = {QStringLiteral("/music/good.mp3")}}));
         QTRY_COMPARE(received.count(), 1);
-        QCOMPARE(received.at(0).at(0).toStringList(), QStringList{"/music/good.mp3"});
+        QCOMPARE(received.at(0).at(0).value<StartRequest>().files, QStringList{"/music/good.mp3"});
         QTest::qWait(50);
         QCOMPARE(received.count(), 1);
     }
 
     void decodingTakesOnlyWholeMessages_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("one") << QStringList{"/music/one.mp3"};
+        QTest::addColumn<StartRequest>("request");
+        QTest::newRow("one") << StartRequest{.files = {"/music/one.mp3"}};
         QTest::newRow("several, unicode, a line break")
-            << QStringList{"/music/ä b.mp3", "list.m3u", "with\nbreak.wav"};
+            << StartRequest{.files = {"/music/ä b.mp3", "list.m3u", "with\nbreak.wav"}};
+        QTest::newRow("a command") << StartRequest{.command = RemoteCommand::PlayPause};
+        QTest::newRow("files named like commands stay files")
+            << StartRequest{.files = {"--play", "Cplay", "/music/--next"}};
+        QTest::newRow("a command and files")
+            << StartRequest{.files = {"/music/play"}, .command = RemoteCommand::Stop};
     }
     void decodingTakesOnlyWholeMessages() {
-        QFETCH(QStringList, arguments);
-        const QByteArray bytes = InstanceGuard::encode(arguments);
-        QCOMPARE(InstanceGuard::decode(bytes), arguments);
+        QFETCH(StartRequest, request);
+        const QByteArray bytes = InstanceGuard::encode(request);
+        QCOMPARE(InstanceGuard::decode(bytes), request);
         for (qsizetype cut = 0; cut < bytes.size(); ++cut)
             QVERIFY2(InstanceGuard::decode(bytes.left(cut)).isEmpty(),
                      qPrintable(QStringLiteral("cut after %1 bytes").arg(cut)));
         QVERIFY(InstanceGuard::decode(bytes + 'x').isEmpty());
     }
 
+    // An empty argument names nothing; the rest of the message still counts.
+    void anEmptyFileNameIsDroppedNotTheMessage() {
+        const StartRequest request{.files = {"", "/music/a.mp3"}, .command = RemoteCommand::Play};
+        QCOMPARE(InstanceGuard::decode(InstanceGuard::encode(request)),
+                 (StartRequest{.files = {"/music/a.mp3"}, .command = RemoteCommand::Play}));
+    }
+
     void stalledSendersAreDroppedAndCannotCrowdOut() {
-        QSignalSpy received(guard_.get(), &InstanceGuard::argumentsReceived);
+        QSignalSpy received(guard_.get(), &InstanceGuard::requestReceived);
         // Senders that connect, write half a message and never finish.
         std::vector<std::unique_ptr<QLocalSocket>> stalled;
         for (int i = 0; i < 20; ++i) {
@@ -142,7 +158,7 @@ private slots:
                         [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; }),
             10000);
         QCOMPARE(received.count(), 0);
-        QVERIFY(InstanceGuard(name_).handOver({QStringLiteral("/music/after.mp3")}));
+        QVERIFY(InstanceGuard(name_).handOver({.files = {QStringLiteral("/music/after.mp3")}}));
         QTRY_COMPARE(received.count(), 1);
     }
 };

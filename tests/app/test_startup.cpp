@@ -86,7 +86,7 @@ private slots:
             QStringLiteral("zunovo-test-%1").arg(QCoreApplication::applicationPid());
         InstanceGuard first(name);
         QVERIFY(first.listen());
-        QSignalSpy received(&first, &InstanceGuard::argumentsReceived);
+        QSignalSpy received(&first, &InstanceGuard::requestReceived);
         InstanceGuard second(name);
         QVERIFY(second.otherInstanceRunning());
         QVERIFY(!second.listen());
@@ -95,13 +95,13 @@ private slots:
                                     QStringLiteral("/music/list.m3u"),
                                     QStringLiteral("/music/with\nbreak.wav"),
                                     QStringLiteral("\uFEFF starts like a byte order mark.mp3")};
-        QVERIFY(second.handOver(arguments));
+        QVERIFY(second.handOver({.files = arguments}));
         QTRY_COMPARE(received.count(), 1);
-        QCOMPARE(received.at(0).at(0).toStringList(), arguments);
+        QCOMPARE(received.at(0).at(0).value<StartRequest>(), StartRequest{.files = arguments});
         // A single argument arrives as it always did.
-        QVERIFY(second.handOver({QStringLiteral("/music/one.mp3")}));
+        QVERIFY(second.handOver({.files = {QStringLiteral("/music/one.mp3")}}));
         QTRY_COMPARE(received.count(), 2);
-        QCOMPARE(received.at(1).at(0).toStringList(), QStringList{"/music/one.mp3"});
+        QCOMPARE(received.at(1).at(0).value<StartRequest>().files, QStringList{"/music/one.mp3"});
     }
 
     void settingsDecideSplashAndSecondInstance_data() {
@@ -131,8 +131,8 @@ private slots:
         if (otherRunning)
             QVERIFY(other.listen());
         InstanceGuard guard(name);
-        QStringList arguments;
-        QCOMPARE(LoadSplash(app->settingsContext(), app->splash, guard, arguments), goesOn);
+        StartRequest request;
+        QCOMPARE(LoadSplash(app->settingsContext(), app->splash, guard, request), goesOn);
         if (!goesOn)
             return;
         QCOMPARE(app->splashWindow().isVisible(), splashShown);
@@ -149,8 +149,8 @@ private slots:
         QVERIFY(app);
         InstanceGuard guard(
             QStringLiteral("zunovo-tick-%1").arg(QCoreApplication::applicationPid()));
-        QStringList arguments;
-        QVERIFY(LoadSplash(app->settingsContext(), app->splash, guard, arguments));
+        StartRequest request;
+        QVERIFY(LoadSplash(app->settingsContext(), app->splash, guard, request));
         // A click hides the splash; the hand-over still comes on the third tick.
         QTest::mouseClick(app->splashWindow().splashLabel(), Qt::LeftButton);
         QVERIFY(!app->splashWindow().isVisible());
