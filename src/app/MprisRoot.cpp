@@ -1,15 +1,21 @@
 #include "app/MprisRoot.h"
 
+#include "companion/FileTypes.h"
+
 #include <QTimer>
 
 MprisRoot::MprisRoot(QObject& exported, std::function<void()> raise, std::function<void()> quit)
     : QDBusAbstractAdaptor(&exported), raise_(std::move(raise)), quit_(std::move(quit)) {}
 
 QStringList MprisRoot::supportedMimeTypes() const {
-    // The media types the player is associated with.
-    return {QStringLiteral("audio/mpeg"), QStringLiteral("audio/x-wav"),
-            QStringLiteral("audio/wav"),  QStringLiteral("audio/x-ms-wma"),
-            QStringLiteral("audio/midi"), QStringLiteral("audio/x-midi")};
+    // The media types the player plays; its playlists are no media an MPRIS client opens.
+    QStringList types;
+    for (const FileType& type : fileTypes()) {
+        if (type.kind == FileType::Kind::Audio)
+            types << type.mimeTypes;
+    }
+    types.removeDuplicates();
+    return types;
 }
 
 void MprisRoot::Raise() {
