@@ -177,6 +177,12 @@ private slots:
         clock.start();
         Usage before;
         qint64 peakKiB = 0;
+        // Every file once first, so that what each kind sets up for good is there before the
+        // measure is taken.
+        for (long entry = 1; entry <= w->list().count(); ++entry) {
+            SelectTrack(w->app->playlistContext(), entry);
+            w->transport().PlaySelected(true);
+        }
         for (int i = 0; i < total; ++i) {
             if (i == warmUp)
                 before = settled();

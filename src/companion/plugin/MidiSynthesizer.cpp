@@ -20,8 +20,8 @@ void quietFluidSynth() {
     });
 }
 
-// Two: one playing while the next file opens.
-constexpr std::size_t keptIdle = 2;
+// One is enough to go from file to file: the next takes it while the last gives its own back.
+constexpr std::size_t keptIdle = 1;
 
 struct Pool {
     std::mutex mutex;
