@@ -63,26 +63,8 @@ class MprisBusTest : public QObject {
             QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*%1*t):s=44100:c=stereo:d=30").arg(hertz),
             output);
     }
-    // Whether the output sounds at `hertz` within the next second and a half.
-    bool hears(int hertz) const {
-        for (int window = 0; window < 15; ++window) {
-            const audiotest::Listening now = heard->listenNow(0.0, 0.1);
-            if (QTest::currentTestFailed())
-                return false; // nothing more was written: the player has gone quiet
-            if (now.left > 0.05 && std::abs(now.frequency - hertz) < 30)
-                return true;
-        }
-        return false;
-    }
-    bool hearsSilence() const {
-        for (int window = 0; window < 15; ++window) {
-            if (heard->listenNow(0.0, 0.1).left < 0.001)
-                return true;
-            if (QTest::currentTestFailed())
-                return false;
-        }
-        return false;
-    }
+    bool hears(int hertz) const { return heard->hears(hertz, 15); }
+    bool hearsSilence() const { return heard->hearsSilence(15); }
 
 private slots:
     void initTestCase() {

@@ -195,6 +195,30 @@ public:
         return listen(frames(), skip, seconds);
     }
 
+    // Whether the output sounds at `hertz` within the next `windows` tenths of a second: a
+    // decoder may take a moment to start on a busy machine.
+    bool hears(int hertz, int windows = 15) const {
+        for (int window = 0; window < windows; ++window) {
+            const Listening now = listenNow(0.0, 0.1);
+            if (QTest::currentTestFailed())
+                return false; // nothing more was written: the player has gone quiet
+            if (now.left > 0.05 && std::abs(now.frequency - hertz) < 30)
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the output falls silent within the next `windows` tenths of a second.
+    bool hearsSilence(int windows = 15) const {
+        for (int window = 0; window < windows; ++window) {
+            if (listenNow(0.0, 0.1).left < 0.001)
+                return true;
+            if (QTest::currentTestFailed())
+                return false;
+        }
+        return false;
+    }
+
 private:
     static Listening analyse(const std::vector<float>& samples) {
         Listening heard;

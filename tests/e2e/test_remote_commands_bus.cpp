@@ -67,25 +67,8 @@ class RemoteCommandsEndToEnd : public QObject {
         player.reset();
         return ended;
     }
-    bool hears(int hertz) const {
-        for (int window = 0; window < 20; ++window) {
-            const audiotest::Listening now = heard->listenNow(0.0, 0.1);
-            if (QTest::currentTestFailed())
-                return false; // nothing more was written: the player has gone quiet
-            if (now.left > 0.05 && std::abs(now.frequency - hertz) < 30)
-                return true;
-        }
-        return false;
-    }
-    bool hearsSilence() const {
-        for (int window = 0; window < 20; ++window) {
-            if (heard->listenNow(0.0, 0.1).left < 0.001)
-                return true;
-            if (QTest::currentTestFailed())
-                return false;
-        }
-        return false;
-    }
+    bool hears(int hertz) const { return heard->hears(hertz, 20); }
+    bool hearsSilence() const { return heard->hearsSilence(20); }
     void writeAutomaticPlaylist() const {
         const QString folder = root.filePath(QStringLiteral("data/zunovo"));
         QVERIFY(QDir().mkpath(folder));

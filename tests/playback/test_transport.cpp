@@ -54,16 +54,7 @@ class TransportTest : public QObject {
             QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*%1*t):s=44100:c=stereo:d=2").arg(hertz),
             {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
     }
-    // Whether the output sounds at `hertz` within the next second and a half: the decoder may
-    // take a moment to start on a busy machine.
-    bool hears(int hertz) const {
-        for (int window = 0; window < 15; ++window) {
-            const audiotest::Listening now = heard->listenNow(0.0, 0.1);
-            if (now.left > 0.05 && std::abs(now.frequency - hertz) < 30)
-                return true;
-        }
-        return false;
-    }
+    bool hears(int hertz) const { return heard->hears(hertz, 15); }
 
     // Which channel lamp shows its lit sprite: 1 mono, 2 stereo, 0 neither.
     int litLamp() const {
