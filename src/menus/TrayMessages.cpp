@@ -10,12 +10,14 @@
 #include "skin/Twips.h"
 #include "skinbrowser/SkinBrowserDialog.h"
 #include "tags/TagEditorDialog.h"
+#include "windows/LockingDialog.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
 
 #include <QCursor>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -42,25 +44,56 @@ void HandleTrayMessage(long code, CommandMenus& menus, MenuContext& mc, QPoint p
     PlaybackContext& pb = mc.settings.playback;
     const bool playerOn = pb.window.isEnabled();
     const bool playlistOn = pb.playlistWindow.isEnabled();
+    const bool held = !playerOn && !playlistOn;
     if (code == TrayMessage::LeftButtonUp) {
-        if (playerOn || playlistOn)
+        if (held)
+            RecallMinimisedDialogs();
+        else
             ShowWindows(pb.window, pb.playlistWindow, pb.options.OptShow, true);
     } else if (code == TrayMessage::RightButtonUp) {
-        if (playerOn && playlistOn)
+        if (playerOn && playlistOn) {
             menus.mainTray().popup(pointer);
-        else if (QMenu* tray = visibleDialogsTrayMenu(mc))
+            return;
+        }
+        RecallMinimisedDialogs();
+        if (QMenu* tray = visibleDialogsTrayMenu(mc))
             tray->popup(pointer);
     }
 }
 
+namespace {
+
+// Every mouse move that reaches the player window, asked for a message. A filter sees them
+// while a dialog holds the window too, when the window itself drops them: the icon's clicks
+// must get through then, to reach the dialogs' own tray menus.
+class TrayMessageFilter : public QObject {
+public:
+    TrayMessageFilter(CommandMenus& menus, MenuContext& mc)
+        : QObject(&mc.settings.playback.window), menus_(menus), mc_(mc) {
+        mc.settings.playback.window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        PlaybackContext& pb = mc_.settings.playback;
+        if (watched != &pb.window || event->type() != QEvent::MouseMove)
+            return false;
+        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+        stopOnFailure([&] {
+            float x = float(position.x() * TwipsPerPixel);
+            const long code = need(pb.companion.oTray).TrayEvent(x);
+            HandleTrayMessage(code, menus_, mc_, QCursor::pos());
+        });
+        return false;
+    }
+
+private:
+    CommandMenus& menus_;
+    MenuContext& mc_;
+};
+
+} // namespace
+
 void ConnectTrayMessages(CommandMenus& menus, MenuContext& mc) {
-    PlaybackContext& pb = mc.settings.playback;
-    QObject::connect(&pb.window, &SkinWindow::mouseMoved, &menus.holder(),
-                     [&menus, &mc, &pb](Qt::MouseButtons, QPoint position, QPoint) {
-                         stopOnFailure([&] {
-                             float x = float(position.x() * TwipsPerPixel);
-                             const long code = need(pb.companion.oTray).TrayEvent(x);
-                             HandleTrayMessage(code, menus, mc, QCursor::pos());
-                         });
-                     });
+    new TrayMessageFilter(menus, mc);
 }

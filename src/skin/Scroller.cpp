@@ -90,7 +90,8 @@ void SkinScroller::paintEvent(QPaintEvent*) {
 // The thumb keeps the pointer while the left button is held (the toolkit's implicit grab), so
 // a drag goes on outside the thumb and outside the control.
 bool SkinScroller::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != s_)
+    // A disabled scroller (its window held by a dialog) takes no input: Qt drops it then.
+    if (watched != s_ || !isEnabled())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

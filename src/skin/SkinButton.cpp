@@ -9,7 +9,8 @@ SkinButton::SkinButton(QWidget& area, Sprite normal, Sprite pressed)
 }
 
 bool SkinButton::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &area_)
+    // A disabled button (its window held by a dialog) takes no input: Qt drops it then.
+    if (watched != &area_ || !area_.isEnabled())
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -52,7 +52,8 @@ float SkinSlider::dragTo(float x) {
 }
 
 bool SkinSlider::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &thumb_)
+    // A disabled thumb (its window held by a dialog) takes no input: Qt drops it then.
+    if (watched != &thumb_ || !thumb_.isEnabled())
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -72,10 +72,6 @@ void SkinBrowserDialog::buildControls() {
 
     connect(skinList_, &QListWidget::currentRowChanged, this,
             [this](int row) { st_.playback.skin.SelectSkin(row); });
-    connect(skinList_, &QListWidget::itemClicked, this, [this] {
-        if (armed_)
-            applyAndSave();
-    });
     connect(&st_.playback.skin, &SkinEngine::deferredApplyFinished, this,
             &SkinBrowserDialog::archiveApplied);
     connect(refreshButton_, &QPushButton::clicked, this, [this] {
@@ -108,7 +104,7 @@ void SkinBrowserDialog::showCatalogue() {
     infoText_->setPlainText(catalogue.infoText());
 }
 
-// A failed skin load ends the step: nothing is saved and the click stays armed.
+// A failed skin load ends the step: nothing is saved.
 void SkinBrowserDialog::applyAndSave() {
     awaitingArchive_ = false;
     stopOnFailure([&] {
@@ -121,7 +117,6 @@ void SkinBrowserDialog::applyAndSave() {
         if (!applied)
             throw StepFailed();
         SaveSettings(st_, true);
-        armed_ = false;
     });
 }
 
@@ -133,7 +128,6 @@ void SkinBrowserDialog::archiveApplied(bool applied) {
         if (!applied)
             throw StepFailed();
         SaveSettings(st_, true);
-        armed_ = false;
     });
 }
 
@@ -155,17 +149,58 @@ void SkinBrowserDialog::hideToTray() {
     hide();
 }
 
-bool SkinBrowserDialog::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (watched == skinList_->viewport() && type == QEvent::MouseButtonPress)
-        armed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    else if (watched == skinList_ && type == QEvent::KeyRelease)
-        applyAndSave();
-    else if (watched == moreSkinsLink_ && type == QEvent::MouseButtonRelease)
+// The list's own mouse handling would move the selection on any press or drag; here an entry
+// is selected only together with its skin being applied: on a left click released over the
+// entry it was pressed on. Other presses, drags and right clicks change nothing.
+bool SkinBrowserDialog::listMouse(const QMouseEvent& mouse) {
+    const int row = skinList_->indexAt(mouse.position().toPoint()).row();
+    switch (mouse.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        pressedRow_ =
+            mouse.button() == Qt::LeftButton && mouse.buttons() == Qt::LeftButton ? row : NoRow;
+        return true;
+    case QEvent::MouseMove:
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (mouse.button() == Qt::LeftButton && row != NoRow &&
+            std::exchange(pressedRow_, NoRow) == row)
+            pick(row);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SkinBrowserDialog::pick(int row) {
+    skinList_->setCurrentRow(row);
+    applyAndSave();
+}
+
+// "Get more skins..." opens on a left click released over it.
+bool SkinBrowserDialog::linkMouse(const QMouseEvent& mouse) {
+    if (mouse.type() == QEvent::MouseButtonPress)
+        linkPressed_ = mouse.button() == Qt::LeftButton;
+    else if (mouse.type() == QEvent::MouseButtonRelease && mouse.button() == Qt::LeftButton &&
+             std::exchange(linkPressed_, false) &&
+             moreSkinsLink_->rect().contains(mouse.position().toPoint()))
         skipOnFailure([] {
             if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(moreSkinsAddress))))
                 throw StepFailed();
         });
+    return false;
+}
+
+bool SkinBrowserDialog::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    if (watched == skinList_->viewport() && mouse)
+        return listMouse(*static_cast<QMouseEvent*>(event));
+    if (watched == moreSkinsLink_ && mouse)
+        return linkMouse(*static_cast<QMouseEvent*>(event));
+    if (watched == skinList_ && type == QEvent::KeyRelease)
+        applyAndSave();
     return LockingDialog::eventFilter(watched, event);
 }
 

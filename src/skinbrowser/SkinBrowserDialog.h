@@ -1,6 +1,7 @@
 // frmSkn, "Skin browser": a view of the skin catalogue. Its list shows the catalogue's entries
-// and its selection is the catalogue's; a skin picked with the mouse (once per click) or the
-// keys (on every key release) is applied and saved at once. Another skins directory, the info
+// and its selection is the catalogue's; a skin picked with the mouse (once per left click on
+// one entry) or the keys (on every key release) is applied and saved at once, so the entry
+// highlighted is the skin shown. Another skins directory, the info
 // text of the selected skin and a public skins archive in the web browser are a click away.
 #pragma once
 
@@ -13,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -46,6 +48,10 @@ protected:
 private:
     void buildControls();
     void buildTrayMenu();
+    bool listMouse(const QMouseEvent& mouse);
+    bool linkMouse(const QMouseEvent& mouse);
+    // Selects the entry and applies and saves its skin.
+    void pick(int row);
     void applyAndSave();
     // An archive's skin applied after it was unpacked: its info text shows, and when the user
     // picked it, it is saved as applyAndSave saves.
@@ -64,8 +70,11 @@ private:
     QLabel* moreSkinsLink_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QMenu* trayMenu_ = nullptr;
-    // A left press on the list arms the click that follows it.
-    bool armed_ = false;
+    static constexpr int NoRow = -1;
+    // The entry a left press on the list landed on, for the release to pick.
+    int pressedRow_ = NoRow;
+    // A left press on "Get more skins...", for the release to open.
+    bool linkPressed_ = false;
     // The picked skin is an archive being unpacked: it is saved once applied.
     bool awaitingArchive_ = false;
 };

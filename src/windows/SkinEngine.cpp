@@ -1,6 +1,7 @@
 #include "windows/SkinEngine.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/PlayState.h"
 #include "skin/Scroller.h"
 #include "skin/SkinArchiveCopy.h"
 #include "skin/SkinFiles.h"
@@ -254,12 +255,17 @@ void SkinEngine::LoadPlaylistColours() {
 }
 
 void SkinEngine::refreshStreamInformation() {
-    const bool shown = skipOnFailure([&] {
+    bool shown = false;
+    skipOnFailure([&] {
         const clsMCI& engine = need(companion_.oMCI);
+        // Stopped, the engine still names the last file, but the face stays as Stop left it.
+        if (playStateOf(engine) == PlayState::Stopped)
+            return;
         ShowStreamInfo(readStreamInfo(need(companion_.oMP3Info), engine, engine.FileName()));
+        shown = true;
     });
-    // No readable stream (nothing opened yet, as at start-up): both lamps off, so that no lamp
-    // of the previous skin stays.
+    // Nothing playing or paused, or no readable stream (nothing opened yet, as at start-up):
+    // both lamps off, so that no lamp of the previous skin stays.
     if (!shown)
         player().ShowNoChannel();
 }

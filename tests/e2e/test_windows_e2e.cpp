@@ -2,7 +2,8 @@
 // its free area takes the playlist window along (seen in screenshots) and its new place is
 // saved; dragged to 10 pixels from the screen's right edge it snaps to it; its shade button
 // leaves a 14-pixel strip; Minimize (this desktop has no notification area) puts it into the
-// taskbar, and activating it there brings both windows back, still shaded.
+// taskbar, and activating it there brings both windows back, still shaded. A dialog that the
+// window manager minimises comes back on a click on the player windows.
 #include "../companion/AudioTestMedia.h"
 #include "InstalledPlayer.h"
 #include "TestSupport.h"
@@ -17,6 +18,7 @@
 namespace {
 const QString MainWindow = QStringLiteral("Zunovo.Main.Window");
 const QString PlaylistWindow = QStringLiteral("Zunovo.Playlist.Window");
+const QString AboutDialog = QStringLiteral("About Zunovo");
 
 } // namespace
 
@@ -143,6 +145,44 @@ private slots:
         QVERIFY(!x->waitForWindows(MainWindow, 1, 5000).isEmpty());
         QVERIFY(!x->waitForWindows(PlaylistWindow, 1, 5000).isEmpty());
         QCOMPARE(sizeOf(main), QSize(275, 14));
+
+        player->terminate();
+        QVERIFY(player->waitForFinished(15000));
+    }
+
+    // The window manager offers a minimise button on the dialogs all the same. A dialog
+    // minimised with it has no taskbar entry, but a click on either player window brings it
+    // back; closed, it gives the windows back.
+    void aMinimisedDialogComesBackOnAClick() {
+        QVERIFY(audiotest::writeFile(root.filePath(QStringLiteral("config/zunovo/zunovo.ini")),
+                                     "[Sets]\nX=3000\nY=3000\n[List]\nShow=true\n"));
+        auto player = startInstalledPlayer(*x, install, root.path(), {});
+        const QStringList players = x->waitForWindows(MainWindow, 1, 15000);
+        QVERIFY(!players.isEmpty());
+        const QStringList lists = x->waitForWindows(PlaylistWindow, 1, 15000);
+        QVERIFY(!lists.isEmpty());
+        const QString main = players.constFirst();
+        const QPoint mainAt = x->origin(main);
+        const QPoint listAt = x->origin(lists.constFirst());
+
+        clickAt(mainAt + QPoint(253, 96)); // the About hot spot
+        const QStringList abouts = x->waitForWindows(AboutDialog, 1, 10000);
+        QVERIFY(!abouts.isEmpty());
+        const QString about = abouts.constFirst();
+        for (const QPoint& click : {mainAt + QPoint(120, 6), listAt + QPoint(120, 6)}) {
+            xdo({"windowminimize", "--sync", about});
+            QVERIFY(audiotest::waitUntil([&] { return x->windows(AboutDialog).isEmpty(); }, 5000));
+            clickAt(click);
+            QVERIFY(!x->waitForWindows(AboutDialog, 1, 5000).isEmpty());
+        }
+        x->screenshot(QDir(testsupport::buildDir()).filePath(QStringLiteral("e2e-recalled.png")));
+
+        // Closed, the player answers its buttons again.
+        xdo({"windowactivate", "--sync", about});
+        xdo({"key", "--window", about, "Escape"});
+        QVERIFY(audiotest::waitUntil([&] { return x->windows(AboutDialog).isEmpty(); }, 5000));
+        clickAt(mainAt + QPoint(254 + 4, 3 + 4));
+        QVERIFY(audiotest::waitUntil([&] { return sizeOf(main) == QSize(275, 14); }, 5000));
 
         player->terminate();
         QVERIFY(player->waitForFinished(15000));

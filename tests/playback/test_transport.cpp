@@ -7,6 +7,8 @@
 #include "playback/PlayIndicators.h"
 #include "playback/Transport.h"
 #include "playlist/PlaylistCursor.h"
+#include "skin/SkinCatalogue.h"
+#include "windows/SkinEngine.h"
 
 #include <QtTest>
 
@@ -155,6 +157,51 @@ private slots:
         QCOMPARE(w->main().positionThumb()->x(), 16);
         QVERIFY(w->shows(w->main().bitrateText(), QStringLiteral("0")));
         QVERIFY(w->shows(w->main().frequencyText(), QStringLiteral("0")));
+    }
+
+    // A skin change shows what Stop showed: stopped, both lamps stay unlit under the new skin,
+    // though the engine still names the last file; playing or paused, the lamp of the file's
+    // channels is lit in the new skin.
+    void theLampsAfterASkinChange_data() {
+        QTest::addColumn<bool>("mono");
+        QTest::addColumn<QString>("then"); // "stop", "pause" or "play"
+        QTest::addColumn<int>("lamp");     // lit: 0 neither, 1 mono, 2 stereo
+        QTest::newRow("stereo, stopped") << false << "stop" << 0;
+        QTest::newRow("mono, stopped") << true << "stop" << 0;
+        QTest::newRow("stereo, paused") << false << "pause" << 2;
+        QTest::newRow("mono, playing") << true << "play" << 1;
+    }
+    void theLampsAfterASkinChange() {
+        QFETCH(bool, mono);
+        QFETCH(QString, then);
+        QFETCH(int, lamp);
+        const QString monoWav =
+            audiotest::generate(media, QStringLiteral("mono-long.wav"),
+                                QStringLiteral("sine=frequency=440:sample_rate=22050:d=30"),
+                                {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
+        QVERIFY(!monoWav.isEmpty());
+        w->fill({mono ? monoWav : mp3Fast});
+        playEntry(1);
+        QCOMPARE(litLamp(), mono ? 1 : 2);
+        if (then == QLatin1String("stop"))
+            w->transport().StopPlayback();
+        else if (then == QLatin1String("pause"))
+            w->transport().PauseResume();
+        QCOMPARE(litLamp(), lamp);
+
+        // Another skin.
+        SkinEngine& skin = w->app->skin;
+        QVERIFY(skin.catalogue().count() > 1);
+        const int other = skin.catalogue().selected() == 0 ? 1 : 0;
+        QVERIFY(skin.SelectSkin(other));
+        QVERIFY(skin.ApplySkin());
+        QCOMPARE(litLamp(), lamp);
+        if (lamp == 0) {
+            const QImage& lamps = skin.sheets().Monoster;
+            QCOMPARE(w->main().stereoLamp()->picture(), lamps.copy(0, 12, 28, 12));
+            QCOMPARE(w->main().monoLamp()->picture(), lamps.copy(29, 12, 27, 12));
+            QVERIFY(!indicatorsShown());
+        }
     }
 
     // Pause when idle plays whatever the engine holds, without showing the indicators.

@@ -7,9 +7,11 @@
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
 
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -43,6 +45,15 @@ QString builtSkin(const QString& name) {
                ? shipped
                : QDir(testsupport::buildDir()).filePath(QStringLiteral("TestSkins/") + name);
 }
+
+// Takes the pages the program asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 } // namespace
 
@@ -128,6 +139,81 @@ private slots:
         QCOMPARE(applied.count(), 1);
         QVERIFY(shows(skin(2)));
         QCOMPARE(savedSkinIndex(), QStringLiteral("2"));
+    }
+
+    // What is highlighted is what is painted, and what closing saves, whatever the hand does:
+    // a left click picks its entry; a press on one entry released on another, a right click
+    // or a click below the entries picks nothing; an arrow key picks the next entry.
+    void theHighlightIsThePaintedSkin_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("painted");
+        QTest::newRow("left click") << "click 2" << 2;
+        QTest::newRow("pressed on one, released on another") << "drag 2 1" << 0;
+        QTest::newRow("pressed on one, moved away and back") << "drag 2 1 2" << 2;
+        QTest::newRow("right click") << "right 2" << 0;
+        QTest::newRow("left click below the entries") << "click none" << 0;
+        QTest::newRow("arrow key") << "down" << 1;
+    }
+    void theHighlightIsThePaintedSkin() {
+        QFETCH(QString, gesture);
+        QFETCH(int, painted);
+        startWith(0);
+        SkinBrowserDialog& browser = open();
+        QListWidget* list = browser.skinList();
+        QWidget* view = list->viewport();
+        const auto at = [&](const QString& entry) {
+            return entry == QLatin1String("none")
+                       ? QPoint(10, list->visualItemRect(list->item(2)).bottom() + 20)
+                       : list->visualItemRect(list->item(entry.toInt())).center();
+        };
+        const QStringList steps = gesture.split(QLatin1Char(' '));
+        if (steps[0] == QLatin1String("click")) {
+            QTest::mouseClick(view, Qt::LeftButton, {}, at(steps[1]));
+        } else if (steps[0] == QLatin1String("right")) {
+            QTest::mouseClick(view, Qt::RightButton, {}, at(steps[1]));
+        } else if (steps[0] == QLatin1String("drag")) {
+            QTest::mousePress(view, Qt::LeftButton, {}, at(steps[1]));
+            for (const QString& entry : steps.mid(2))
+                QTest::mouseMove(view, at(entry));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, at(steps.constLast()));
+        } else {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        QVERIFY(shows(skin(painted)));
+        QCOMPARE(list->currentRow(), painted);
+        QCOMPARE(w->app->skin.catalogue().selected(), painted);
+        browser.closeButton()->click();
+        QCOMPARE(savedSkinIndex(), QString::number(painted));
+    }
+
+    // "Get more skins..." opens the page on a left click released over it, and only then.
+    void getMoreSkinsOpensOnALeftClick_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("releasedOver");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("left click") << int(Qt::LeftButton) << true << true;
+        QTest::newRow("left, released elsewhere") << int(Qt::LeftButton) << false << false;
+        QTest::newRow("right click") << int(Qt::RightButton) << true << false;
+        QTest::newRow("middle click") << int(Qt::MiddleButton) << true << false;
+    }
+    void getMoreSkinsOpensOnALeftClick() {
+        QFETCH(int, button);
+        QFETCH(bool, releasedOver);
+        QFETCH(bool, opens);
+        startWith(0);
+        SkinBrowserDialog& browser = open();
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QLabel* link = browser.moreSkinsLink();
+        const auto pressed = Qt::MouseButton(button);
+        QTest::mousePress(link, pressed, {}, QPoint(10, 8));
+        QTest::mouseRelease(link, pressed, {}, releasedOver ? QPoint(12, 8) : QPoint(10, 60));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.opened.size(), opens ? 1 : 0);
+        if (opens)
+            QCOMPARE(catcher.opened.constFirst(),
+                     QUrl(QString::fromLatin1(SkinBrowserDialog::moreSkinsAddress)));
     }
 
     // The list is read again and the saved index applied while it is in range, else entry 0.

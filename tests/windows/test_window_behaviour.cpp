@@ -9,10 +9,12 @@
 #include "menus/CommandMenus.h"
 #include "menus/TrayMessages.h"
 #include "playback/JumpToTimeDialog.h"
+#include "playlist/TextSearchDialog.h"
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
 #include "skin/Scroller.h"
+#include "skinbrowser/SkinBrowserDialog.h"
 #include "tags/TagEditor.h"
 #include "tags/TagEditorDialog.h"
 #include "windows/PlaylistWindow.h"
@@ -20,6 +22,7 @@
 
 #include <QMenu>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QtTest>
 
 using namespace playbacktest;
@@ -70,6 +73,33 @@ class WindowBehaviourTest : public QObject {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible())
                 return menu;
+        return nullptr;
+    }
+
+    // Presses a slider's thumb, moves it `by` pixels sideways and lets go.
+    static void dragThumb(QWidget& thumb, int by) {
+        const QPoint grab(thumb.width() / 2, thumb.height() / 2);
+        QTest::mousePress(&thumb, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(&thumb, grab + QPoint(by, 0));
+        QTest::mouseRelease(&thumb, Qt::LeftButton, {}, grab + QPoint(by, 0));
+    }
+    // Opens the dialog of that name over the player windows; nullptr for an empty name.
+    QDialog* openDialog(const QString& name) {
+        PlaybackContext& pb = w->app->playbackContext();
+        if (name == QLatin1String("frmAb"))
+            return &ShowAbout(pb, w->app->aboutDialog);
+        if (name == QLatin1String("frmID3"))
+            return &ShowTagEditor(pb, w->app->tagEditor, false);
+        if (name == QLatin1String("frmSkn"))
+            return &OpenSkinBrowser(w->app->settingsContext(), w->app->skinBrowser);
+        if (name == QLatin1String("frmTim"))
+            return &ShowJumpToTime(pb);
+        if (name == QLatin1String("frmTxt"))
+            return &ShowTextSearch(w->app->playlistContext(), w->app->textSearch);
+        if (name == QLatin1String("frmSet")) {
+            OpenOptions(w->app->settingsContext());
+            return &w->app->optionsDialog();
+        }
         return nullptr;
     }
 
@@ -319,6 +349,102 @@ private slots:
         QTRY_VERIFY(player().isVisible() && playlist().isVisible());
         icon->deliver(TrayIcon::RightButtonUp);
         QTRY_COMPARE(visibleMenu(), &w->app->menus().mainTray());
+    }
+
+    // The icon's clicks through their whole path, from the icon's activation on, whatever
+    // holds the windows. With no dialog: left brings the hidden windows back, right opens
+    // "Main tray". With a dialog over the disabled windows: left does nothing, right opens
+    // that dialog's own "Tray" menu (none for the dialogs without one); and a dialog the
+    // window manager minimised comes back on either click.
+    void theIconsClicksWhateverHoldsTheWindows_data() {
+        QTest::addColumn<QString>("dialog"); // its name; empty for none
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("minimised");
+        for (const bool right : {false, true}) {
+            const char* click = right ? "right" : "left";
+            QTest::addRow("no dialog, %s", click) << QString() << right << false;
+            for (const char* dialog : {"frmAb", "frmID3", "frmSkn", "frmTim", "frmTxt", "frmSet"})
+                for (const bool minimised : {false, true})
+                    QTest::addRow("%s%s, %s", dialog, minimised ? " minimised" : "", click)
+                        << QString::fromLatin1(dialog) << right << minimised;
+        }
+    }
+    void theIconsClicksWhateverHoldsTheWindows() {
+        QFETCH(QString, dialog);
+        QFETCH(bool, right);
+        QFETCH(bool, minimised);
+        showBoth({100, 100});
+        player().setNotificationAreaCheck([] { return true; });
+        w->app->companion.oTray->AddTrayIcon(QIcon(), &player(), QStringLiteral("Zunovo"));
+        auto* tray = dynamic_cast<TrayIcon*>(w->app->companion.oTray.get());
+        QVERIFY(tray && tray->icon());
+        QDialog* open = openDialog(dialog);
+        if (!open) {
+            // Hidden into the notification area, for the left click to bring back.
+            QTest::mouseClick(player().minimizeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+            QVERIFY(!player().isVisible() && !playlist().isVisible());
+        } else {
+            QVERIFY(!player().isEnabled() && !playlist().isEnabled());
+            if (minimised)
+                open->showMinimized();
+            QCOMPARE(open->isMinimized(), minimised);
+        }
+
+        emit tray->icon()->activated(right ? QSystemTrayIcon::Context : QSystemTrayIcon::Trigger);
+        // The click travels as a posted mouse move.
+        QCoreApplication::sendPostedEvents();
+
+        QMenu* expected = nullptr;
+        if (right)
+            expected = open ? open->findChild<QMenu*>(QStringLiteral("mnuT"))
+                            : &w->app->menus().mainTray();
+        QCOMPARE(visibleMenu(), expected);
+        if (open) {
+            QVERIFY(!open->isMinimized());
+            QVERIFY(!player().isEnabled() && !playlist().isEnabled());
+            open->reject();
+        } else if (!right) {
+            QVERIFY(player().isVisible() && playlist().isVisible());
+        }
+    }
+
+    // A press anywhere on the disabled player windows brings back a minimised dialog that
+    // holds them, and does nothing else: the windows' buttons and sliders take no input
+    // while they are held.
+    void aPressOnThePlayerWindowsRecallsAMinimisedDialog_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("where");
+        for (const char* dialog : {"frmAb", "frmSkn", "frmTxt", "frmSet"})
+            for (const char* where : {"player title", "player button", "player slider", "playlist"})
+                QTest::addRow("%s, %s", dialog, where)
+                    << QString::fromLatin1(dialog) << QString::fromLatin1(where);
+    }
+    void aPressOnThePlayerWindowsRecallsAMinimisedDialog() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, where);
+        showBoth({100, 100});
+        QDialog* open = openDialog(dialog);
+        QVERIFY(open);
+        open->showMinimized();
+        QVERIFY(open->isMinimized());
+        const QPoint volumeAt = player().volumeThumb()->pos();
+        if (where == QLatin1String("player title"))
+            QTest::mouseClick(&player(), Qt::LeftButton, {}, freePlace());
+        else if (where == QLatin1String("player button"))
+            QTest::mouseClick(player().shadeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+        else if (where == QLatin1String("player slider"))
+            dragThumb(*player().volumeThumb(), -30);
+        else
+            QTest::mouseClick(&playlist(), Qt::RightButton, {}, freePlace());
+        QTRY_VERIFY(!open->isMinimized());
+        QVERIFY(open->isVisible());
+        // The press did nothing else: the windows are still held, the player not shaded, the
+        // volume where it was.
+        QVERIFY(!player().isEnabled() && !playlist().isEnabled());
+        QCOMPARE(player().height(), 116);
+        QCOMPARE(player().volumeThumb()->pos(), volumeAt);
+        open->reject();
+        QVERIFY(player().isEnabled());
     }
 
     // Without a notification area, Minimize puts the player into the taskbar (an ordinary
