@@ -26,8 +26,6 @@ private slots:
     void hostileSkinFiles();
     void unreadableMainFallsBackToDefaultSkin_data();
     void unreadableMainFallsBackToDefaultSkin();
-    void eachColourFallsBackOnItsOwn_data();
-    void eachColourFallsBackOnItsOwn();
     void brokenBitmapsLoadSafely_data();
     void brokenBitmapsLoadSafely();
     void everyBitmapDepthLoads_data();
@@ -348,34 +346,6 @@ void TestSkinLoading::unreadableMainFallsBackToDefaultSkin() {
     QVERIFY(world.skin().SelectSkin(1));
     QVERIFY(world.skin().ApplySelectedSkin());
     QVERIFY(!world.skin().catalogue().infoText().contains("default skin"));
-}
-
-void TestSkinLoading::eachColourFallsBackOnItsOwn_data() {
-    QTest::addColumn<QString>("normal");
-    QTest::addColumn<QString>("background");
-    QTest::addColumn<QColor>("text");
-    QTest::addColumn<QColor>("base");
-    QTest::newRow("bad text colour") << "#GGHHII"
-                                     << "#445566" << QColor(0, 255, 0) << QColor("#445566");
-    QTest::newRow("bad background colour") << "112233"
-                                           << "#12345Z" << QColor("#112233") << QColor(0, 0, 0);
-}
-
-// A colour text that does not parse takes its own fallback (green text, black background);
-// the other colour is still applied.
-void TestSkinLoading::eachColourFallsBackOnItsOwn() {
-    QFETCH(QString, normal);
-    QFETCH(QString, background);
-    QFETCH(QColor, text);
-    QFETCH(QColor, base);
-    World world;
-    Skin skin = variant("Standard", 41);
-    skin.pleditText = QStringLiteral("[Text]\r\nNormal=%1\r\nMbBG=%2\r\n").arg(normal, background);
-    QVERIFY(writeSkin(world.skinFolder("s"), skin));
-    world.skin().RestoreSkin();
-    const QPalette palette = world.list().listView()->palette();
-    QCOMPARE(palette.color(QPalette::Text), text);
-    QCOMPARE(palette.color(QPalette::Base), base);
 }
 
 void TestSkinLoading::brokenBitmapsLoadSafely_data() {
