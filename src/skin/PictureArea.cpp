@@ -1,5 +1,6 @@
 #include "skin/PictureArea.h"
 
+#include "skin/SkinWindow.h"
 #include "skin/SpriteCopy.h"
 
 #include <QMouseEvent>
@@ -10,15 +11,30 @@ PictureArea::PictureArea(const QString& name, const QRect& geometry, QWidget* pa
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (parent) {
+        const QSize room(parent->width() - geometry.x(), parent->height() - geometry.y());
+        setMaximumSize(room.expandedTo(geometry.size()));
+    }
 }
 
 bool PictureArea::copyFrom(const QImage& sheet, const QRect& source, QPoint dest) {
     drawing_.clear();
     fitPicture();
-    if (!copySprite(picture_, sheet, source, dest))
+    if (!copySprite(picture_, sheet, source, dest)) {
+        showWindowBeneath();
         return false;
+    }
     update();
     return true;
+}
+
+void PictureArea::showWindowBeneath() {
+    const auto* window = qobject_cast<const SkinWindow*>(parentWidget());
+    if (!window || picture_.isNull())
+        return;
+    picture_.fill(blankColour);
+    copySprite(picture_, window->surface(), geometry(), QPoint());
+    update();
 }
 
 QImage PictureArea::picture() const {

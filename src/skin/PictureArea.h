@@ -1,6 +1,7 @@
 // A picture area: a small child of a skinned window that keeps its own picture. Sprites are
 // copied into the picture and stay there until they are painted over; resizing keeps what was
-// painted at the top left.
+// painted at the top left. An area never grows past the room its window has below and right of
+// its place, whatever size a skin's sheets ask for.
 #pragma once
 
 #include <QImage>
@@ -14,7 +15,9 @@ public:
 
     PictureArea(const QString& name, const QRect& geometry, QWidget* parent);
 
-    // Copies `source` of `sheet` to `dest` of the picture; false when the sheet is empty.
+    // Copies `source` of `sheet` to `dest` of the picture; false when the sheet is empty. A
+    // sheet is empty when the skin had none that could be read: the area then shows what lies
+    // beneath it on its skinned window, so that no sprite of an earlier skin stays.
     bool copyFrom(const QImage& sheet, const QRect& source, QPoint dest = QPoint());
     // The picture as the area shows it, at the area's current size.
     QImage picture() const;
@@ -34,6 +37,7 @@ protected:
 private:
     // Brings the picture to the area's size; a resize may not have been delivered yet.
     void fitPicture() const;
+    void showWindowBeneath();
 
     mutable QImage picture_;
     QString drawing_;

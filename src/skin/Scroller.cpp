@@ -42,9 +42,11 @@ void SkinScroller::MSlide(int32_t top) {
 }
 
 void SkinScroller::Update() {
-    if (!sheet_ || sheet_->isNull())
+    if (!sheet_)
         return;
-    for (int i = 0; i <= 14; ++i)
+    // A skin without a readable playlist sheet leaves no track of the one before.
+    picture_.fill(Qt::black);
+    for (int i = 0; i <= 14 && !sheet_->isNull(); ++i)
         copySprite(picture_, *sheet_, trackTileSprite, QPoint(0, 29 * i));
     update();
     if (!Dragging)

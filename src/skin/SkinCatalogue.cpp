@@ -1,9 +1,11 @@
 #include "skin/SkinCatalogue.h"
 
+#include "companion/FailurePolicy.h"
+#include "companion/RegularFileRead.h"
+#include "skin/SkinFiles.h"
 #include "skin/ZipArchive.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -106,6 +108,7 @@ void SkinCatalogue::SyncSkinFolder(const SkinArchiveCache& archives) {
 
 void SkinCatalogue::ShowSkinInfo() {
     infoText_.clear();
+    loadNote_.clear();
     if (infoFolder_.isEmpty())
         return;
     const QDir dir(infoFolder_);
@@ -113,12 +116,22 @@ void SkinCatalogue::ShowSkinInfo() {
     if (texts.isEmpty())
         return;
     sortByName(texts);
-    QFile file(dir.filePath(texts.first()));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = dir.filePath(texts.first());
+    const regularfile::Read file =
+        regularfile::read(path, skinfiles::textFileLimit, regularfile::Beyond::Truncate);
+    if (!file.bytes) {
+        qCWarning(lcFailure).noquote()
+            << "cannot read the skin's info text" << path << "-" << file.error;
         return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
-    for (const QString& line : splitLines(decodeText(bytes)))
+    }
+    for (const QString& line : splitLines(decodeText(*file.bytes)))
         infoText_ += line + QStringLiteral("\r\n");
+}
+
+void SkinCatalogue::noteLoad(const QString& note) {
+    loadNote_ = note;
+}
+
+QString SkinCatalogue::infoText() const {
+    return loadNote_.isEmpty() ? infoText_ : infoText_ + loadNote_ + QStringLiteral("\r\n");
 }

@@ -39,9 +39,14 @@ public:
     const QString& currentFolder() const { return currentFolder_; }
     const QString& infoFolder() const { return infoFolder_; }
 
-    // Reloads the info text from the first "*.txt" file of the info folder.
+    // Reloads the info text from the first "*.txt" file of the info folder (at most its first
+    // skinfiles::textFileLimit bytes), forgetting the note of the last load.
     void ShowSkinInfo();
-    const QString& infoText() const { return infoText_; }
+    // The info text, followed by what the last load of the skin has to say about it.
+    QString infoText() const;
+    // A line for the info text about the loaded skin (sheets taken from the default skin);
+    // empty for none.
+    void noteLoad(const QString& note);
 
     // The caption of the browser's frame of skins: "Available skins..." and the count.
     const QString& caption() const { return caption_; }
@@ -55,5 +60,6 @@ private:
     QString currentFolder_;
     QString infoFolder_;
     QString infoText_;
+    QString loadNote_;
     QString caption_;
 };

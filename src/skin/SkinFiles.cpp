@@ -1,5 +1,8 @@
 #include "skin/SkinFiles.h"
 
+#include "companion/RegularFileRead.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -22,16 +25,48 @@ bool exists(const QString& folder, const QString& name) {
     return !find(folder, name).isEmpty();
 }
 
-std::optional<QImage> loadImage(const QString& path) {
+namespace {
+
+Image refused(const QString& why) {
+    return {std::nullopt, why};
+}
+
+} // namespace
+
+Image loadImage(const QString& path, PixelBudget& budget) {
     if (path.isEmpty())
-        return std::nullopt;
-    QImageReader reader(path);
-    // The reader refuses pictures whose header asks for more memory than its limit, so a
-    // broken or hostile header cannot exhaust memory.
+        return refused(QStringLiteral("no such file"));
+    regularfile::Read file = regularfile::read(path, bitmapFileLimit, regularfile::Beyond::Refuse);
+    if (!file.bytes)
+        return refused(file.error);
+    QBuffer buffer(&*file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The size the header states is checked before a pixel is decoded.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return refused(QStringLiteral("not a picture: ") + reader.errorString());
+    if (int64_t(size.width()) * size.height() > sheetPixelLimit)
+        return refused(QStringLiteral("%1 x %2 pixels is more than a sheet may have")
+                           .arg(size.width())
+                           .arg(size.height()));
+    if (!budget.take(size))
+        return refused(QStringLiteral("%1 x %2 pixels is more than the skin has left")
+                           .arg(size.width())
+                           .arg(size.height()));
+    // A second guard, in the decoder itself (megabytes; the 32-bit copy and some room).
+    reader.setAllocationLimit(int(sheetPixelLimit * 4 / (1024 * 1024)) + 1);
     const QImage image = reader.read();
     if (image.isNull())
-        return std::nullopt;
-    return image.convertToFormat(QImage::Format_RGB32);
+        return refused(QStringLiteral("broken picture: ") + reader.errorString());
+    if (image.size() != size)
+        return refused(QStringLiteral("the picture is not the size its header states"));
+    return {image.convertToFormat(QImage::Format_RGB32), QString()};
+}
+
+std::optional<QImage> loadImage(const QString& path) {
+    PixelBudget budget(skinPixelLimit);
+    return loadImage(path, budget).image;
 }
 
 } // namespace skinfiles

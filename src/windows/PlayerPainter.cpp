@@ -137,8 +137,6 @@ void PlayerPainter::PaintBalanceBar() {
 
 void PlayerPainter::paintLamps(int monoY, int stereoY) {
     constexpr int standardWidth = 58;
-    if (sheets_.Monoster.isNull())
-        return;
     const int w = sheets_.Monoster.width();
     PictureArea* mono = window_.monoLamp();
     // Narrower lamp sheets have a 25-pixel mono lamp; wider ones are not understood and the
@@ -175,8 +173,6 @@ void PlayerPainter::PaintPosThumbDown() {
 // serve one fixed 14 x 11 piece for both states.
 void PlayerPainter::paintVolumeThumb(PictureArea* thumb, const QImage& sheet, int rowX,
                                      int fixedX) {
-    if (sheet.isNull())
-        return;
     if (sheet.height() > thumbRowTop) {
         const int h = sheet.height() - thumbRowTop;
         thumb->resize(thumbWidth, h);

@@ -29,6 +29,9 @@ QList<FramePiece> framePieces() {
 
 void PlaylistPainter::PaintPlaylistFrame() {
     static const QList<FramePiece> pieces = framePieces();
+    // Without a readable playlist sheet no frame of the skin before may stay.
+    if (sheets_.Pledit.isNull())
+        window_.setBackground(QImage());
     for (const FramePiece& piece : pieces) {
         if (!window_.copyToSurface(sheets_.Pledit, QRect(piece.source, piece.size), piece.dest))
             return;

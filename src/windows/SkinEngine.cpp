@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <limits>
@@ -111,8 +112,11 @@ bool SkinEngine::ApplySkin() {
         unpacker_.start(waitingFor_);
         return false;
     }
-    if (!LoadSkinBitmaps(folder))
-        return false;
+    LoadSkinBitmaps(folder);
+    catalogue_.noteLoad(borrowedSheets_
+                            ? QStringLiteral("Some bitmaps of this skin could not be read; the "
+                                             "default skin's are shown in their place.")
+                            : QString());
     PaintSkin();
     SkinScroller& scroller = *list_.scroller();
     scroller.setSheet(&sheets_.Pledit);
@@ -185,19 +189,47 @@ void SkinEngine::finishAdding(bool applied) {
     ShowSkinInfo();
 }
 
-bool SkinEngine::loadSheet(QImage& sheet, const QString& folder, const QString& name) {
-    std::optional<QImage> image = skinfiles::loadImage(skinfiles::find(folder, name));
-    if (!image)
-        return false;
-    sheet = std::move(*image);
-    return true;
+QString SkinEngine::defaultSkinFolder() const {
+    return QDir(appFolder_).filePath(QStringLiteral("Skins/Zunovo"));
+}
+
+bool SkinEngine::loadSheet(QImage& sheet, SheetSources& from, const QString& name) {
+    const QString found = skinfiles::find(from.folder, name);
+    const QString path = found.isEmpty() ? QDir(from.folder).filePath(name) : found;
+    skinfiles::Image image = skinfiles::loadImage(found, from.budget);
+    if (image.image) {
+        sheet = std::move(*image.image);
+        return true;
+    }
+    qCWarning(lcFailure).noquote() << "cannot read the skin sheet" << path << "-" << image.error;
+    sheet = QImage();
+    if (!from.fallbackFolder.isEmpty()) {
+        skinfiles::Image standIn =
+            skinfiles::loadImage(skinfiles::find(from.fallbackFolder, name), from.fallbackBudget);
+        if (standIn.image) {
+            sheet = std::move(*standIn.image);
+            from.borrowed = true;
+        }
+    }
+    return false;
 }
 
 bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
     using skinfiles::exists;
     PlayerWindow& main = main_;
-    if (!loadSheet(sheets_.Background, folder, QStringLiteral("Main.bmp")))
-        return false;
+    const QString fallback = defaultSkinFolder();
+    const bool isDefault =
+        QFileInfo(folder).canonicalFilePath() == QFileInfo(fallback).canonicalFilePath();
+    SheetSources from{folder, isDefault ? QString() : fallback,
+                      PixelBudget(skinfiles::skinPixelLimit),
+                      PixelBudget(skinfiles::skinPixelLimit)};
+    // Each sheet stands alone: one that cannot be read takes the default skin's in its place,
+    // or stays empty, and the others still load.
+    bool own = true;
+    auto load = [&](QImage& sheet, const QString& name) {
+        own = loadSheet(sheet, from, name) && own;
+    };
+    load(sheets_.Background, QStringLiteral("Main.bmp"));
     main.setBackground(sheets_.Background);
     const std::pair<QImage*, const char*> needed[] = {
         {&sheets_.Monoster, "Monoster.bmp"}, {&sheets_.Cbuttons, "Cbuttons.bmp"},
@@ -205,30 +237,25 @@ bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
         {&sheets_.Pledit, "Pledit.bmp"},     {&sheets_.Posbar, "Posbar.bmp"},
         {&sheets_.Titlebar, "Titlebar.bmp"}, {&sheets_.Volume, "Volume.bmp"},
     };
-    for (const auto& [sheet, name] : needed) {
-        if (!loadSheet(*sheet, folder, QString::fromLatin1(name)))
-            return false;
-    }
-    // The extended digits are preferred; with neither file the load fails here.
+    for (const auto& [sheet, name] : needed)
+        load(*sheet, QString::fromLatin1(name));
+    // The extended digits are preferred.
     const bool extended = exists(folder, QStringLiteral("Nums_Ex.bmp"));
     const bool plain = exists(folder, QStringLiteral("Numbers.bmp"));
-    const QString digits = extended && plain ? QStringLiteral("Nums_ex.bmp")
-                           : plain           ? QStringLiteral("Numbers.bmp")
-                                             : QStringLiteral("Nums_Ex.bmp");
-    if (!loadSheet(sheets_.Numbers, folder, digits))
-        return false;
+    load(sheets_.Numbers, extended && plain ? QStringLiteral("Nums_ex.bmp")
+                          : plain           ? QStringLiteral("Numbers.bmp")
+                                            : QStringLiteral("Nums_Ex.bmp"));
     // Without a balance image the volume image serves.
-    const QString balance = exists(folder, QStringLiteral("Balance.bmp"))
-                                ? QStringLiteral("Balance.bmp")
-                                : QStringLiteral("Volume.bmp");
-    if (!loadSheet(sheets_.Balance, folder, balance))
-        return false;
+    load(sheets_.Balance, exists(folder, QStringLiteral("Balance.bmp"))
+                              ? QStringLiteral("Balance.bmp")
+                              : QStringLiteral("Volume.bmp"));
     main.positionThumb()->resize(main.positionThumb()->width(), sheets_.Posbar.height());
     const int digitHeight = std::min(sheets_.Numbers.height(), skintext::digitHeight);
     for (PictureArea* area :
          {main.firstDigit(), main.secondDigit(), main.thirdDigit(), main.fourthDigit()})
         area->resize(area->width(), digitHeight);
-    return true;
+    borrowedSheets_ = from.borrowed;
+    return own;
 }
 
 void SkinEngine::applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback) {
@@ -236,8 +263,9 @@ void SkinEngine::applyListColour(const QString& key, QPalette::ColorRole role, Q
     QRgb colour = fallback;
     if (text.size() == 6)
         text.prepend(u'#');
+    // A colour that does not parse falls back like a missing one.
     if (text.size() == 7)
-        colour = need(companion_.oGraph).GetRGB(text);
+        skipOnFailure([&] { colour = need(companion_.oGraph).GetRGB(text); });
     else if (text != QLatin1String("Error"))
         return;
     QTreeView* list = list_.listView();
@@ -247,11 +275,9 @@ void SkinEngine::applyListColour(const QString& key, QPalette::ColorRole role, Q
 }
 
 void SkinEngine::LoadPlaylistColours() {
-    // The first failure ends it; a colour already set stays.
-    skipOnFailure([&] {
-        applyListColour(QStringLiteral("Normal"), QPalette::Text, 0x00ff00);
-        applyListColour(QStringLiteral("mbBG"), QPalette::Base, 0x000000);
-    });
+    // Each colour stands alone: one that fails leaves the other applied.
+    skipOnFailure([&] { applyListColour(QStringLiteral("Normal"), QPalette::Text, 0x00ff00); });
+    skipOnFailure([&] { applyListColour(QStringLiteral("mbBG"), QPalette::Base, 0x000000); });
 }
 
 void SkinEngine::refreshStreamInformation() {

@@ -6,6 +6,7 @@
 
 #include "companion/CompanionObjects.h"
 #include "companion/Options.h"
+#include "skin/PixelBudget.h"
 #include "skin/SkinCatalogue.h"
 #include "skin/SkinSheets.h"
 #include "skin/SkinUnpacker.h"
@@ -49,15 +50,18 @@ public:
     bool SelectSkin(int index);
     void SyncSkinFolder();
     void ShowSkinInfo();
-    // Loads and shows the skin of the current selection; false when a step failed, which ends it,
-    // and when the selection is an archive still to be unpacked (unpacking() then tells).
+    // Loads and shows the skin of the current selection, even when some of its sheets cannot be
+    // read (the info text then says so); false when there is no skin to load, and when the
+    // selection is an archive still to be unpacked (unpacking() then tells).
     bool ApplySkin();
     // Whether the selected archive is being unpacked; deferredApplyFinished follows.
     bool unpacking() const { return !waitingFor_.isEmpty(); }
     // The selected skin's folders and info text, then ApplySkin; false when that failed.
     bool ApplySelectedSkin();
-    // Fills the sheets from a skin folder in their fixed order. A needed file that is missing
-    // or unreadable ends the load there: earlier sheets hold the new skin, later the old.
+    // Fills the sheets from a skin folder in their fixed order. Each sheet stands alone: one
+    // whose file is missing or cannot be read is logged and takes the default skin's sheet
+    // (Skins/Zunovo beside the executable) in its place, or stays empty when that cannot be
+    // read either. True when every sheet came from the skin's own files.
     bool LoadSkinBitmaps(const QString& folder);
     // The playlist's text and background colours from the skin's colour file.
     void LoadPlaylistColours();
@@ -93,8 +97,18 @@ signals:
     void archiveAdded();
 
 private:
-    // Loads one needed sheet; false when the file is missing or unreadable.
-    bool loadSheet(QImage& sheet, const QString& folder, const QString& name);
+    // Where the sheets of one load come from, and the pixels each source may still take.
+    struct SheetSources {
+        QString folder;
+        QString fallbackFolder; // empty when the skin is the default skin itself
+        PixelBudget budget;
+        PixelBudget fallbackBudget;
+        bool borrowed = false; // a sheet came from the fallback folder
+    };
+    // The shipped default skin, whose sheets stand in for those a skin lacks.
+    QString defaultSkinFolder() const;
+    // Loads one sheet; false when the skin's own file is missing or unreadable.
+    bool loadSheet(QImage& sheet, SheetSources& from, const QString& name);
     // The stream information of the playing file: lamps, bitrate and frequency.
     void refreshStreamInformation();
     void applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback);
@@ -110,6 +124,8 @@ private:
     PlaylistWindow& list_;
     SkinCatalogue catalogue_;
     SkinSheets sheets_;
+    // Whether the last load took sheets of the default skin.
+    bool borrowedSheets_ = false;
     SkinUnpacker unpacker_;
     // The archive the last ApplySkin waits for; empty when it waits for none.
     QString waitingFor_;

@@ -150,7 +150,7 @@ void TestSkinCatalogue::playlistColours_data() {
     QTest::addColumn<QString>("pledit");
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("background");
-    const QColor before("#010203"), beforeBackground("#040506");
+    const QColor before("#010203");
     QTest::newRow("with #") << "[Text]\r\nNormal=#A0B0C0\r\nMbBG=#102030\r\n"
                             << QColor("#a0b0c0") << QColor("#102030");
     QTest::newRow("without #") << "[text]\r\nnormal=A0B0C0\r\nmbbg=102030\r\n"
@@ -160,8 +160,11 @@ void TestSkinCatalogue::playlistColours_data() {
     QTest::newRow("keys missing") << "[Text]\r\nCurrent=#FFFFFF\r\n"
                                   << QColor(0, 255, 0) << QColor(0, 0, 0);
     QTest::newRow("no colour file") << "" << QColor(0, 255, 0) << QColor(0, 0, 0);
-    QTest::newRow("not a colour stops the rest") << "[Text]\r\nNormal=#GGHHII\r\nMbBG=#102030\r\n"
-                                                 << before << beforeBackground;
+    // A colour that does not parse falls back on its own; the other is still applied.
+    QTest::newRow("text not a colour") << "[Text]\r\nNormal=#GGHHII\r\nMbBG=#102030\r\n"
+                                       << QColor(0, 255, 0) << QColor("#102030");
+    QTest::newRow("background not a colour") << "[Text]\r\nNormal=112233\r\nMbBG=#12345Z\r\n"
+                                             << QColor("#112233") << QColor(0, 0, 0);
 }
 
 void TestSkinCatalogue::playlistColours() {

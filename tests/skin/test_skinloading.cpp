@@ -1,11 +1,15 @@
 // Loading a skin's sheets: which file fills which sheet, the heights that follow the sheets,
-// failures that leave a mix of two skins, and bitmap files of every kind.
+// sheets that cannot be read (each stands alone; the default skin's stand in), hostile files
+// that must neither hang nor swamp the player, and bitmap files of every kind.
+#include "ChildRun.h"
 #include "SkinWorld.h"
 
 #include "skin/SkinFiles.h"
 
 #include <QApplication>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace fixture;
 
@@ -15,9 +19,13 @@ class TestSkinLoading : public QObject {
 private slots:
     void digitsFileChoice_data();
     void digitsFileChoice();
-    void noDigitsFileStopsBeforeBalance();
-    void missingNeededFileLeavesMixOfSkins_data();
-    void missingNeededFileLeavesMixOfSkins();
+    void noDigitsFileTakesNoOtherSheetDown();
+    void missingSheetLosesOnlyItsOwnSprites_data();
+    void missingSheetLosesOnlyItsOwnSprites();
+    void hostileSkinFiles_data();
+    void hostileSkinFiles();
+    void unreadableMainFallsBackToDefaultSkin_data();
+    void unreadableMainFallsBackToDefaultSkin();
     void brokenBitmapsLoadSafely_data();
     void brokenBitmapsLoadSafely();
     void everyBitmapDepthLoads_data();
@@ -52,7 +60,7 @@ void TestSkinLoading::digitsFileChoice() {
              readSheet(QDir(world.skinFolder(tag)).filePath(expectedFile)));
 }
 
-void TestSkinLoading::noDigitsFileStopsBeforeBalance() {
+void TestSkinLoading::noDigitsFileTakesNoOtherSheetDown() {
     World world;
     Skin first = variant("Standard", 1);
     Skin second = variant("Posbar12", 2);
@@ -64,61 +72,280 @@ void TestSkinLoading::noDigitsFileStopsBeforeBalance() {
     QVERIFY(!world.skin().LoadSkinBitmaps(world.skinFolder("b")));
     const SkinSheets& sheets = world.skin().sheets();
     QCOMPARE(sheets.Volume, second.sheets["Volume.bmp"]);
-    QCOMPARE(sheets.Numbers, first.sheets["Nums_Ex.bmp"]);
-    QCOMPARE(sheets.Balance, first.sheets["Balance.bmp"]);
-    // The heights are not adjusted to the new 12-pixel position bar.
-    QCOMPARE(world.main().positionThumb()->height(), 10);
+    QVERIFY(sheets.Numbers.isNull());
+    QCOMPARE(sheets.Balance, second.sheets["Balance.bmp"]);
+    // The heights follow the new 12-pixel position bar.
+    QCOMPARE(world.main().positionThumb()->height(), 12);
 }
 
-void TestSkinLoading::missingNeededFileLeavesMixOfSkins_data() {
+namespace {
+
+const char* const neededSheets[] = {"Main.bmp",    "Monoster.bmp", "Cbuttons.bmp",
+                                    "Shufrep.bmp", "Text.bmp",     "Pledit.bmp",
+                                    "Posbar.bmp",  "Titlebar.bmp", "Volume.bmp"};
+
+const QImage* loadedSheet(const SkinSheets& s, int i) {
+    const QImage* loaded[] = {&s.Background, &s.Monoster, &s.Cbuttons, &s.Shufrep, &s.Text,
+                              &s.Pledit,     &s.Posbar,   &s.Titlebar, &s.Volume};
+    return loaded[i];
+}
+
+// A tiny RLE8 bitmap whose header states w x h pixels and whose data ends at once; the decoder
+// fills the picture with colour 0.
+QByteArray claimedRleBmp(int w, int h) {
+    const QByteArray pixels = QByteArray::fromHex("0001");
+    const quint32 offset = 14 + 40 + 2 * 4;
+    QByteArray out("BM");
+    put32(out, offset + quint32(pixels.size()));
+    put32(out, 0);
+    put32(out, offset);
+    put32(out, 40);
+    put32(out, quint32(w));
+    put32(out, quint32(h));
+    put16(out, 1);
+    put16(out, 8);
+    put32(out, 1); // RLE8
+    put32(out, quint32(pixels.size()));
+    put32(out, 2835);
+    put32(out, 2835);
+    put32(out, 2);
+    put32(out, 0);
+    out += QByteArray::fromHex("00000000ffffff00");
+    return out + pixels;
+}
+
+// Where a sprite of each sheet shows on the player window: an area the sheet alone paints
+// (the play button, the shuffle button, the stereo lamp, the options button, the volume bar).
+struct SheetArea {
+    const char* sheet;
+    const char* area;
+    QRect place;
+};
+const SheetArea sheetAreas[] = {
+    {"Cbuttons.bmp", "picPl", {39, 88, 23, 18}}, {"Shufrep.bmp", "picSh", {165, 89, 45, 15}},
+    {"Monoster.bmp", "picS", {239, 41, 28, 12}}, {"Titlebar.bmp", "picOpt", {6, 3, 9, 9}},
+    {"Volume.bmp", "picVol", {107, 57, 68, 13}},
+};
+
+QString differs(const char* what) {
+    return QString::fromLatin1(what);
+}
+
+} // namespace
+
+void TestSkinLoading::missingSheetLosesOnlyItsOwnSprites_data() {
     QTest::addColumn<int>("missing");
-    const char* names[] = {"Main.bmp",   "Monoster.bmp", "Cbuttons.bmp", "Shufrep.bmp", "Text.bmp",
-                           "Pledit.bmp", "Posbar.bmp",   "Titlebar.bmp", "Volume.bmp"};
     for (int i = 0; i < 9; ++i)
-        QTest::newRow(names[i]) << i;
+        QTest::newRow(neededSheets[i]) << i;
 }
 
-void TestSkinLoading::missingNeededFileLeavesMixOfSkins() {
+// Each sheet stands alone: a skin without one loads every other sheet and paints them, its
+// colours are applied, and the missing sheet's areas show the window beneath them, not the
+// sprites of the skin before. (No default skin ships in this world.)
+void TestSkinLoading::missingSheetLosesOnlyItsOwnSprites() {
     QFETCH(int, missing);
-    const char* names[] = {"Main.bmp",   "Monoster.bmp", "Cbuttons.bmp", "Shufrep.bmp", "Text.bmp",
-                           "Pledit.bmp", "Posbar.bmp",   "Titlebar.bmp", "Volume.bmp"};
     World world;
     const Skin first = variant("Standard", 1);
     Skin second = variant("Standard", 2);
     second.pleditText.replace("#445566", "#ABCDEF");
-    second.sheets.remove(names[missing]);
+    second.sheets.remove(neededSheets[missing]);
     QVERIFY(writeSkin(world.skinFolder("a"), first));
     QVERIFY(writeSkin(world.skinFolder("b"), second));
     world.skin().RestoreSkin();
-    const QImage playButton = world.main().playButton()->picture();
-    const QImage playlistBefore = grabbed(world.list());
-    const QColor listBefore = world.list().listView()->palette().color(QPalette::Base);
 
     QVERIFY(world.skin().SelectSkin(1));
-    QVERIFY(!world.skin().ApplySkin());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("cannot read the skin sheet .*") +
+                                            neededSheets[missing]));
+    QVERIFY(world.skin().ApplySelectedSkin());
 
     const SkinSheets& s = world.skin().sheets();
-    const QImage* loaded[] = {&s.Background, &s.Monoster, &s.Cbuttons, &s.Shufrep, &s.Text,
-                              &s.Pledit,     &s.Posbar,   &s.Titlebar, &s.Volume};
     for (int i = 0; i < 9; ++i) {
-        const Skin& owner = i < missing ? second : first;
-        QVERIFY2(*loaded[i] == owner.sheets[names[i]], names[i]);
+        if (i == missing)
+            QVERIFY2(loadedSheet(s, i)->isNull(), neededSheets[i]);
+        else
+            QVERIFY2(*loadedSheet(s, i) == second.sheets[neededSheets[i]], neededSheets[i]);
     }
-    QCOMPARE(s.Numbers, first.sheets["Nums_Ex.bmp"]);
-    QCOMPARE(s.Balance, first.sheets["Balance.bmp"]);
-    // No repaint: the areas keep the first skin's sprites, the playlist and its colours stay.
-    QCOMPARE(world.main().playButton()->picture(), playButton);
-    QCOMPARE(grabbed(world.list()), playlistBefore);
-    QCOMPARE(world.list().listView()->palette().color(QPalette::Base), listBefore);
-    // A new background wipes what was painted on the window itself (the title bar).
-    QImage surface(275, 116, QImage::Format_RGB32);
-    surface.fill(Qt::black);
-    blit(surface, s.Background, s.Background.rect(), QPoint());
-    if (missing > 0)
-        QCOMPARE(world.main().surface(), surface);
-    // Nothing is said about it.
+    QCOMPARE(s.Numbers, second.sheets["Nums_Ex.bmp"]);
+    QCOMPARE(s.Balance, second.sheets["Balance.bmp"]);
+    QCOMPARE(world.list().listView()->palette().color(QPalette::Base), QColor("#ABCDEF"));
+    for (const SheetArea& sheetArea : sheetAreas) {
+        if (QString(sheetArea.sheet) != neededSheets[missing])
+            continue;
+        auto* area = world.main().findChild<PictureArea*>(sheetArea.area);
+        QVERIFY(area);
+        // The window beneath: the skin's background (black where there is none).
+        QImage expected(sheetArea.place.size(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        blit(expected, world.main().surface(), sheetArea.place, QPoint());
+        QVERIFY2(area->picture() == expected, sheetArea.area);
+        QVERIFY(expected != first.sheets[sheetArea.sheet].copy(QRect(QPoint(), expected.size())));
+    }
+    // A sprite of a sheet that did load is painted from it.
+    if (QString(neededSheets[missing]) != "Cbuttons.bmp")
+        QCOMPARE(world.main().playButton()->picture(), s.Cbuttons.copy(23, 0, 23, 18));
+    if (QString(neededSheets[missing]) != "Pledit.bmp")
+        QCOMPARE(world.list().addButton()->picture(), s.Pledit.copy(14, 80, 22, 18));
+    // Nothing is shown about it.
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+}
+
+void TestSkinLoading::hostileSkinFiles_data() {
+    QTest::addColumn<QString>("hostile");
+    QTest::newRow("pledit.txt is a named pipe") << "pipe";
+    QTest::newRow("pledit.txt links to /dev/zero") << "device";
+    QTest::newRow("a sparse 256 MB info text") << "sparse";
+    QTest::newRow("a position bar claiming 1 x 8,000,000") << "tallSheet";
+    QTest::newRow("a position bar 307 x 5000, within a sheet's limit") << "tallPosbar";
+    QTest::newRow("every sheet claiming 1 x 3,000,000") << "allTall";
+    QTest::newRow("one broken sheet among good ones") << "brokenSheet";
+}
+
+namespace {
+
+// What the player must show after loading the hostile skin; empty when it does.
+QString hostileOutcome(const QString& hostile, World& world, const Skin& skin) {
+    const SkinSheets& s = world.skin().sheets();
+    PlayerWindow& main = world.main();
+    // No picture area outgrows the room its window has for it.
+    for (PictureArea* area : main.findChildren<PictureArea*>()) {
+        if (area->x() + area->width() > 275 || area->y() + area->height() > 116 ||
+            area->picture().height() > 116)
+            return QStringLiteral("area %1 is %2 x %3")
+                .arg(area->objectName())
+                .arg(area->width())
+                .arg(area->height());
+    }
+    if (hostile == "allTall") {
+        qint64 pixels = 0;
+        for (const QImage* sheet :
+             {&s.Background, &s.Monoster, &s.Cbuttons, &s.Shufrep, &s.Text, &s.Pledit, &s.Posbar,
+              &s.Titlebar, &s.Volume, &s.Numbers, &s.Balance})
+            pixels += qint64(sheet->width()) * sheet->height();
+        // 64 MB at 32 bits a pixel.
+        return pixels <= 16 * 1024 * 1024 ? QString()
+                                          : QStringLiteral("the sheets hold %1 pixels").arg(pixels);
+    }
+    if (s.Background != skin.sheets.value("Main.bmp"))
+        return differs("the skin's background is not shown");
+    if (hostile == "pipe" || hostile == "device") {
+        const QPalette palette = world.list().listView()->palette();
+        if (palette.color(QPalette::Text) != QColor(0, 255, 0) ||
+            palette.color(QPalette::Base) != QColor(0, 0, 0))
+            return differs("the colours of a skin without a colour file are not applied");
+    }
+    if (hostile == "sparse" && world.skin().catalogue().infoText().size() > 64 * 1024 + 2)
+        return QStringLiteral("an info text of %1 characters")
+            .arg(world.skin().catalogue().infoText().size());
+    if (hostile == "tallSheet" && !s.Posbar.isNull())
+        return differs("a sheet of 8,000,000 pixels was taken");
+    if (hostile == "brokenSheet") {
+        if (!s.Cbuttons.isNull())
+            return differs("the broken sheet holds a picture");
+        // The good sheets' sprites, pixel for pixel.
+        if (main.shuffleButton()->picture() != skin.sheets["Shufrep.bmp"].copy(29, 0, 45, 15))
+            return differs("the shuffle button is not painted");
+        if (main.optionsButton()->picture() != skin.sheets["Titlebar.bmp"].copy(0, 0, 9, 9))
+            return differs("the options button is not painted");
+        if (main.surface().copy(0, 0, 275, 14) != skin.sheets["Titlebar.bmp"].copy(27, 0, 275, 14))
+            return differs("the title bar is not painted");
+        if (world.list().addButton()->picture() != skin.sheets["Pledit.bmp"].copy(14, 80, 22, 18))
+            return differs("the playlist's add button is not painted");
+        if (world.list().listView()->palette().color(QPalette::Base) != QColor("#445566"))
+            return differs("the colours are not applied");
+        if (main.playButton()->picture() != skin.sheets["Main.bmp"].copy(39, 88, 23, 18))
+            return differs("the play button does not show the background beneath it");
+    }
+    return QString();
+}
+
+} // namespace
+
+// Files that are no regular files, giant files and pictures whose headers ask for huge sizes:
+// the load ends promptly (the child that runs it has a deadline and a memory ceiling), the
+// window shows the skin and nothing outgrows its place.
+void TestSkinLoading::hostileSkinFiles() {
+    QFETCH(QString, hostile);
+    World world;
+    Skin skin = variant("Standard", 21);
+    skin.extraFiles.insert("Info.txt", "A skin\r\n");
+    auto claim = [&](const QString& name, int w, int h) {
+        skin.sheets.remove(name);
+        skin.extraFiles.insert(name, claimedRleBmp(w, h));
+    };
+    if (hostile == "tallSheet")
+        claim("Posbar.bmp", 1, 8000000);
+    else if (hostile == "tallPosbar")
+        claim("Posbar.bmp", 307, 5000);
+    else if (hostile == "allTall") {
+        for (const StandardSheet& sheet : standardSheets())
+            claim(sheet.name, 1, 3000000);
+    } else if (hostile == "brokenSheet") {
+        skin.sheets.remove("Cbuttons.bmp");
+        skin.extraFiles.insert("Cbuttons.bmp", QByteArray(5000, '\x5a'));
+    }
+    const QString folder = world.skinFolder("Hostile");
+    QVERIFY(writeSkin(folder, skin));
+    const QString pledit = QDir(folder).filePath("pledit.txt");
+    if (hostile == "pipe") {
+        QVERIFY(QFile::remove(pledit));
+        QCOMPARE(mkfifo(QFile::encodeName(pledit).constData(), 0600), 0);
+    } else if (hostile == "device") {
+        QVERIFY(QFile::remove(pledit));
+        QVERIFY(QFile::link("/dev/zero", pledit));
+    } else if (hostile == "sparse") {
+        QFile info(QDir(folder).filePath("Info.txt"));
+        QVERIFY(info.open(QIODevice::WriteOnly));
+        QVERIFY(info.resize(256 << 20));
+    }
+    const QString failed = runInChild(
+        [&] {
+            world.skin().RestoreSkin();
+            return hostileOutcome(hostile, world, skin);
+        },
+        std::chrono::seconds(20));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+}
+
+void TestSkinLoading::unreadableMainFallsBackToDefaultSkin_data() {
+    QTest::addColumn<QByteArray>("main"); // empty: no Main.bmp at all
+    QByteArray absurd = claimedRleBmp(275, 116);
+    qToLittleEndian<qint32>(-1, absurd.data() + 18); // a negative width
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a bitmap") << QByteArray("This is no picture at all.\r\n");
+    QTest::newRow("absurd header") << absurd;
+}
+
+// The shipped default skin (Skins/Zunovo beside the executable) lends its sheets for those the
+// chosen skin cannot give; the info text says so. The default skin itself says nothing.
+void TestSkinLoading::unreadableMainFallsBackToDefaultSkin() {
+    QFETCH(QByteArray, main);
+    World world;
+    const Skin standard = variant("Standard", 31);
+    Skin broken = variant("Standard", 32);
+    broken.sheets.remove("Main.bmp");
+    if (!main.isEmpty())
+        broken.extraFiles.insert("Main.bmp", main);
+    broken.extraFiles.insert("About.txt", "Broken skin\r\n");
+    QVERIFY(writeSkin(world.skinFolder("Zunovo"), standard));
+    QVERIFY(writeSkin(world.skinFolder("Broken"), broken));
+    world.skin().RestoreSkin(); // entries: Broken, Zunovo
+
+    const SkinSheets& s = world.skin().sheets();
+    QCOMPARE(s.Background, standard.sheets["Main.bmp"]);
+    QCOMPARE(s.Cbuttons, broken.sheets["Cbuttons.bmp"]);
+    QCOMPARE(world.main().surface().copy(0, 14, 275, 58),
+             standard.sheets["Main.bmp"].copy(0, 14, 275, 58));
+    QCOMPARE(world.main().playButton()->picture(),
+             broken.sheets["Cbuttons.bmp"].copy(23, 0, 23, 18));
+    const QString info = world.skin().catalogue().infoText();
+    QVERIFY2(info.startsWith("Broken skin\r\n"), qPrintable(info));
+    QVERIFY2(info.contains("could not be read") && info.contains("default skin"), qPrintable(info));
+
+    QVERIFY(world.skin().SelectSkin(1));
+    QVERIFY(world.skin().ApplySelectedSkin());
+    QVERIFY(!world.skin().catalogue().infoText().contains("default skin"));
 }
 
 void TestSkinLoading::brokenBitmapsLoadSafely_data() {

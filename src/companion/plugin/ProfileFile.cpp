@@ -1,7 +1,10 @@
 #include "ProfileFile.h"
 
+#include "companion/FailurePolicy.h"
+#include "companion/RegularFileRead.h"
+
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 // Real profile files are tiny; a huge one is not a profile file.
@@ -10,10 +13,15 @@ constexpr qint64 MaxProfileSize = 1 << 20;
 
 std::optional<QString> readProfileString(const QString& path, const QString& section,
                                          const QString& key) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxProfileSize)
+    const regularfile::Read file =
+        regularfile::read(path, MaxProfileSize, regularfile::Beyond::Refuse);
+    if (!file.bytes) {
+        // A missing file is an ordinary answer; one that is there but unreadable is not.
+        if (QFileInfo::exists(path))
+            qCWarning(lcFailure).noquote() << "cannot read" << path << "-" << file.error;
         return std::nullopt;
-    const QString text = QString::fromLatin1(file.readAll());
+    }
+    const QString text = QString::fromLatin1(*file.bytes);
     bool inSection = false;
     for (const QString& raw : text.split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();
