@@ -343,8 +343,7 @@ private slots:
             QTest::mouseClick(editor.openButton(), Qt::LeftButton);
         }
         QCOMPARE(seen.title, QStringLiteral("Open a MP3 file for ID3 Tag reading..."));
-        QCOMPARE(seen.filters.value(0).left(17), QStringLiteral("MP3 Files (*.mp3)"));
-        QCOMPARE(seen.filters.value(1).left(15), QStringLiteral("All Files (*.*)"));
+        QCOMPARE(seen.filters, (QStringList{"MP3 Files (*.mp3)", "All Files (*)"}));
         QCOMPARE(editor.titleEdit()->text(), QStringLiteral("Made by ffmpeg"));
         QCOMPARE(w->app->companion.oID3->FileName(), tagged);
         QVERIFY(!w->main().isEnabled());
