@@ -401,7 +401,7 @@ private slots:
             QVERIFY(!audiotest::generate(root.path(), name, audiotest::toneSource(1), encoding)
                          .isEmpty());
         const QByteArray plain = readAll(path);
-        const QString refused = QStringLiteral("\"%1\" is not an MPEG audio file.").arg(name);
+        const QString refused = QStringLiteral("not an MPEG audio file.");
 
         TagEditorDialog& editor = openOn(path);
         editor.titleEdit()->setText(QStringLiteral("Tagged"));

@@ -106,11 +106,10 @@ QString yearIn(QFile& file) {
 }
 
 // Why the file is no place for an ID3v1 tag; empty when it is. Only MPEG audio carries one:
-// appended to another format's file, the 128 bytes would be taken for its data.
+// appended to another format's file, the 128 bytes would be taken for its data. Short, as
+// the editor's status panel is: the panel beside it names the file.
 QString whyNoMpegAudio(const QString& path) {
-    if (holdsMpegAudio(path))
-        return {};
-    return QStringLiteral("\"%1\" is not an MPEG audio file.").arg(QFileInfo(path).fileName());
+    return holdsMpegAudio(path) ? QString() : QStringLiteral("not an MPEG audio file.");
 }
 
 // Removes the tag from the file; returns the status text.
