@@ -191,7 +191,8 @@ public:
     virtual void setFileName(const QString& name) = 0;
     virtual QString FileTitle() const = 0;
     virtual void setFileTitle(const QString& title) = 0;
-    virtual long FilterIndex() const = 0; // 1-based
+    virtual long FilterIndex() const = 0; // 1-based: the filter shown first, then the one chosen
+    virtual void setFilterIndex(long index) = 0;
     virtual void ShowOpen(bool& topMost) = 0;
     virtual void ShowSave(bool& topMost) = 0;
 };

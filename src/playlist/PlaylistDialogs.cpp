@@ -11,10 +11,11 @@
 
 namespace {
 
-// Shows the open or save dialog; a cancel throws (CancelError is on).
+// Shows the open or save dialog on the filter of 1-based `firstFilter`; a cancel throws
+// (CancelError is on).
 enum class Mode { Open, Save };
 clsCDex& showDialog(PlaylistContext& pl, QWidget* owner, const QString& title,
-                    const QString& filter, Mode mode) {
+                    const QString& filter, Mode mode, long firstFilter = 1) {
     clsCDex& dialog = need(pl.companion.oCDex);
     dialog.setCancelError(true);
     dialog.sethOwner(owner);
@@ -23,6 +24,7 @@ clsCDex& showDialog(PlaylistContext& pl, QWidget* owner, const QString& title,
     if (mode == Mode::Save)
         dialog.setFileTitle(QString());
     dialog.setFilter(filter);
+    dialog.setFilterIndex(firstFilter);
     bool top = pl.options.OptTop;
     if (mode == Mode::Open)
         dialog.ShowOpen(top);
@@ -41,7 +43,9 @@ template <class Steps> void withDialog(PlaylistContext& pl, Steps&& steps) {
         pl.enablePlayerWindows(true);
 }
 
-// The add dialog's filter: MP3 files, every audio type the player plays, or any file.
+// The add dialog's filter: MP3 files, every audio type the player plays, or any file. It opens
+// on every audio type, so that no playable file is hidden at first.
+constexpr long allMediaFilter = 2;
 QString addFileFilter() {
     QString labels;
     QString patterns;
@@ -57,8 +61,8 @@ QString addFileFilter() {
 
 void AddFileDialog(PlaylistContext& pl, QWidget* owner) {
     withDialog(pl, [&] {
-        clsCDex& dialog =
-            showDialog(pl, owner, QStringLiteral("Add file..."), addFileFilter(), Mode::Open);
+        clsCDex& dialog = showDialog(pl, owner, QStringLiteral("Add file..."), addFileFilter(),
+                                     Mode::Open, allMediaFilter);
         pl.enablePlayerWindows(true);
         AddFile(pl, dialog.FileName(), dialog.FileTitle(), true, true);
     });

@@ -13,5 +13,6 @@ void AddFileDialog(PlaylistContext& pl, QWidget* owner);
 void AddDirDialog(PlaylistContext& pl, QWidget* owner);
 // Replaces the playlist by the chosen playlist file; nothing plays.
 void LoadPlaylistDialog(PlaylistContext& pl, QWidget* owner);
-// Writes the playlist to the chosen file, as M3U or PLS by the chosen filter.
+// Writes the playlist to the chosen file, as M3U or PLS by the chosen filter; a name typed
+// without an extension gets that type's, so that the load dialog shows the file again.
 void SavePlaylistDialog(PlaylistContext& pl, QWidget* owner);

@@ -4,18 +4,20 @@
 #include "settings/CompanionRegistration.h"
 #include "settings/OptionsActions.h"
 #include "settings/SettingsContext.h"
+#include "windows/CaptionFrame.h"
 #include "windows/DialogFrame.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace {
 template <class W> W* place(W* widget, const char* name, QRect geometry, const QString& tip = {}) {
@@ -26,8 +28,13 @@ template <class W> W* place(W* widget, const char* name, QRect geometry, const Q
     return widget;
 }
 
+// A check box at its place, never narrower than its text needs: the places were measured for
+// another face and check mark than this system may have, and a cut caption reads wrongly.
+// Every box has room to its right.
 QCheckBox* check(QWidget* page, const char* name, QRect geometry, const QString& text) {
-    return place(new QCheckBox(text, page), name, geometry);
+    QCheckBox* box = place(new QCheckBox(text, page), name, geometry);
+    box->resize(std::max(geometry.width(), box->sizeHint().width()), geometry.height());
+    return box;
 }
 
 QPushButton* button(QWidget* parent, const char* name, QRect geometry, const QString& text,
@@ -59,7 +66,7 @@ OptionsDialog::OptionsDialog(SettingsContext& st)
     const char* captions[] = {"General", "Playlist", "Graphics", "Registry", "Plugins"};
     const char* tips[] = {"General setings", "Playlist", "Graphics", "Registry", "Plugins"};
     for (int i = 0; i < 5; ++i) {
-        fraGen[i] = place(new QGroupBox(QString::fromLatin1(captions[i]), this), "fraGen",
+        fraGen[i] = place(new CaptionFrame(QString::fromLatin1(captions[i]), this), "fraGen",
                           {16, 32, 401, 121}, QString::fromLatin1(tips[i]));
         fraGen[i]->setProperty("index", i);
         fraGen[i]->setVisible(i == 0);

@@ -7,8 +7,8 @@
 #include <array>
 
 struct SettingsContext;
+class CaptionFrame;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -22,7 +22,7 @@ public:
     explicit OptionsDialog(SettingsContext& st);
 
     QTabBar* tabs;
-    std::array<QGroupBox*, 5> fraGen;
+    std::array<CaptionFrame*, 5> fraGen;
     QPushButton* cancelButton;
     QPushButton* saveButton;
     QPushButton* applyButton;

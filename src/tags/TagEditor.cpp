@@ -119,6 +119,7 @@ void OpenTagFile(TagEditorDialog& dialog, PlaybackContext& pb) {
         files.sethOwner(&dialog);
         files.setDialogTitle(QStringLiteral("Open a MP3 file for ID3 Tag reading..."));
         files.setFilter(QStringLiteral("MP3 Files (*.mp3)|*.mp3|All Files (*.*)|*.*"));
+        files.setFilterIndex(1);
         files.setFileName(QString());
         bool onTop = pb.options.OptTop;
         files.ShowOpen(onTop);

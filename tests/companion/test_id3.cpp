@@ -209,7 +209,7 @@ void TestId3::splitGenresFillsASortedList() {
     QComboBox combo;
     combo.addItem("left over");
     id3->SplitGenres(&combo);
-    QCOMPARE(combo.count(), 192); // every genre TagLib knows, the Winamp extensions too
+    QCOMPARE(combo.count(), 192); // every genre TagLib knows, the later additions too
     QCOMPARE(combo.count(), int(TagLib::ID3v1::genreList().size()));
     QSet<int> numbers;
     for (int i = 0; i < combo.count(); ++i) {

@@ -364,6 +364,13 @@ void TestMp3Info::otherContainersHaveNoMpegHeader_data() {
                                 .append(300, 'x')
                          << false;
     QTest::newRow("ADTS") << QByteArray("\xff\xf1\x50\x80", 4).append(300, 'x') << false;
+    QTest::newRow("WAV") << QByteArray("RIFF\0\1\0\0WAVEfmt ", 16).append(300, 'x') << false;
+    QTest::newRow("WMA (ASF)") << QByteArray("\x30\x26\xB2\x75\x8E\x66\xCF\x11"
+                                             "\xA6\xD9\x00\xAA\x00\x62\xCE\x6C",
+                                             16)
+                                      .append(300, 'x')
+                               << false;
+    QTest::newRow("MIDI") << QByteArray("MThd\0\0\0\6\0\1\0\1\0\x60", 14).append(300, 'x') << false;
 }
 
 // Files of the other containers the player plays hold byte runs that pass for MPEG frames;

@@ -345,11 +345,37 @@ private slots:
         QVERIFY(!tray.icon());
     }
 
+    // A label shows its filter's patterns once: patterns the label shows of its own give
+    // way to the filter's, which Qt reads from the last parentheses.
+    void fileDialogFiltersBecomeNameFilters_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("nameFilters");
+        QTest::addColumn<QStringList>("suffixes"); // what a name without extension gets
+        QTest::newRow("labels without patterns")
+            << "M3U playlist|*.m3u|All files|*.*"
+            << QStringList{"M3U playlist (*.m3u)", "All files (*)"} << QStringList{"m3u", ""};
+        QTest::newRow("a label that shows its pattern")
+            << "MP3 Files (*.mp3)|*.mp3|All Files (*.*)|*.*"
+            << QStringList{"MP3 Files (*.mp3)", "All Files (*)"} << QStringList{"mp3", ""};
+        QTest::newRow("a label showing other patterns than the filter's")
+            << "Playlists (*.m3u)|*.m3u;*.pls" << QStringList{"Playlists (*.m3u *.pls)"}
+            << QStringList{"m3u"};
+        QTest::newRow("a label showing each pattern in its own parentheses")
+            << "All Media Files (*.mp3)(*.wav)(*.mid)|*.mp3;*.wav;*.mid;"
+            << QStringList{"All Media Files (*.mp3 *.wav *.mid)"} << QStringList{"mp3"};
+        QTest::newRow("parentheses without patterns stay")
+            << "Lists (old)|*.lst" << QStringList{"Lists (old) (*.lst)"} << QStringList{"lst"};
+    }
     void fileDialogFiltersBecomeNameFilters() {
-        QCOMPARE(
-            FileDialogs::nameFilters(QStringLiteral("Playlists (*.m3u)|*.m3u;*.pls|All files|*.*")),
-            QStringList({QStringLiteral("Playlists (*.m3u) (*.m3u *.pls)"),
-                         QStringLiteral("All files (*)")}));
+        QFETCH(QString, filter);
+        QFETCH(QStringList, nameFilters);
+        QFETCH(QStringList, suffixes);
+        const QStringList made = FileDialogs::nameFilters(filter);
+        QCOMPARE(made, nameFilters);
+        QStringList madeSuffixes;
+        for (const QString& nameFilter : made)
+            madeSuffixes << FileDialogs::defaultSuffix(nameFilter);
+        QCOMPARE(madeSuffixes, suffixes);
     }
 
     void openDialogReportsTheChoice() {

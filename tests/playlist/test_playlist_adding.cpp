@@ -3,6 +3,7 @@
 #include "../companion/AudioTestMedia.h"
 #include "PlaylistWorld.h"
 
+#include "companion/FileTypes.h"
 #include "playlist/FolderScan.h"
 #include "playlist/PlaylistDialogs.h"
 #include "playlist/PlaylistDrop.h"
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -61,6 +63,7 @@ struct DialogSeen {
     bool windowsDisabled = false;
     QString title;
     QStringList filters;
+    QString firstFilter; // the one shown when the dialog opens
 };
 
 // Acts on the file dialog while it is up: `choose` accepts or rejects it. The dialog's file
@@ -80,6 +83,7 @@ std::unique_ptr<QTimer> whenDialogOpens(PlayerApp& app, std::function<void(QFile
                 !app.playerWindow().isEnabled() && !app.playlistWindow().isEnabled();
             seen->title = dialog->windowTitle();
             seen->filters = dialog->nameFilters();
+            seen->firstFilter = dialog->selectedNameFilter();
         }
         choose(*dialog);
     });
@@ -100,6 +104,24 @@ bool filterPasses(const QString& filter, const QString& name) {
     const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
     const QString patterns = filter.mid(open + 1).chopped(1);
     return QDir::match(patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts), name);
+}
+
+// The patterns a name filter's label shows more than once ("MP3 Files (*.mp3) (*.mp3)").
+QStringList repeatedPatterns(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral(R"(\*(\.[\w*]+)?)"));
+    QStringList seen;
+    QStringList repeated;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(filter)) {
+        if (seen.contains(match.captured()))
+            repeated << match.captured();
+        seen << match.captured();
+    }
+    return repeated;
+}
+
+void verifyNoRepeatedPatterns(const QStringList& filters) {
+    for (const QString& filter : filters)
+        QVERIFY2(repeatedPatterns(filter).isEmpty(), qPrintable(filter));
 }
 
 bool automaticPlaylistExists(PlayerApp& app) {
@@ -261,6 +283,12 @@ void TestPlaylistAdding::addFileDialog() {
     for (const char* file : {"a.txt", "a.jpg", "a.m3u", "flac"})
         QVERIFY2(!filterPasses(seen.filters[1], QString::fromLatin1(file)), file);
     QVERIFY(filterPasses(seen.filters[2], QStringLiteral("a.txt")));
+    QCOMPARE(seen.filters[0], QStringLiteral("MP3 Files (*.mp3)"));
+    verifyNoRepeatedPatterns(seen.filters);
+    // It opens on a filter that hides no file the player plays.
+    for (const QString& extension : audioExtensions())
+        QVERIFY2(filterPasses(seen.firstFilter, QStringLiteral("a.") + extension),
+                 qPrintable(seen.firstFilter + " hides " + extension));
     QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
     QVERIFY(!automaticPlaylistExists(*world.app)); // adding one file does not save
     if (!choose) {
@@ -302,7 +330,8 @@ void TestPlaylistAdding::loadPlaylistDialog() {
     LoadPlaylistDialog(world.app->playlistContext(), &world.app->playlistWindow());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Load playlist..."));
-    QCOMPARE(seen.filters.size(), 3);
+    QCOMPARE(seen.filters, (QStringList{"M3U File (*.m3u)", "PLS File (*.pls)", "All Files (*)"}));
+    QCOMPARE(seen.firstFilter, seen.filters[0]);
     QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
     QVERIFY(!automaticPlaylistExists(*world.app));
     QVERIFY(world.app->playlist().cursor().file.isEmpty());
@@ -312,20 +341,32 @@ void TestPlaylistAdding::loadPlaylistDialog() {
 
 void TestPlaylistAdding::savePlaylistDialog_data() {
     QTest::addColumn<int>("filter"); // 0: cancelled
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written"); // the file the playlist is in afterwards
     QTest::addColumn<QByteArray>("firstLine");
-    QTest::newRow("M3U") << 1 << QByteArray("#EXTM3U");
-    QTest::newRow("PLS") << 2 << QByteArray("[playlist]");
-    QTest::newRow("cancelled") << 0 << QByteArray();
+    // A name with an extension is kept as typed; one without gets the chosen type's.
+    QTest::newRow("M3U") << 1 << "mine.list"
+                         << "mine.list" << QByteArray("#EXTM3U");
+    QTest::newRow("PLS") << 2 << "mine.list"
+                         << "mine.list" << QByteArray("[playlist]");
+    QTest::newRow("M3U, typed without an extension") << 1 << "mine"
+                                                     << "mine.m3u" << QByteArray("#EXTM3U");
+    QTest::newRow("PLS, typed without an extension") << 2 << "mine"
+                                                     << "mine.pls" << QByteArray("[playlist]");
+    QTest::newRow("cancelled") << 0 << "mine"
+                               << "" << QByteArray();
 }
 
 void TestPlaylistAdding::savePlaylistDialog() {
     QFETCH(int, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
     QFETCH(QByteArray, firstLine);
     PlaylistWorld world;
     QVERIFY(world.app);
     world.fill({"one, two", "a = b"});
     const QStringList before = world.rows();
-    const QString target = world.path("saved/mine.list");
+    const QString target = world.path("saved/" + typed);
     QDir().mkpath(world.path("saved"));
     DialogSeen seen;
     const auto poll = whenDialogOpens(
@@ -342,18 +383,19 @@ void TestPlaylistAdding::savePlaylistDialog() {
     SavePlaylistDialog(world.app->playlistContext(), &world.app->playlistWindow());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Save playlist..."));
-    QCOMPARE(seen.filters.size(), 2);
+    QCOMPARE(seen.filters, (QStringList{"M3U File (*.m3u)", "PLS File (*.pls)"}));
     QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
     if (filter == 0) {
         QVERIFY(QDir(world.path("saved")).isEmpty());
         return;
     }
-    QFile saved(target); // no extension is added
+    QCOMPARE(QDir(world.path("saved")).entryList(QDir::Files), QStringList{written});
+    QFile saved(world.path("saved/" + written));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readLine().trimmed(), firstLine);
     saved.close();
     const QString named = world.path(filter == 1 ? "saved/copy.m3u" : "saved/copy.pls");
-    QVERIFY(QFile::copy(target, named));
+    QVERIFY(QFile::copy(saved.fileName(), named));
     LoadPlaylist(world.app->playlistContext(), named, false);
     QCOMPARE(world.rows(), before);
 }

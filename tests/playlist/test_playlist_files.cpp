@@ -97,7 +97,7 @@ void TestPlaylistFiles::readM3U_data() {
     QTest::newRow("blank lines and other # lines name no file")
         << "f.m3u"
         << QByteArray("#EXTM3U\n#PLAYLIST:Mine\n\n#EXTINF:187,Song A\n/music/a.mp3\n\n"
-                      "#EXTVLCOPT:network-caching=1000\n#EXTINF:65,Song B\n/music/b.mp3\n\n")
+                      "#EXTGRP:Evening\n#EXTINF:65,Song B\n/music/b.mp3\n\n")
         << two << true;
     QTest::newRow("plain M3U: paths only")
         << "g.m3u" << QByteArray("a.mp3\n\n# a comment\nsub/b.song.wav\r\n/abs/c.mid\n")

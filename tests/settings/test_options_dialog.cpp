@@ -2,8 +2,10 @@
 // sliders do.
 #include "TestSupport.h"
 #include "app/PlayerApp.h"
+#include "app/SubstituteFonts.h"
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
+#include "windows/CaptionFrame.h"
 #include "windows/PlayerWindow.h"
 
 #include <QAbstractButton>
@@ -38,6 +40,7 @@ class OptionsDialogTest : public QObject {
     std::unique_ptr<PlayerApp> app;
 
 private slots:
+    void initTestCase() { registerSubstituteFonts(); }
     void init() {
         app = testsupport::boundPlayer(root);
         QVERIFY(app);
@@ -107,9 +110,56 @@ private slots:
         QVERIFY(widget);
         QWidget* expectedParent = page < 0 ? static_cast<QWidget*>(&dialog) : dialog.fraGen[page];
         QCOMPARE(widget->parentWidget(), expectedParent);
-        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QCOMPARE(widget->height(), geometry.height());
+        // A check box grows to the right where its text needs more room.
+        if (qobject_cast<const QCheckBox*>(widget))
+            QVERIFY(widget->width() >= geometry.width());
+        else
+            QCOMPARE(widget->width(), geometry.width());
         QCOMPARE(textOf(widget), text);
         QCOMPARE(widget->toolTip(), tip);
+    }
+
+    // Every control of a page sits inside its frame, under the caption and within the line,
+    // covers no other, and a check box or label shows its whole text, in the face the dialog
+    // is laid out for.
+    void pagesHoldTheirControlsWhole() {
+        OptionsDialog& dialog = app->optionsDialog();
+        dialog.show();
+        QStringList faults;
+        for (int page = 0; page < 5; ++page) {
+            dialog.tabs->setCurrentIndex(page);
+            QWidget* frame = dialog.fraGen[page];
+            QVERIFY(frame->isVisible());
+            const QRect inside = frame->contentsRect();
+            QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            controls.removeIf([](const QWidget* control) { return control->isWindow(); }); // menus
+            QVERIFY(!controls.isEmpty());
+            for (const QWidget* control : controls) {
+                const QString name = control->objectName();
+                if (!inside.contains(control->geometry()))
+                    faults << name + QStringLiteral(" lies outside its frame");
+                for (const QWidget* other : controls) {
+                    if (other != control && other->geometry().intersects(control->geometry()))
+                        faults << name + QStringLiteral(" covers ") + other->objectName();
+                }
+                const auto* label = qobject_cast<const QLabel*>(control);
+                if (textOf(control).isEmpty() ||
+                    (!label && !qobject_cast<const QCheckBox*>(control)))
+                    continue;
+                if (label && label->wordWrap()) {
+                    if (label->heightForWidth(label->width()) > label->height())
+                        faults << name + QStringLiteral(" needs more lines");
+                } else if (control->sizeHint().width() > control->width()) {
+                    faults << QStringLiteral("%1 needs %2 pixels, has %3")
+                                  .arg(name)
+                                  .arg(control->sizeHint().width())
+                                  .arg(control->width());
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void theDialogAndItsPages() {

@@ -1,6 +1,7 @@
 // The tag editor on real files: opened empty or on the selected entry, the fields' limits, a
 // file's tag and MPEG header shown, the genre list, Save and Remove read back by TagLib and by
-// ffprobe with the audio untouched, what Save refuses, Open, and what closing leaves behind.
+// ffprobe with the audio untouched, the year as text, what Save refuses (files that are not
+// MPEG audio too), Open, and what closing leaves behind.
 #include "../playback/PlaybackWorld.h"
 
 #include "playback/Transport.h"
@@ -333,6 +334,99 @@ private slots:
         QCOMPARE(readAll(work), before);
     }
 
+    // ID3v1 keeps the year as four characters: they are written and read back as typed, and
+    // saving another field keeps a year that is not a number.
+    void yearAsText_data() {
+        QTest::addColumn<QByteArray>("oldYear"); // of a tag made by hand; null: no tag
+        QTest::addColumn<QString>("typed");      // null: the year field is left as loaded
+        QTest::addColumn<QByteArray>("stored");  // the tag's four year bytes afterwards
+        QTest::newRow("1998") << QByteArray() << "1998" << QByteArray("1998");
+        QTest::newRow("0815") << QByteArray() << "0815" << QByteArray("0815");
+        QTest::newRow("199x") << QByteArray() << "199x" << QByteArray("199x");
+        QTest::newRow("empty") << QByteArray() << "" << QByteArray(4, '\0');
+        QTest::newRow("199x kept when the title changes")
+            << QByteArray("199x") << QString() << QByteArray("199x");
+        QTest::newRow("0815 kept when the title changes")
+            << QByteArray("0815") << QString() << QByteArray("0815");
+    }
+    void yearAsText() {
+        QFETCH(QByteArray, oldYear);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, stored);
+        if (!oldYear.isNull())
+            QVERIFY(audiotest::writeFile(work, readAll(untagged) + id3v1("Old", oldYear, 8)));
+        const QByteArray audio = readAll(untagged);
+        TagEditorDialog& editor = openOn(work);
+        QCOMPARE(editor.yearEdit()->text(), QString::fromLatin1(oldYear));
+        editor.titleEdit()->setText(QStringLiteral("New title"));
+        if (!typed.isNull()) {
+            editor.yearEdit()->clear();
+            QTest::keyClicks(editor.yearEdit(), typed);
+        }
+        QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+        QCOMPARE(editor.statusPanel()->text(), QStringLiteral("ID3v1 tag saved."));
+        const QByteArray saved = readAll(work);
+        QCOMPARE(saved.size(), audio.size() + 128);
+        QVERIFY(saved.startsWith(audio));
+        QCOMPARE(saved.right(128).mid(93, 4), stored);
+
+        TagEditorDialog& again = openOn(work);
+        QCOMPARE(again.titleEdit()->text(), QStringLiteral("New title"));
+        QCOMPARE(again.yearEdit()->text(), typed.isNull() ? QString::fromLatin1(oldYear) : typed);
+    }
+
+    // Only MPEG audio carries an ID3v1 tag: in any other format's file the 128 bytes would
+    // be taken for its data. Save and Remove leave such a file as it is and say why.
+    void onlyMpegAudioIsTagged_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("encoding"); // ffmpeg's output arguments; empty: MIDI
+        QTest::addColumn<bool>("tagged");
+        QTest::newRow("mp3") << "kind.mp3" << QStringList{"-c:a", "libmp3lame", "-b:a", "64k"}
+                             << true;
+        QTest::newRow("flac") << "kind.flac" << QStringList{"-c:a", "flac"} << false;
+        QTest::newRow("ogg") << "kind.ogg" << QStringList{"-c:a", "libvorbis"} << false;
+        QTest::newRow("wav") << "kind.wav" << QStringList{"-c:a", "pcm_s16le"} << false;
+        QTest::newRow("mid") << "kind.mid" << QStringList{} << false;
+    }
+    void onlyMpegAudioIsTagged() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, encoding);
+        QFETCH(bool, tagged);
+        const QString path = root.filePath(name);
+        QFile::remove(path);
+        if (encoding.isEmpty())
+            QVERIFY(audiotest::writeFile(
+                path, QByteArray("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\0\xff\x2f\0", 26)));
+        else
+            QVERIFY(!audiotest::generate(root.path(), name, audiotest::toneSource(1), encoding)
+                         .isEmpty());
+        const QByteArray plain = readAll(path);
+        const QString refused = QStringLiteral("not an MPEG audio file.");
+
+        TagEditorDialog& editor = openOn(path);
+        editor.titleEdit()->setText(QStringLiteral("Tagged"));
+        QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+        if (tagged) {
+            QCOMPARE(editor.statusPanel()->text(), QStringLiteral("ID3v1 tag saved."));
+            QCOMPARE(readAll(path).size(), plain.size() + 128);
+        } else {
+            QCOMPARE(editor.statusPanel()->text(), QStringLiteral("Tag not saved: ") + refused);
+            QCOMPARE(readAll(path), plain);
+            // A tag such a file was given before is not taken away either.
+            QVERIFY(audiotest::writeFile(path, plain + id3v1("Old", "1990", 8)));
+            LoadTagFile(editor, w->pb(), path);
+        }
+        const QByteArray before = readAll(path);
+        QTest::mouseClick(editor.removeButton(), Qt::LeftButton);
+        if (tagged) {
+            QCOMPARE(editor.statusPanel()->text(), QStringLiteral("ID3v1 tag removed."));
+            QCOMPARE(readAll(path), plain);
+        } else {
+            QCOMPARE(editor.statusPanel()->text(), QStringLiteral("Tag not removed: ") + refused);
+            QCOMPARE(readAll(path), before);
+        }
+    }
+
     // Open asks with its own title and filter; the chosen file is loaded, Cancel changes
     // nothing, and the player windows stay held throughout.
     void openAnotherFile() {
@@ -343,8 +437,7 @@ private slots:
             QTest::mouseClick(editor.openButton(), Qt::LeftButton);
         }
         QCOMPARE(seen.title, QStringLiteral("Open a MP3 file for ID3 Tag reading..."));
-        QCOMPARE(seen.filters.value(0).left(17), QStringLiteral("MP3 Files (*.mp3)"));
-        QCOMPARE(seen.filters.value(1).left(15), QStringLiteral("All Files (*.*)"));
+        QCOMPARE(seen.filters, (QStringList{"MP3 Files (*.mp3)", "All Files (*)"}));
         QCOMPARE(editor.titleEdit()->text(), QStringLiteral("Made by ffmpeg"));
         QCOMPARE(w->app->companion.oID3->FileName(), tagged);
         QVERIFY(!w->main().isEnabled());

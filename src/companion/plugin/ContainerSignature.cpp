@@ -12,7 +12,11 @@ bool isOtherContainer(const QByteArray& head) {
     const auto byte = [&head](int at) { return static_cast<unsigned char>(head[at]); };
     // ADTS shares the MPEG frame sync but has layer bits 00, which no MPEG audio frame has.
     const bool adts = byte(0) == 0xFF && (byte(1) & 0xF6) == 0xF0;
-    return adts || holds(head, 0, "OggS") || holds(head, 0, "fLaC") ||
+    // The first half of the ASF header object's identifier.
+    const bool asf =
+        head.startsWith(QByteArray::fromRawData("\x30\x26\xB2\x75\x8E\x66\xCF\x11", 8));
+    return adts || asf || holds(head, 0, "OggS") || holds(head, 0, "fLaC") ||
+           holds(head, 0, "MThd") || (holds(head, 0, "RIFF") && holds(head, 8, "WAVE")) ||
            (holds(head, 0, "FORM") && (holds(head, 8, "AIFF") || holds(head, 8, "AIFC"))) ||
            holds(head, 4, "ftyp");
 }

@@ -1,5 +1,5 @@
-// Whether a file begins as one of the containers FFmpeg plays whose data is no plain MPEG
-// audio stream: Ogg, FLAC, AIFF, MP4/M4A and ADTS AAC.
+// Whether a file begins as one of the formats the player plays whose data is no plain MPEG
+// audio stream: Ogg, FLAC, AIFF, MP4/M4A, ADTS AAC, WAV, ASF (WMA) and MIDI.
 #pragma once
 
 #include <QByteArray>

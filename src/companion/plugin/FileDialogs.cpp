@@ -3,6 +3,30 @@
 #include "PluginObjects.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+// The "(*.mp3)" groups a label ends in: the patterns it shows of its own.
+const QRegularExpression& shownPatterns() {
+    static const QRegularExpression groups(QStringLiteral(R"((\s*\([^()]*[*?][^()]*\))+\s*$)"));
+    return groups;
+}
+
+// Saving, a name typed without an extension gets the one of the chosen filter, before the
+// dialog asks whether to replace an existing file of that name: the filter chosen can change
+// up to the last moment.
+class CommonDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        if (acceptMode() == AcceptSave)
+            setDefaultSuffix(FileDialogs::defaultSuffix(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+};
+} // namespace
 
 QStringList FileDialogs::nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -14,11 +38,19 @@ QStringList FileDialogs::nameFilters(const QString& filter) {
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        // Qt reads the patterns from the last parentheses, so ours go last.
-        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+        // Qt reads the patterns from the last parentheses, so ours go last, and alone.
+        QString label = parts[i];
+        label.remove(shownPatterns());
+        filters << label.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                        QLatin1Char(')');
     }
     return filters;
+}
+
+QString FileDialogs::defaultSuffix(const QString& nameFilter) {
+    static const QRegularExpression firstPattern(QStringLiteral(R"(\(\*\.([A-Za-z0-9]+)[ )])"));
+    const QRegularExpressionMatch match = firstPattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 void FileDialogs::ShowOpen(bool& topMost) {
@@ -30,7 +62,7 @@ void FileDialogs::ShowSave(bool& topMost) {
 }
 
 void FileDialogs::show(QFileDialog::AcceptMode mode, bool topMost) {
-    QFileDialog dialog(owner_, title_);
+    CommonDialog dialog(owner_, title_);
     dialog.setObjectName(QStringLiteral("CommonDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
@@ -39,6 +71,8 @@ void FileDialogs::show(QFileDialog::AcceptMode mode, bool topMost) {
     const QStringList filters = nameFilters(filter_);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
+    if (filterIndex_ >= 1 && filterIndex_ <= filters.size())
+        dialog.selectNameFilter(filters[filterIndex_ - 1]);
     if (!fileName_.isEmpty())
         dialog.selectFile(fileName_);
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint, topMost);

@@ -17,11 +17,16 @@ public:
     QString FileTitle() const override { return fileTitle_; }
     void setFileTitle(const QString& title) override { fileTitle_ = title; }
     long FilterIndex() const override { return filterIndex_; }
+    void setFilterIndex(long index) override { filterIndex_ = index; }
     void ShowOpen(bool& topMost) override;
     void ShowSave(bool& topMost) override;
 
-    // "Playlists|*.m3u;*.pls|All files|*.*" as Qt name filters.
+    // "Playlists|*.m3u;*.pls|All files|*.*" as Qt name filters. A label that shows patterns
+    // of its own ("MP3 Files (*.mp3)") shows the filter's patterns once, in their place.
     static QStringList nameFilters(const QString& filter);
+    // The extension a name typed without one gets under that name filter: its first pattern's,
+    // when that is a plain "*.ext"; none for "All files".
+    static QString defaultSuffix(const QString& nameFilter);
 
 private:
     void show(QFileDialog::AcceptMode mode, bool topMost);

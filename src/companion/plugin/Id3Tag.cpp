@@ -1,5 +1,6 @@
 #include "Id3Tag.h"
 
+#include "MpegAudioInfo.h"
 #include "PluginObjects.h"
 
 #include <QComboBox>
@@ -68,25 +69,54 @@ QString fieldBeyondLatin1(const std::initializer_list<std::pair<const char*, QSt
     return {};
 }
 
+// Where a field lies in the 128 bytes of an ID3v1 tag.
+constexpr qint64 yearOffset = 3 + 30 + 30 + 30;
+constexpr qint64 commentEndOffset = yearOffset + 4 + 28;
+
+// Writes `bytes` at `offset` into the ID3v1 tag the file ends in.
+bool writeIntoTag(const QString& path, qint64 offset, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && endsInTagBlock(file) &&
+           file.seek(file.size() - 128 + offset) && file.write(bytes) == bytes.size();
+}
+
+// ID3v1 keeps the year as four characters, but TagLib writes a number: "199x" would become
+// zeros and "0815" "815". The year is put in as typed, padded with zero bytes.
+bool writeYear(const QString& path, const QString& year) {
+    return writeIntoTag(path, yearOffset, year.toLatin1().leftJustified(4, '\0', true));
+}
+
 // TagLib always writes version 1.1, which keeps the last two bytes of the comment for a
 // track number. Without a track number they belong to the comment again (version 1.0), so a
 // comment of 29 or 30 characters is completed in the tag TagLib has just written.
 bool writeCommentEnd(const QString& path, const QString& comment) {
     const QByteArray latin1 = comment.toLatin1();
-    if (latin1.size() <= 28)
-        return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) || file.size() < 128 || !file.seek(file.size() - 128) ||
-        file.read(3) != "TAG")
-        return false;
-    constexpr qint64 commentEnd = 3 + 30 + 30 + 30 + 4 + 28;
-    const QByteArray end = latin1.mid(28, 2).leftJustified(2, '\0');
-    return file.seek(file.size() - 128 + commentEnd) && file.write(end) == 2;
+    return latin1.size() <= 28 ||
+           writeIntoTag(path, commentEndOffset, latin1.mid(28, 2).leftJustified(2, '\0'));
+}
+
+// The year of the ID3v1 tag `file` ends in, as its four characters stand.
+QString yearIn(QFile& file) {
+    if (!file.seek(file.size() - 128 + yearOffset))
+        return {};
+    QByteArray bytes = file.read(4);
+    if (const qsizetype end = bytes.indexOf('\0'); end >= 0)
+        bytes.truncate(end);
+    return QString::fromLatin1(bytes).trimmed();
+}
+
+// Why the file is no place for an ID3v1 tag; empty when it is. Only MPEG audio carries one:
+// appended to another format's file, the 128 bytes would be taken for its data. Short, as
+// the editor's status panel is: the panel beside it names the file.
+QString whyNoMpegAudio(const QString& path) {
+    return holdsMpegAudio(path) ? QString() : QStringLiteral("not an MPEG audio file.");
 }
 
 // Removes the tag from the file; returns the status text.
 QString stripTag(const QString& path) {
     if (const QString why = whyNotWritable(path); !why.isEmpty())
+        return QStringLiteral("Tag not removed: ") + why;
+    if (const QString why = whyNoMpegAudio(path); !why.isEmpty())
         return QStringLiteral("Tag not removed: ") + why;
     TagLib::MPEG::File file = openTagFile(path);
     if (!file.isOpen() || file.readOnly())
@@ -129,7 +159,7 @@ QString Id3Tag::ReadTag(QString& path) {
     title_ = fromTagLib(tag->title());
     artist_ = fromTagLib(tag->artist());
     album_ = fromTagLib(tag->album());
-    year_ = tag->year() > 0 ? QString::number(tag->year()) : QString();
+    year_ = yearIn(plain);
     comments_ = fromTagLib(tag->comment());
     genre_ = tag->genreNumber();
     return QStringLiteral("ID3v1 tag read.");
@@ -190,6 +220,8 @@ void Id3Tag::setGenre(long genre) {
 QString Id3Tag::writetag(const QString& path) {
     if (const QString why = whyNotWritable(path); !why.isEmpty())
         return QStringLiteral("Tag not saved: ") + why;
+    if (const QString why = whyNoMpegAudio(path); !why.isEmpty())
+        return QStringLiteral("Tag not saved: ") + why;
     if (const QString field = fieldBeyondLatin1({{"Title", title_},
                                                  {"Artist", artist_},
                                                  {"Album", album_},
@@ -207,7 +239,7 @@ QString Id3Tag::writetag(const QString& path) {
         tag->setTitle(toTagLib(title_));
         tag->setArtist(toTagLib(artist_));
         tag->setAlbum(toTagLib(album_));
-        tag->setYear(year_.toUInt());
+        tag->setYear(year_.toUInt()); // what TagLib keeps of it; the text follows below
         tag->setComment(toTagLib(comments_));
         tag->setGenreNumber(unsigned(genre_));
         withTrack = tag->track() != 0;
@@ -215,7 +247,9 @@ QString Id3Tag::writetag(const QString& path) {
         if (!file.save(TagLib::MPEG::File::ID3v1, TagLib::File::StripNone, TagLib::ID3v2::v4,
                        TagLib::File::DoNotDuplicate))
             return QStringLiteral("Tag not saved: the file could not be written.");
-    } // TagLib has closed the file before its comment is completed
+    } // TagLib has closed the file before its year and comment are completed
+    if (!writeYear(path, year_))
+        return QStringLiteral("Tag saved, but the year could not be written.");
     if (!withTrack && !writeCommentEnd(path, comments_))
         return QStringLiteral("Tag saved, but the comment was cut to 28 characters.");
     return QStringLiteral("ID3v1 tag saved.");

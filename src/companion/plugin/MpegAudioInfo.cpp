@@ -264,17 +264,33 @@ bool constantBitrateAhead(mpg123_handle* handle, int frames) {
 // Frames of constant bit rate that make a file count as such for an estimate.
 constexpr int framesForEstimate = 64;
 
-} // namespace
-
-std::optional<MpegAudioInfo> readMpegAudioInfo(const QString& path, MpegLengthBy lengthBy) {
-    // Only a regular file is opened: opening a pipe would wait for a writer.
+// Opens the regular file at `path` for reading and tells its facts; throws when it cannot.
+// Only a regular file is opened: opening a pipe would wait for a writer.
+FileDescriptor openRegularFile(const QString& path, struct stat& facts) {
     const QByteArray name = QFile::encodeName(path);
-    struct stat facts {};
     if (::stat(name.constData(), &facts) != 0 || !S_ISREG(facts.st_mode))
         throw CompanionError(QStringLiteral("Cannot open \"%1\".").arg(path));
-    const FileDescriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         throw CompanionError(QStringLiteral("Cannot open \"%1\".").arg(path));
+    return FileDescriptor(fd);
+}
+
+} // namespace
+
+bool holdsMpegAudio(const QString& path) {
+    struct stat facts {};
+    const FileDescriptor file = openRegularFile(path, facts);
+    if (beginsAsOtherContainer(file.get()))
+        return false;
+    BlockReader reader(file.get(), facts.st_size);
+    const OpenDecoder handle = openDecoder(reader);
+    return handle && nextFrame(handle.get());
+}
+
+std::optional<MpegAudioInfo> readMpegAudioInfo(const QString& path, MpegLengthBy lengthBy) {
+    struct stat facts {};
+    const FileDescriptor file = openRegularFile(path, facts);
     if (beginsAsOtherContainer(file.get()))
         return std::nullopt;
     BlockReader reader(file.get(), facts.st_size);

@@ -43,3 +43,7 @@ enum class MpegLengthBy {
 // plain MPEG stream. Throws CompanionError when the file cannot be opened.
 std::optional<MpegAudioInfo> readMpegAudioInfo(const QString& path,
                                                MpegLengthBy lengthBy = MpegLengthBy::Count);
+// Whether the file at `path` holds MPEG audio as readMpegAudioInfo finds it (a first frame the
+// next one confirms, in no other container), without reading on to its length. Throws
+// CompanionError when the file cannot be opened.
+bool holdsMpegAudio(const QString& path);
