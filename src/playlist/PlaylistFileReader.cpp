@@ -10,7 +10,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <ranges>
 
 namespace {
 
@@ -110,9 +109,9 @@ public:
 
     // Appends an entry for every File key, in the order of the numbers.
     template <class Append> void appendAll(Append append) const {
-        for (const PlsEntry& entry : byNumber_ | std::views::values) {
-            if (entry.file)
-                append(entry);
+        for (const auto& numbered : byNumber_) {
+            if (numbered.second.file)
+                append(numbered.second);
         }
     }
 
