@@ -47,12 +47,9 @@ struct Row {
 
 std::vector<Row> rowsOf(const PlaylistModel& list) {
     std::vector<Row> rows;
-    for (int i = 1; i <= list.count(); ++i) {
-        // The writers keep a title on one line: a carriage return in it is saved as a space.
-        QString title = list.title(i);
-        title.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        rows.push_back({title, list.lengthText(i), list.path(i)});
-    }
+    // Every line end ends a line, so nothing loaded holds one that a save could change.
+    for (int i = 1; i <= list.count(); ++i)
+        rows.push_back({list.title(i), list.lengthText(i), list.path(i)});
     return rows;
 }
 
@@ -64,13 +61,15 @@ void checkLoaded(const PlaylistModel& list) {
               "a stored path was not made a full path");
 }
 
-// Saves the list in the format of `filterIndex` and reads it back; a list that cannot be saved
-// (a path with a line break) is refused with CompanionError and has nothing to compare.
+// Saves the list in the format of `filterIndex` and reads it back; a save that fails (the
+// scratch folder full) has nothing to compare.
 void checkSavedAndReadBack(PlaylistUnderTest& world, long filterIndex, const QString& name) {
     const std::vector<Row> before = rowsOf(world.playlist.entries());
     const QString saved = QDir(fuzzing::scratchFolder()).filePath(name);
     try {
-        world.companion.oList->saveList(saved, filterIndex, world.playlist.entries());
+        const long leftOut =
+            world.companion.oList->saveList(saved, filterIndex, world.playlist.entries());
+        check(leftOut == 0, "a loaded entry was left out of the save");
     } catch (const CompanionError&) {
         return;
     }

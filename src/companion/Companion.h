@@ -128,9 +128,11 @@ public:
 class clsList : public CompanionObject {
 public:
     virtual QString getext(QString& path) = 0;
-    virtual void saveM3U(const QString& path, const PlaylistView& list) = 0;
+    // Each writes every entry it can and returns how many it left out: a path with a line
+    // break fits on no playlist line.
+    virtual long saveM3U(const QString& path, const PlaylistView& list) = 0;
     // filterIndex 1 writes M3U, 2 writes PLS.
-    virtual void saveList(const QString& path, long filterIndex, const PlaylistView& list) = 0;
+    virtual long saveList(const QString& path, long filterIndex, const PlaylistView& list) = 0;
     virtual void randomizelist(PlaylistView& list) = 0;
     virtual long random(long low, long high, long& current) = 0;
     virtual void findString(const QString& text, PlaylistView& list) = 0;

@@ -99,7 +99,6 @@ void SavePlaylistDialog(PlaylistContext& pl, QWidget* owner) {
             showDialog(pl, owner, QStringLiteral("Save playlist..."),
                        QStringLiteral("M3U File (*.m3u)|*.m3u|PLS File (*.pls)|*.pls"), Mode::Save);
         pl.enablePlayerWindows(true);
-        need(pl.companion.oList)
-            .saveList(dialog.FileName(), dialog.FilterIndex(), pl.playlist.entries());
+        SavePlaylist(pl, dialog.FileName(), dialog.FilterIndex(), owner);
     });
 }

@@ -1,87 +1,17 @@
 #include "PlaylistFileReader.h"
 
 #include "companion/FailurePolicy.h"
+#include "playlist/PlaylistLines.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace {
-
-// Windows-1252 differs from Latin-1 in 0x80 to 0x9F; its five unused codes stay as they are.
-constexpr char16_t windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString fromWindows1252(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = uchar(bytes[i]);
-        text[i] = byte >= 0x80 && byte < 0xa0 ? QChar(windows1252High[byte - 0x80]) : QChar(byte);
-    }
-    return text;
-}
-
-bool isValidUtf8(QFile& file) {
-    QStringDecoder decoder(QStringConverter::Utf8);
-    while (!file.atEnd()) {
-        const QString chunk = decoder(file.read(64 * 1024));
-        if (decoder.hasError())
-            return false;
-    }
-    return true;
-}
-
-// The lines of a playlist file, decoded, without their CR LF or LF.
-class PlaylistLines {
-public:
-    explicit PlaylistLines(const QString& path) : file_(path) {}
-
-    bool open() {
-        if (!QFileInfo(file_.fileName()).isFile() || !file_.open(QIODevice::ReadOnly))
-            return false;
-        const bool m3u8 = QFileInfo(file_.fileName())
-                              .suffix()
-                              .compare(QLatin1String("m3u8"), Qt::CaseInsensitive) == 0;
-        utf8_ = m3u8 || isValidUtf8(file_);
-        return file_.seek(0);
-    }
-
-    // The next line; nothing at the end of the file or at a line that is no text.
-    std::optional<QString> next() {
-        if (file_.atEnd() || broken_)
-            return std::nullopt;
-        // Room for the longest line with its CR LF: readLine keeps one byte for a terminator.
-        QByteArray bytes = file_.readLine(PlaylistFileReader::longestLine + 3);
-        if (bytes.endsWith('\n'))
-            bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
-        else if (!file_.atEnd())
-            broken_ = true; // longer than any playlist line
-        if (bytes.size() > PlaylistFileReader::longestLine || bytes.contains('\0'))
-            broken_ = true;
-        if (broken_)
-            return std::nullopt;
-        QString line = utf8_ ? QString::fromUtf8(bytes) : fromWindows1252(bytes);
-        if (first_ && utf8_ && line.startsWith(QChar(0xfeff)))
-            line.remove(0, 1);
-        first_ = false;
-        return line;
-    }
-
-    // True when the lines ran out because the file ended, not at a line that is no text.
-    bool endedWell() const { return !broken_ && file_.error() == QFileDevice::NoError; }
-
-private:
-    QFile file_;
-    bool utf8_ = true;
-    bool first_ = true;
-    bool broken_ = false;
-};
 
 // The entry being built: the list view takes whole entries, so the last one is held here
 // until the next one starts or the read ends.
@@ -93,7 +23,6 @@ public:
         flush();
         last_ = Entry{title, QString(), path};
     }
-    bool any() const { return last_.has_value(); }
     void setPath(const QString& path) { last_->path = path; }
     void setLength(const QString& lengthText) { last_->length = lengthText; }
     void flush() {
@@ -134,16 +63,6 @@ QString titleFromPath(const QString& path) {
     return dot > 0 ? name.left(dot) : name;
 }
 
-QString afterFirst(const QString& line, QChar separator) {
-    const qsizetype at = line.indexOf(separator);
-    return at < 0 ? line : line.mid(at + 1);
-}
-
-QString afterLast(const QString& line, QChar separator) {
-    const qsizetype at = line.lastIndexOf(separator);
-    return at < 0 ? line : line.mid(at + 1);
-}
-
 // Lengths as other programs store them: "215.5" is rounded to whole seconds; "-1" (unknown)
 // and text that is no number mean no length.
 std::optional<long> storedSeconds(const QString& text) {
@@ -161,6 +80,57 @@ bool finish(PendingEntries& entries, PlaylistView& list, bool success) {
         list.select(1);
     return success;
 }
+
+// One entry of a PLS file: its keys share its number, in any order and letter case.
+struct PlsEntry {
+    std::optional<QString> file;
+    std::optional<QString> title;
+    QString length;
+};
+
+// The entries of a PLS file by their number, as its lines name them.
+class PlsEntries {
+public:
+    // Takes a "<Key><number>=<value>" line; other lines name no part of an entry.
+    void take(const QString& line) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            return;
+        const QString key = line.left(equals).trimmed();
+        // The path and the title are all after the key's "=": either may hold "=" itself.
+        const QString value = line.mid(equals + 1);
+        if (const auto file = numberAfter(key, QLatin1String("File")))
+            byNumber_[*file].file = value;
+        else if (const auto title = numberAfter(key, QLatin1String("Title")))
+            byNumber_[*title].title = value;
+        else if (const auto length = numberAfter(key, QLatin1String("Length")))
+            byNumber_[*length].length = value;
+    }
+
+    // Appends an entry for every File key, in the order of the numbers.
+    template <class Append> void appendAll(Append append) const {
+        for (const auto& numbered : byNumber_) {
+            if (numbered.second.file)
+                append(numbered.second);
+        }
+    }
+
+private:
+    static std::optional<quint64> numberAfter(const QString& key, QLatin1String name) {
+        if (!key.startsWith(name, Qt::CaseInsensitive))
+            return std::nullopt;
+        const QStringView digits = QStringView(key).mid(name.size());
+        const bool onlyDigits =
+            !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            });
+        bool ok = false;
+        const quint64 number = onlyDigits ? digits.toULongLong(&ok) : 0;
+        return ok ? std::optional(number) : std::nullopt;
+    }
+
+    std::map<quint64, PlsEntry> byNumber_;
+};
 
 } // namespace
 
@@ -184,6 +154,8 @@ bool PlaylistFileReader::readM3U(const QString& path, PlaylistView& list) const 
     if (extended)
         line = lines.next();
     static const QLatin1String information("#EXTINF:");
+    // An information line's entry takes the next path; any further path is an entry of its own.
+    bool pathAwaited = false;
     try {
         for (; line; line = lines.next()) {
             if (extended && line->startsWith(information)) {
@@ -193,12 +165,16 @@ bool PlaylistFileReader::readM3U(const QString& path, PlaylistView& list) const 
                 if (comma < 0)
                     return finish(entries, list, false);
                 entries.setLength(lengthText(rest.left(comma)));
+                pathAwaited = true;
             } else if (line->isEmpty() || line->startsWith(QLatin1Char('#'))) {
                 continue; // comments and directives name no file
-            } else if (extended) {
-                if (!entries.any())
-                    return finish(entries, list, false); // a path before the first entry
+            } else if (pathAwaited) {
                 entries.setPath(resolve(*line));
+                pathAwaited = false;
+            } else if (extended) {
+                // No information line: no stored length either.
+                const QString file = resolve(*line);
+                entries.start(titleFromPath(file), file);
             } else {
                 const QString file = resolve(*line);
                 entries.start(titleFromPath(file), file);
@@ -215,28 +191,27 @@ bool PlaylistFileReader::readM3U(const QString& path, PlaylistView& list) const 
 bool PlaylistFileReader::readPLS(const QString& path, PlaylistView& list) const {
     list.clear();
     PlaylistLines lines(path);
-    if (!lines.open() || lines.next() != QLatin1String("[playlist]"))
+    if (!lines.open())
         return false;
-    PendingEntries entries(list);
+    const std::optional<QString> header = lines.next();
+    if (!header || header->compare(QLatin1String("[playlist]"), Qt::CaseInsensitive) != 0)
+        return false;
+    PlsEntries numbered;
+    while (const std::optional<QString> line = lines.next())
+        numbered.take(*line);
+    // A line that is no text ends the file there: the entries named before it still load.
     const PathResolver resolve(path);
-    QString pending;
     try {
-        while (const std::optional<QString> line = lines.next()) {
-            if (line->startsWith(QLatin1String("File"))) {
-                // The path is all after the key's "=": a path may hold "=" itself.
-                pending = afterFirst(*line, QLatin1Char('='));
-            } else if (line->startsWith(QLatin1String("Title"))) {
-                entries.start(afterFirst(*line, QLatin1Char('=')), resolve(pending));
-            } else if (line->startsWith(QLatin1String("Length"))) {
-                pending = afterLast(*line, QLatin1Char('='));
-                if (!entries.any())
-                    return finish(entries, list, false); // a length before the first entry
-                entries.setLength(lengthText(pending));
-            }
-        }
+        numbered.appendAll([&](const PlsEntry& entry) {
+            const QString file = resolve(*entry.file);
+            list.append(entry.title.value_or(titleFromPath(file)), lengthText(entry.length), file);
+        });
     } catch (const CompanionError& error) {
         failure::trace("read stopped", error, failure::Site::here());
-        return finish(entries, list, false);
+        return false;
     }
-    return finish(entries, list, lines.endedWell());
+    const bool whole = lines.endedWell();
+    if (whole && list.count() > 0)
+        list.select(1);
+    return whole;
 }

@@ -9,6 +9,7 @@
 #include "windows/PlaylistWindow.h"
 
 #include <QDir>
+#include <QMessageBox>
 
 namespace {
 
@@ -33,6 +34,20 @@ template <class Read> void readPlaylist(PlaylistContext& pl, Read read) {
         if (whole)
             SelectTrack(pl, 1);
     });
+}
+
+// Why the saved file lacks some of the playlist's entries.
+void tellEntriesLeftOut(const PlaylistContext& pl, QWidget* owner, const QString& path,
+                        long leftOut) {
+    const QString count = leftOut == 1 ? QStringLiteral("1 entry was")
+                                       : QStringLiteral("%1 entries were").arg(leftOut);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save playlist..."),
+                    QStringLiteral("%1 left out of \"%2\": a playlist file cannot hold a path "
+                                   "with a line break.")
+                        .arg(count, path),
+                    QMessageBox::Ok, owner);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, pl.options.OptTop);
+    box.exec();
 }
 
 } // namespace
@@ -81,9 +96,20 @@ QString automaticPlaylistPath(const PlaylistContext& pl) {
     return QDir(pl.dataFolder).filePath(QStringLiteral("Default.m3u"));
 }
 
+void SavePlaylist(PlaylistContext& pl, const QString& path, long filterIndex, QWidget* owner) {
+    const long leftOut =
+        need(pl.companion.oList).saveList(path, filterIndex, pl.playlist.entries());
+    if (leftOut > 0)
+        tellEntriesLeftOut(pl, owner, path, leftOut);
+}
+
 void SaveAutomaticPlaylist(PlaylistContext& pl) {
     QDir().mkpath(pl.dataFolder);
-    need(pl.companion.oList).saveM3U(automaticPlaylistPath(pl), pl.playlist.entries());
+    const QString path = automaticPlaylistPath(pl);
+    const long leftOut = need(pl.companion.oList).saveM3U(path, pl.playlist.entries());
+    if (leftOut > 0)
+        qCWarning(lcFailure, "%ld entries with a line break in their path left out of %s", leftOut,
+                  qUtf8Printable(path));
 }
 
 void NewPlaylist(PlaylistContext& pl) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 struct PlaylistContext;
+class QWidget;
 
 // Each empties the playlist, reads the file's entries and selects the first one. A file that
 // cannot be opened leaves the playlist empty; at a broken line the read stops, keeping the
@@ -19,9 +20,15 @@ void SortAndPlay(PlaylistContext& pl, bool sortFirst);
 // Whether an extension, as oList.getext gives it, names a playlist file.
 bool isPlaylistExtension(const QString& extension);
 
+// Writes the playlist to `path` through oList.saveList, as M3U for filter index 1 and PLS for
+// 2. Entries whose path holds a line break fit in neither and are left out; a message box over
+// `owner` then tells the user how many. Throws when the file cannot be written.
+void SavePlaylist(PlaylistContext& pl, const QString& path, long filterIndex, QWidget* owner);
+
 // The automatic playlist, in the user's data folder.
 QString automaticPlaylistPath(const PlaylistContext& pl);
-// Writes the playlist to the automatic playlist through oList.saveM3U. Throws on failure.
+// Writes the playlist to the automatic playlist through oList.saveM3U. Throws on failure;
+// entries it leaves out (a path with a line break) are traced.
 void SaveAutomaticPlaylist(PlaylistContext& pl);
 // A new, empty list: the entries go, the scroller follows and the automatic playlist is
 // rewritten empty, so the next plain start begins empty. What plays goes on playing.

@@ -46,6 +46,8 @@ private slots:
     void titleLineBreaksBecomeSpaces();
     void lengthsAsStored_data();
     void lengthsAsStored();
+    void lineBreakPathsAreLeftOut_data();
+    void lineBreakPathsAreLeftOut();
     void failedSaveKeepsTheOldFile();
     void unknownFilterIndexIsRefused();
     void randomizelistIsUniform();
@@ -162,18 +164,41 @@ void TestPlaylistOps::titleLineBreaksBecomeSpaces() {
     }
 }
 
+// A path with a line break fits on no playlist line: the save writes the other entries and
+// says how many it left out.
+void TestPlaylistOps::lineBreakPathsAreLeftOut_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filterIndex"); // 0: saveM3U
+    QTest::newRow("saveM3U") << "breaks-default.m3u" << 0;
+    QTest::newRow("saveList M3U") << "breaks.m3u" << 1;
+    QTest::newRow("saveList PLS") << "breaks.pls" << 2;
+}
+
+void TestPlaylistOps::lineBreakPathsAreLeftOut() {
+    QFETCH(QString, name);
+    QFETCH(int, filterIndex);
+    const MemoryPlaylist original({{"First", "0:01", "/music/first.mp3"},
+                                   {"Feed", "0:02", "/music/line\nfeed.mp3"},
+                                   {"Both", "0:03", "/music/cr\r\nlf.mp3"},
+                                   {"Return", "0:04", "/music/carriage\rreturn.mp3"},
+                                   {"Last", "0:05", "/music/last.mp3"}});
+    const QString path = dir.filePath(name);
+    const long leftOut = filterIndex == 0 ? list->saveM3U(path, original)
+                                          : list->saveList(path, filterIndex, original);
+    QCOMPARE(leftOut, 3L);
+    MemoryPlaylist loaded;
+    QVERIFY(filterIndex == 2 ? reader().readPLS(path, loaded) : reader().readM3U(path, loaded));
+    QCOMPARE(loaded.entries(), (std::vector<PlaylistEntry>{{"First", "0:01", "/music/first.mp3"},
+                                                           {"Last", "0:05", "/music/last.mp3"}}));
+    QCOMPARE(list->saveM3U(path, loaded), 0L);
+}
+
 void TestPlaylistOps::failedSaveKeepsTheOldFile() {
     const QDir own(dir.filePath("kept"));
     QVERIFY(own.mkpath("."));
     const QString path = own.filePath("kept.m3u");
     const MemoryPlaylist first({{"First", "0:01", "/music/first.mp3"}});
     list->saveM3U(path, first);
-    const QByteArray before = readAll(path);
-
-    // A path that no playlist line can hold fails the save before anything is written.
-    const MemoryPlaylist unsavable({{"Broken", "0:01", "/music/line\nbreak.mp3"}});
-    QVERIFY_THROWS_EXCEPTION(CompanionError, list->saveM3U(path, unsavable));
-    QCOMPARE(readAll(path), before);
 
     // A folder that does not let a temporary file be made beside the playlist: the old file
     // stays whole (as root the folder's permissions do not stop writing, so a name that is a

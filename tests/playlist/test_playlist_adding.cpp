@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
@@ -38,6 +39,8 @@ private slots:
     void loadPlaylistDialog();
     void savePlaylistDialog_data();
     void savePlaylistDialog();
+    void saveLeavesOutLineBreakPaths_data();
+    void saveLeavesOutLineBreakPaths();
     void drop_data();
     void drop();
     void dragOverEffect_data();
@@ -86,6 +89,25 @@ std::unique_ptr<QTimer> whenDialogOpens(PlayerApp& app, std::function<void(QFile
             seen->firstFilter = dialog->selectedNameFilter();
         }
         choose(*dialog);
+    });
+    poll->start(20);
+    return poll;
+}
+
+struct BoxSeen {
+    QString title;
+    QString text;
+};
+
+// Reads and closes the message box once it is up; the poll ends with the returned timer.
+std::unique_ptr<QTimer> whenMessageBoxOpens(BoxSeen& seen) {
+    auto poll = std::make_unique<QTimer>();
+    QObject::connect(poll.get(), &QTimer::timeout, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || QThread::currentThread()->loopLevel() < 1)
+            return;
+        seen = {box->windowTitle(), box->text()};
+        box->accept();
     });
     poll->start(20);
     return poll;
@@ -398,6 +420,47 @@ void TestPlaylistAdding::savePlaylistDialog() {
     QVERIFY(QFile::copy(saved.fileName(), named));
     LoadPlaylist(world.app->playlistContext(), named, false);
     QCOMPARE(world.rows(), before);
+}
+
+// No playlist line can hold a path with a line break: the other entries are saved and the user
+// is told how many were left out, and why.
+void TestPlaylistAdding::saveLeavesOutLineBreakPaths_data() {
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("M3U") << 1 << "saved.m3u";
+    QTest::newRow("PLS") << 2 << "saved.pls";
+}
+
+void TestPlaylistAdding::saveLeavesOutLineBreakPaths() {
+    QFETCH(int, filter);
+    QFETCH(QString, name);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    PlaylistModel& list = world.list();
+    list.append("A", "0:05", "/m/a.mp3");
+    list.append("Line feed", "0:06", "/m/line\nfeed.mp3");
+    list.append("Return", "", "/m/carriage\rreturn.mp3");
+    list.append("B", "1:00", "/m/b.mp3");
+    const QString target = world.path(name);
+    DialogSeen seen;
+    const auto chooseFile = whenDialogOpens(
+        *world.app,
+        [&](QFileDialog& dialog) {
+            dialog.selectNameFilter(dialog.nameFilters()[filter - 1]);
+            choosePath(dialog, target);
+        },
+        &seen);
+    BoxSeen box;
+    const auto readBox = whenMessageBoxOpens(box);
+    SavePlaylistDialog(world.app->playlistContext(), &world.app->playlistWindow());
+
+    QCOMPARE(box.title, QStringLiteral("Save playlist..."));
+    QCOMPARE(box.text, "2 entries were left out of \"" + target +
+                           "\": a playlist file cannot hold a path with a line break.");
+    QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
+    QCOMPARE(world.list().count(), 4); // the playlist itself keeps them
+    LoadPlaylist(world.app->playlistContext(), target, false);
+    QCOMPARE(world.rows(), (QStringList{"A|0:05|/m/a.mp3", "B|1:00|/m/b.mp3"}));
 }
 
 void TestPlaylistAdding::drop_data() {

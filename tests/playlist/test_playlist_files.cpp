@@ -87,9 +87,9 @@ void TestPlaylistFiles::readM3U_data() {
     QTest::newRow("commas stay in the title")
         << "c.m3u" << QByteArray("#EXTM3U\n#EXTINF:5,One, two, three\n/music/x.mp3\n")
         << Entries{{"One, two, three", "0:05", "/music/x.mp3"}} << true;
-    QTest::newRow("the second path line wins")
+    QTest::newRow("a second path line is an entry of its own")
         << "d.m3u" << QByteArray("#EXTM3U\n#EXTINF:5,X\n/music/first.mp3\n/music/second.mp3\n")
-        << Entries{{"X", "0:05", "/music/second.mp3"}} << true;
+        << Entries{{"X", "0:05", "/music/first.mp3"}, {"second", "", "/music/second.mp3"}} << true;
     QTest::newRow("relative paths from the playlist's folder")
         << "e.m3u" << QByteArray("#EXTM3U\n#EXTINF:1,Up\n../up.mp3\n#EXTINF:2,Here\nsub/h.mp3\n")
         << Entries{{"Up", "0:01", inFolder("../up.mp3")}, {"Here", "0:02", inFolder("sub/h.mp3")}}
@@ -119,9 +119,9 @@ void TestPlaylistFiles::readM3U_data() {
     QTest::newRow("a length that is no number")
         << "l.m3u" << QByteArray("#EXTM3U\n#EXTINF:5,X\n/music/x.mp3\n#EXTINF:abc,Y\n/y.mp3\n")
         << Entries{{"X", "0:05", "/music/x.mp3"}, {"Y", "", "/y.mp3"}} << true;
-    QTest::newRow("a path before the first entry")
-        << "m.m3u" << QByteArray("#EXTM3U\n/music/x.mp3\n#EXTINF:5,X\n/music/x.mp3\n") << Entries{}
-        << false;
+    QTest::newRow("a path before the first information line")
+        << "m.m3u" << QByteArray("#EXTM3U\n/music/x.y.mp3\n#EXTINF:5,X\n/music/x.mp3\n")
+        << Entries{{"x.y", "", "/music/x.y.mp3"}, {"X", "0:05", "/music/x.mp3"}} << true;
     QTest::newRow("unknown length") << "n.m3u" << QByteArray("#EXTM3U\n#EXTINF:-1,X\n/x.mp3\n")
                                     << Entries{{"X", "", "/x.mp3"}} << true;
     QTest::newRow("Windows-1252")
@@ -175,27 +175,28 @@ void TestPlaylistFiles::readPLS_data() {
         << QByteArray("[playlist]\nNumberOfEntries=2\nFile1=/music/a.mp3\nTitle1=Song A\n"
                       "Length1=187\nFile2=/music/b.mp3\nTitle2=Song B\nLength2=65\nVersion=2\n")
         << Entries{{"Song A", "3:07", "/music/a.mp3"}, {"Song B", "1:05", "/music/b.mp3"}} << true;
-    QTest::newRow("Title before File: the path pending then")
+    QTest::newRow("Title before File: one entry by their number")
         << "b.pls"
         << QByteArray("[playlist]\r\nTitle1=Song A\r\nFile1=/music/a.mp3\r\nLength1=3\r\n")
-        << Entries{{"Song A", "0:03", ""}} << true;
+        << Entries{{"Song A", "0:03", "/music/a.mp3"}} << true;
     QTest::newRow("File lines without Title lines")
         << "c.pls" << QByteArray("[playlist]\nFile1=/music/a.mp3\nFile2=/music/b.mp3\n")
-        << Entries{} << true;
+        << Entries{{"a", "", "/music/a.mp3"}, {"b", "", "/music/b.mp3"}} << true;
     QTest::newRow("\"=\" in a path and in a title")
         << "d.pls" << QByteArray("[playlist]\nFile1=/music/k=v/a=b.mp3\nTitle1=x = y\n")
         << Entries{{"x = y", "", "/music/k=v/a=b.mp3"}} << true;
     QTest::newRow("relative path")
         << "e.pls" << QByteArray("[playlist]\nFile1=sub/../a.mp3\nTitle1=A\nLength1=-1\n")
         << Entries{{"A", "", inFolder("a.mp3")}} << true;
-    QTest::newRow("a Title after a Length takes the length as its path")
+    QTest::newRow("a Title without its File is no entry")
         << "f.pls" << QByteArray("[playlist]\nFile1=/a.mp3\nTitle1=A\nLength1=10\nTitle2=B\n")
-        << Entries{{"A", "0:10", "/a.mp3"}, {"B", "", inFolder("10")}} << true;
+        << Entries{{"A", "0:10", "/a.mp3"}} << true;
     QTest::newRow("header in another case")
-        << "g.pls" << QByteArray("[Playlist]\nFile1=/a.mp3\nTitle1=A\n") << Entries{} << false;
-    QTest::newRow("a Length before the first entry")
-        << "h.pls" << QByteArray("[playlist]\nFile1=/a.mp3\nLength1=10\nTitle1=A\n") << Entries{}
-        << false;
+        << "g.pls" << QByteArray("[Playlist]\nFile1=/a.mp3\nTitle1=A\n")
+        << Entries{{"A", "", "/a.mp3"}} << true;
+    QTest::newRow("a Length before its Title")
+        << "h.pls" << QByteArray("[playlist]\nFile1=/a.mp3\nLength1=10\nTitle1=A\n")
+        << Entries{{"A", "0:10", "/a.mp3"}} << true;
     QTest::newRow("a length that is no number")
         << "i.pls"
         << QByteArray("[playlist]\nFile1=/a.mp3\nTitle1=A\nLength1=long\nFile2=/b.mp3\nTitle2=B\n")

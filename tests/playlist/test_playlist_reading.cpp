@@ -8,6 +8,7 @@
 #include "playlist/PlaylistOrder.h"
 
 #include <QElapsedTimer>
+#include <QStringEncoder>
 #include <QTest>
 
 class TestPlaylistReading : public QObject {
@@ -17,6 +18,8 @@ private slots:
     void m3uLines();
     void plsLines_data();
     void plsLines();
+    void otherProgramsLists_data();
+    void otherProgramsLists();
     void extensionChoosesReader_data();
     void extensionChoosesReader();
     void brokenInput_data();
@@ -56,9 +59,9 @@ void TestPlaylistReading::m3uLines_data() {
     QTest::newRow("commas in the title")
         << QByteArray("#EXTM3U\n#EXTINF:60,Artist, The - Song, Part 2\n/m/s.mp3\n")
         << QStringList{"Artist, The - Song, Part 2|1:00|/m/s.mp3"} << 1;
-    QTest::newRow("two path lines: the second wins")
+    QTest::newRow("two path lines: the second is an entry of its own")
         << QByteArray("#EXTM3U\n#EXTINF:1,A\n/m/first.mp3\n/m/second.mp3\n")
-        << QStringList{"A|0:01|/m/second.mp3"} << 1;
+        << QStringList{"A|0:01|/m/first.mp3", "second||/m/second.mp3"} << 1;
     QTest::newRow("relative paths from the playlist's folder")
         << QByteArray("#EXTM3U\n#EXTINF:1,R\nsub/r.mp3\n#EXTINF:2,U\n../up.mp3\n")
         << QStringList{"R|0:01|%D/sub/r.mp3", "U|0:02|%P/up.mp3"} << 1;
@@ -80,8 +83,9 @@ void TestPlaylistReading::m3uLines_data() {
         << QStringList{"A|3:36|/m/a.mp3", "B||/m/b.mp3", "C||/m/c.mp3",
                        "D|0:00|/m/d.mp3", "E||/m/e.mp3", "F||/m/f.mp3"}
         << 1;
-    QTest::newRow("path before the first entry")
-        << QByteArray("#EXTM3U\n/m/a.mp3\n#EXTINF:1,B\n/m/b.mp3\n") << QStringList{} << 0;
+    QTest::newRow("path before the first information line")
+        << QByteArray("#EXTM3U\n/m/a.mp3\n#EXTINF:1,B\n/m/b.mp3\n")
+        << QStringList{"a||/m/a.mp3", "B|0:01|/m/b.mp3"} << 1;
     QTest::newRow("empty file") << QByteArray() << QStringList{} << 0;
 }
 
@@ -112,25 +116,27 @@ void TestPlaylistReading::plsLines_data() {
     QTest::newRow("CR LF") << QByteArray(
                                   "[playlist]\r\nFile1=/m/a.mp3\r\nTitle1=A\r\nLength1=5\r\n")
                            << QStringList{"A|0:05|/m/a.mp3"} << 1;
-    QTest::newRow("Title before File: the path pending then")
+    QTest::newRow("Title before File: one entry by their number")
         << QByteArray("[playlist]\nTitle1=A\nFile1=/m/a.mp3\nLength1=65\n")
-        << QStringList{"A|1:05|"} << 1;
-    QTest::newRow("File lines only")
-        << QByteArray("[playlist]\nFile1=/m/a.mp3\nFile2=/m/b.mp3\n") << QStringList{} << 0;
+        << QStringList{"A|1:05|/m/a.mp3"} << 1;
+    QTest::newRow("File lines only: titles from the file names")
+        << QByteArray("[playlist]\nFile1=/m/a.mp3\nFile2=/m/b.mp3\n")
+        << QStringList{"a||/m/a.mp3", "b||/m/b.mp3"} << 1;
     QTest::newRow("\"=\" in a title stays")
         << QByteArray("[playlist]\nFile1=/m/a.mp3\nTitle1=a = b=c\nLength1=1\n")
         << QStringList{"a = b=c|0:01|/m/a.mp3"} << 1;
     QTest::newRow("\"=\" in a path stays") << QByteArray("[playlist]\nFile1=/m/x=y.mp3\nTitle1=A\n")
                                            << QStringList{"A||/m/x=y.mp3"} << 1;
-    QTest::newRow("Length replaces the pending path")
+    QTest::newRow("a Title without its File is no entry")
         << QByteArray("[playlist]\nFile1=/m/a.mp3\nTitle1=A\nLength1=5\nTitle2=B\n")
-        << QStringList{"A|0:05|/m/a.mp3", "B||%D/5"} << 1;
+        << QStringList{"A|0:05|/m/a.mp3"} << 1;
     QTest::newRow("relative path") << QByteArray("[playlist]\nFile1=sub/a.mp3\nTitle1=A\n")
                                    << QStringList{"A||%D/sub/a.mp3"} << 1;
     QTest::newRow("header in other letters")
-        << QByteArray("[Playlist]\nFile1=/m/a.mp3\nTitle1=A\n") << QStringList{} << 0;
-    QTest::newRow("Length before the first entry")
-        << QByteArray("[playlist]\nLength1=5\nFile1=/m/a.mp3\nTitle1=A\n") << QStringList{} << 0;
+        << QByteArray("[Playlist]\nFile1=/m/a.mp3\nTitle1=A\n") << QStringList{"A||/m/a.mp3"} << 1;
+    QTest::newRow("Length before File and Title")
+        << QByteArray("[playlist]\nLength1=5\nFile1=/m/a.mp3\nTitle1=A\n")
+        << QStringList{"A|0:05|/m/a.mp3"} << 1;
     QTest::newRow("decimal, unknown and odd lengths")
         << QByteArray("[playlist]\nFile1=/m/a.mp3\nTitle1=A\nLength1=215.5\nFile2=/m/b.mp3\n"
                       "Title2=B\nLength2=-1\nFile3=/m/c.mp3\nTitle3=C\nLength3=long\n"
@@ -151,6 +157,76 @@ void TestPlaylistReading::plsLines() {
     ReadPLS(world.app->playlistContext(), world.write("lists/list.pls", text));
     QCOMPARE(world.rows(), inFolder(rows, world.path("lists")));
     QCOMPARE(world.list().selected(), selected);
+}
+
+namespace {
+// The text in UTF-16 of that byte order, after its byte-order mark.
+QByteArray utf16(const QString& text, QStringConverter::Encoding encoding) {
+    QStringEncoder encode(encoding, QStringConverter::Flag::WriteBom);
+    return encode(text);
+}
+} // namespace
+
+// Playlists as other programs write them, each loaded as the user would, and our own two
+// formats exactly as the writers produce them.
+void TestPlaylistReading::otherProgramsLists_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("#EXTM3U, some paths without #EXTINF")
+        << "some.m3u"
+        << QByteArray("#EXTM3U\n#EXTINF:5,Song A\n/m/a.mp3\n/m/b.live.mp3\n#EXTVLCOPT:x=1\n"
+                      "# a comment\n#EXTINF:7,Song C\n/m/c.mp3\n/m/d.wav\n")
+        << QStringList{"Song A|0:05|/m/a.mp3", "b.live||/m/b.live.mp3", "Song C|0:07|/m/c.mp3",
+                       "d||/m/d.wav"};
+    QTest::newRow("#EXTM3U, no #EXTINF at all")
+        << "none.m3u8" << QByteArray("#EXTM3U\n/m/\xc3\xa9t\xc3\xa9.mp3\nsub/b.mp3\n")
+        << QStringList{QString::fromUtf8("été||/m/été.mp3"), "b||%D/sub/b.mp3"};
+    QTest::newRow("lone CR, CR LF and LF line ends")
+        << "ends.m3u" << QByteArray("#EXTM3U\r#EXTINF:5,A\r\n/m/a.mp3\n#EXTINF:7,B\r/m/b.mp3\r")
+        << QStringList{"A|0:05|/m/a.mp3", "B|0:07|/m/b.mp3"};
+    QTest::newRow("PLS, lone CR line ends")
+        << "ends.pls" << QByteArray("[playlist]\rFile1=/m/a.mp3\rTitle1=A\rLength1=5\r")
+        << QStringList{"A|0:05|/m/a.mp3"};
+    const QString wide = QString::fromUtf8("#EXTM3U\r\n#EXTINF:5,Café 日本\r\n"
+                                           "/m/日本.mp3\r\n");
+    const QStringList wideRows{QString::fromUtf8("Café 日本|0:05|/m/日本.mp3")};
+    QTest::newRow("UTF-16 LE with its mark")
+        << "le.m3u" << utf16(wide, QStringConverter::Utf16LE) << wideRows;
+    QTest::newRow("UTF-16 BE with its mark")
+        << "be.m3u" << utf16(wide, QStringConverter::Utf16BE) << wideRows;
+    QTest::newRow("PLS: any letter case, numbers in any order, Title optional")
+        << "mixed.pls"
+        << QByteArray("[Playlist]\nnumberofentries=4\nfile2=/m/b.mp3\nTITLE1=First\n"
+                      "Length2=7\nFile10=/m/j.mp3\nFILE1=/m/a.mp3\nlength1=5\n"
+                      "File3=sub/c.x.mp3\nTitle10=Tenth\nversion=2\n")
+        << QStringList{"First|0:05|/m/a.mp3", "b|0:07|/m/b.mp3", "c.x||%D/sub/c.x.mp3",
+                       "Tenth||/m/j.mp3"};
+    // Our own files, as the writers write them, read as before.
+    QTest::newRow("our M3U") << "ours.m3u"
+                             << QByteArray("#EXTM3U\n#EXTINF:215,Artist, The - Song\n/m/a, b.mp3\n"
+                                           "#EXTINF:-1,#1 = one\n/m/#x=y.mp3\n")
+                             << QStringList{"Artist, The - Song|3:35|/m/a, b.mp3",
+                                            "#1 = one||/m/#x=y.mp3"};
+    QTest::newRow("our PLS")
+        << "ours.pls"
+        << QByteArray("[playlist]\nFile1=/m/a, b.mp3\nTitle1=Artist, The - Song\nLength1=215\n"
+                      "File2=/m/x=y.mp3\nTitle2=a = b\nLength2=-1\nNumberOfEntries=2\n"
+                      "Version=2\n")
+        << QStringList{"Artist, The - Song|3:35|/m/a, b.mp3", "a = b||/m/x=y.mp3"};
+}
+
+void TestPlaylistReading::otherProgramsLists() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, rows);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    world.fill({"old"});
+    LoadPlaylist(world.app->playlistContext(), world.write("lists/" + name, text), false);
+    QCOMPARE(world.rows(), inFolder(rows, world.path("lists")));
+    QCOMPARE(world.list().selected(), 1);
 }
 
 void TestPlaylistReading::extensionChoosesReader_data() {

@@ -13,18 +13,23 @@ QString PlaylistOps::getext(QString& path) {
     return QFileInfo(path).suffix();
 }
 
-void PlaylistOps::saveM3U(const QString& path, const PlaylistView& list) {
-    writePlaylistFile(path, m3uText(list));
+namespace {
+long writeText(const QString& path, const PlaylistText& text) {
+    writePlaylistFile(path, text.bytes);
+    return text.leftOut;
+}
+} // namespace
+
+long PlaylistOps::saveM3U(const QString& path, const PlaylistView& list) {
+    return writeText(path, m3uText(list));
 }
 
-void PlaylistOps::saveList(const QString& path, long filterIndex, const PlaylistView& list) {
+long PlaylistOps::saveList(const QString& path, long filterIndex, const PlaylistView& list) {
     switch (filterIndex) {
     case 1:
-        writePlaylistFile(path, m3uText(list));
-        break;
+        return writeText(path, m3uText(list));
     case 2:
-        writePlaylistFile(path, plsText(list));
-        break;
+        return writeText(path, plsText(list));
     default:
         throw CompanionError(QStringLiteral("No playlist format %1.").arg(filterIndex));
     }

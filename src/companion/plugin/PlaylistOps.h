@@ -8,8 +8,8 @@
 class PlaylistOps : public clsList {
 public:
     QString getext(QString& path) override;
-    void saveM3U(const QString& path, const PlaylistView& list) override;
-    void saveList(const QString& path, long filterIndex, const PlaylistView& list) override;
+    long saveM3U(const QString& path, const PlaylistView& list) override;
+    long saveList(const QString& path, long filterIndex, const PlaylistView& list) override;
     void randomizelist(PlaylistView& list) override;
     long random(long low, long high, long& current) override;
     void findString(const QString& text, PlaylistView& list) override;

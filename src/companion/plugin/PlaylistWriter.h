@@ -5,12 +5,19 @@
 
 #include <QByteArray>
 
+// A playlist file's text, and how many entries it leaves out: a path with a line break fits
+// on no line of either format.
+struct PlaylistText {
+    QByteArray bytes;
+    long leftOut = 0;
+};
+
 // "#EXTM3U", then per entry "#EXTINF:<seconds>,<title>" and the path; -1 seconds when the
 // entry's length is unknown.
-QByteArray m3uText(const PlaylistView& list);
+PlaylistText m3uText(const PlaylistView& list);
 
 // "[playlist]", then per entry FileN, TitleN and LengthN, then the entry count and version.
-QByteArray plsText(const PlaylistView& list);
+PlaylistText plsText(const PlaylistView& list);
 
 // Writes the text to `path` through a temporary file renamed over the old one, so a failed
 // write leaves the old playlist whole. Throws CompanionError when it cannot be written.
