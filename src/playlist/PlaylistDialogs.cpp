@@ -86,7 +86,9 @@ void LoadPlaylistDialog(PlaylistContext& pl, QWidget* owner) {
     withDialog(pl, [&] {
         clsCDex& dialog = showDialog(
             pl, owner, QStringLiteral("Load playlist..."),
-            QStringLiteral("M3U File (*.m3u)|*.m3u|PLS File (*.pls)|*.pls|All Files (*.*)|*.*"),
+            // UTF-8 M3U lists are often named .m3u8: they load as M3U files do.
+            QStringLiteral(
+                "M3U File (*.m3u)|*.m3u;*.m3u8|PLS File (*.pls)|*.pls|All Files (*.*)|*.*"),
             Mode::Open);
         pl.enablePlayerWindows(true);
         LoadPlaylist(pl, dialog.FileName(), false);

@@ -352,7 +352,8 @@ void TestPlaylistAdding::loadPlaylistDialog() {
     LoadPlaylistDialog(world.app->playlistContext(), &world.app->playlistWindow());
     QVERIFY(seen.windowsDisabled);
     QCOMPARE(seen.title, QStringLiteral("Load playlist..."));
-    QCOMPARE(seen.filters, (QStringList{"M3U File (*.m3u)", "PLS File (*.pls)", "All Files (*)"}));
+    QCOMPARE(seen.filters,
+             (QStringList{"M3U File (*.m3u *.m3u8)", "PLS File (*.pls)", "All Files (*)"}));
     QCOMPARE(seen.firstFilter, seen.filters[0]);
     QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
     QVERIFY(!automaticPlaylistExists(*world.app));
