@@ -60,7 +60,8 @@ bool BindCompanion(SettingsContext& st) {
             !ClassRegistry().allRegisteredTo(st.companionLibraryPath))
             RegisterCompanion(&st.playback.window, st.companionLibraryPath);
         createObjects(st.playback.companion, st.companionLibraryPath);
-        // The engine starts at the volume its thumb shows; a stored volume moves both later.
+        // The engine starts at the volume its thumb shows; a stored volume moves both before
+        // anything plays (ReadStartupSettings).
         skipOnFailure([&] { ApplyVolume(st.playback); });
         st.playback.skin.RestoreSkin();
     });
@@ -110,6 +111,8 @@ bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& gua
         if (const auto sort = readBoolSetting(ini, QStringLiteral("List"), QStringLiteral("Sort")))
             o.OptSort = *sort;
     });
+    // The command line plays before the hand-over loads the other settings.
+    LoadSoundSettings(st);
     skipOnFailure([&] {
         SplashWindow& window = splash.window();
         if (o.OptSplash) {
@@ -126,7 +129,7 @@ bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& gua
 
 void HandleCommandLine(PlaybackContext& pb, QStringList& arguments) {
     if (LoadCommandLine(pb, arguments))
-        pb.transport.PlaySelected(true);
+        pb.transport.PlayFirstPlayable();
 }
 
 bool LoadCommandLine(PlaybackContext& pb, QStringList& arguments) {

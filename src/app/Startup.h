@@ -20,14 +20,16 @@ bool BindCompanion(SettingsContext& st);
 // The splash window's load. Returns false when this is a second instance that must end now
 // (its files and command have then been handed to the running one).
 bool LoadSplash(SettingsContext& st, Splash& splash, InstanceGuard& guard, StartRequest& request);
-// Reads Splash, Inst, Dubs and Sort, refuses a second instance, shows or hides the splash.
+// Reads Splash, Inst, Dubs and Sort, refuses a second instance, gives the engine the stored
+// volume and mute, shows or hides the splash.
 // Returns false when the program must end. A second instance hands its files over in their
 // long form, which only it can make of a relative path.
 bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& guard,
                          StartRequest& request);
 // Without arguments loads Default.m3u and plays. Otherwise handles each argument in order (a
 // playlist replaces the list, a media file is added; each is replaced by its long form) and
-// plays the first entry added after the last playlist, or the playlist's selected entry.
+// plays the first entry added after the last playlist, or the playlist's selected entry;
+// when that entry cannot be played, the first one after it that can.
 void HandleCommandLine(PlaybackContext& pb, QStringList& arguments);
 // The same without playing: the entry to play is selected. Returns whether it is to be
 // played (false when a step failed).

@@ -9,6 +9,28 @@
 
 #include <QFileInfo>
 
+namespace {
+// A file the user asked for that does not play: a warning that names it.
+void warnNotPlayed(const QString& path, const char* reason) {
+    qCWarning(lcFailure, "Not played: %s (%s)", qUtf8Printable(path), reason);
+}
+
+// Opens `path` in the engine and plays it. When the engine cannot open it, what plays goes on
+// and the engine keeps that file's name, so that a paused track still resumes; returns false.
+bool openAndPlay(clsMCI& mci, const QString& path) {
+    const QString playing = mci.FileName();
+    mci.setFileName(path);
+    try {
+        mci.Play();
+        return true;
+    } catch (const CompanionError& error) {
+        mci.setFileName(playing);
+        warnNotPlayed(path, error.what());
+        return false;
+    }
+}
+} // namespace
+
 Transport::Transport(PlaylistContext& playlist, Companion& companion, const Options& options)
     : playlist_(playlist), companion_(companion), options_(options) {}
 
@@ -35,12 +57,35 @@ std::optional<bool> Transport::startFollowingEntry(long count) {
 }
 
 bool Transport::PlaySelected(bool withTitle) {
+    // The title line shows the cursor's title: it names what plays until another file has
+    // started. The track does change, so that the end-of-track rules step past the entry.
+    PlaybackCursor& cursor = playlist_.playlist.cursor();
+    const PlaybackCursor before = cursor;
     bool started = false;
     stopOnFailure([&] {
         TakeSelectedTrack(playlist_, withTitle);
         started = PlayCurrent();
     });
+    if (!started) {
+        cursor.file = before.file;
+        cursor.title = before.title;
+    }
     return started;
+}
+
+bool Transport::PlayFirstPlayable() {
+    if (PlaySelected(true))
+        return true;
+    // Only the entries after the selected one, in order: a start neither draws nor wraps
+    // round to entries that were there before it.
+    const long count = playlist_.playlist.entries().count();
+    for (long index = playlist_.playlist.entries().selected() + 1; index <= count; ++index) {
+        bool started = false;
+        skipOnFailure([&] { started = selectAndPlay(index); });
+        if (started)
+            return true;
+    }
+    return false;
 }
 
 bool Transport::PlayCurrent() {
@@ -51,13 +96,18 @@ bool Transport::PlayCurrent() {
             return;
         PlaybackCursor& cursor = playlist_.playlist.cursor();
         cursor.track = selected;
-        if (cursor.file.isEmpty() || !QFileInfo::exists(cursor.file))
+        if (cursor.file.isEmpty())
             return;
+        if (!QFileInfo::exists(cursor.file)) {
+            warnNotPlayed(cursor.file, "the file does not exist");
+            return;
+        }
         clsMCI& mci = need(companion_.oMCI);
         // A paused file resumes: the engine keeps it while its name stays.
-        if (playStateOf(mci) != PlayState::Paused)
-            mci.setFileName(cursor.file);
-        mci.Play();
+        if (playStateOf(mci) == PlayState::Paused)
+            mci.Play();
+        else if (!openAndPlay(mci, cursor.file))
+            return;
         started = true;
         emit trackStarted(cursor.track, cursor.file);
         emit stateChanged(PlayState::Playing);

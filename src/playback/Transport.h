@@ -23,10 +23,15 @@ public:
     PlayState state() const;
 
     // Takes the selected entry (with its title when `withTitle`), then plays it. Returns
-    // whether it started.
+    // whether it started; when it does not, the cursor keeps the file and title of what
+    // plays (its track is the selected entry's all the same).
     bool PlaySelected(bool withTitle);
+    // Plays the selected entry or, when it does not start, the first entry after it that
+    // does. Returns whether one started; when none does, what plays goes on.
+    bool PlayFirstPlayable();
     // Starts the cursor's file; a paused file resumes instead. A missing or undecodable file
-    // does not start and leaves what plays alone; returns whether the file started.
+    // does not start, is logged as a warning and leaves what plays alone; returns whether the
+    // file started.
     bool PlayCurrent();
     void StopPlayback();
     void PauseResume();

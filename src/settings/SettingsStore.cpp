@@ -48,12 +48,19 @@ void loadShow(SettingsContext& st) {
         st.playback.playlistWindow.setVisible(*show);
 }
 
-void loadMute(SettingsContext& st) {
-    if (const auto mute = loadBool(st, List, QStringLiteral("Mute"), st.playback.options.OptMute,
-                                   OptionsDialogOf(st).muteBox)) {
+// Sets `box` too when there is one: the options dialog's, which only a full load needs.
+void loadMute(SettingsContext& st, QCheckBox* box) {
+    if (const auto mute =
+            loadBool(st, List, QStringLiteral("Mute"), st.playback.options.OptMute, box)) {
         st.playback.state.muteAction.setChecked(*mute);
         st.playback.companion.oMCI->setMute(*mute);
     }
+}
+
+void loadVolume(SettingsContext& st) {
+    if (const auto vol =
+            readNumberSetting(*st.playback.companion.oIni, Sets, QStringLiteral("Vol")))
+        RestoreVolume(st.playback, *vol);
 }
 
 void loadStartupShortcut(SettingsContext& st, QWidget* owner) {
@@ -64,10 +71,7 @@ void loadStartupShortcut(SettingsContext& st, QWidget* owner) {
 
 void loadPlaces(SettingsContext& st) {
     clsIni& ini = *st.playback.companion.oIni;
-    skipOnFailure([&] {
-        if (const auto vol = readNumberSetting(ini, Sets, QStringLiteral("Vol")))
-            RestoreVolume(st.playback, *vol);
-    });
+    skipOnFailure([&] { loadVolume(st); });
     PlayerWindow& player = st.playback.window;
     if (const auto x = readNumberSetting(ini, Sets, QStringLiteral("X")))
         player.move(qRound(*x / TwipsPerPixel), player.y());
@@ -165,7 +169,7 @@ void LoadSettings(SettingsContext& st, bool apply, QWidget* owner) {
         loadBool(st, List, QStringLiteral("Loop"), o.OptLoop, d.repeatBox);
         loadBool(st, List, QStringLiteral("Rand"), o.OptRand, d.shuffleBox);
     });
-    skipOnFailure([&] { loadMute(st); });
+    skipOnFailure([&] { loadMute(st, OptionsDialogOf(st).muteBox); });
     skipOnFailure([&] { loadBool(st, List, QStringLiteral("Dubs"), o.OptDubs, d.doublesBox); });
     skipOnFailure([&] { loadStartupShortcut(st, owner); });
     if (apply)
@@ -174,6 +178,11 @@ void LoadSettings(SettingsContext& st, bool apply, QWidget* owner) {
     skipOnFailure([&] { loadIcon(st); });
     skipOnFailure([&] { loadTray(st, apply); });
     skipOnFailure([&] { loadRemainingBooleans(st); });
+}
+
+void LoadSoundSettings(SettingsContext& st) {
+    skipOnFailure([&] { loadVolume(st); });
+    skipOnFailure([&] { loadMute(st, nullptr); });
 }
 
 void SaveSettings(SettingsContext& st, bool withSkin) {

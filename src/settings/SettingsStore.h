@@ -12,6 +12,9 @@ class QWidget;
 
 // Reads everything; with `apply` also restores window places, volume and visibility.
 void LoadSettings(SettingsContext& st, bool apply, QWidget* owner);
+// The stored volume and mute, for the engine before anything plays: a file given on the
+// command line is heard at them from its first sample.
+void LoadSoundSettings(SettingsContext& st);
 // Writes every setting; the skin index only when `withSkin`. Stops at the first failure.
 void SaveSettings(SettingsContext& st, bool withSkin);
 

@@ -1,11 +1,18 @@
 // Start-up: binding the companion by class name, the runtime error, the second instance,
-// the splash and its hand-over to the player window.
+// the splash and its hand-over to the player window; what the start and a later start's
+// hand-over play, heard through SDL's disk driver.
+#include "../playback/PlaybackWorld.h"
 #include "TestSupport.h"
 #include "app/InstanceGuard.h"
+#include "app/MprisPlayer.h"
 #include "app/PlayerApp.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "companion/ClassRegistry.h"
+#include "playback/MainTimer.h"
+#include "playback/Transport.h"
+#include "playlist/PlaylistCursor.h"
+#include "playlist/PlaylistFiles.h"
 #include "settings/CompanionRegistration.h"
 #include "settings/RegistrationFlag.h"
 #include "windows/PlayerWindow.h"
@@ -32,12 +39,63 @@ void answerMessageBox(SeenBox& seen) {
     });
 }
 
+// An extended M3U list of `paths`, each titled by its file name.
+QByteArray m3u(const QStringList& paths) {
+    QByteArray text = "#EXTM3U\n";
+    for (const QString& path : paths)
+        text += "#EXTINF:10," + QFileInfo(path).fileName().toUtf8() + "\n" + path.toUtf8() + "\n";
+    return text;
+}
+
+// The pictures of the title line, bit rate, frequency and both channel lamps.
+QList<QImage> shownTrack(PlayerWindow& main) {
+    return {main.titleText()->picture(), main.bitrateText()->picture(),
+            main.frequencyText()->picture(), main.monoLamp()->picture(),
+            main.stereoLamp()->picture()};
+}
+
 } // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
+    QTemporaryDir shared;
+    QString media;
+    std::unique_ptr<audiotest::HeardAudio> heard;
+
+    // Ten seconds of a sine at `hertz`, as WAV, or with `mp3Kbits` as MP3 at that rate.
+    QString tone(const QString& name, int hertz, int mp3Kbits = 0) const {
+        const QString source =
+            QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*%1*t):s=44100:c=stereo:d=10").arg(hertz);
+        if (mp3Kbits == 0)
+            return audiotest::generate(media, name, source, {"-c:a", "pcm_s16le"});
+        return audiotest::generate(
+            media, name, source,
+            {"-c:a", "libmp3lame", "-b:a", QStringLiteral("%1k").arg(mp3Kbits)});
+    }
+
+    // Starts as the program does with `files` on the command line: binding, then the splash
+    // window's load.
+    static bool startWith(playbacktest::World& w, const QStringList& files) {
+        InstanceGuard guard(
+            QStringLiteral("zunovo-start-%1").arg(QCoreApplication::applicationPid()));
+        StartRequest request{.files = files};
+        return LoadSplash(w.app->settingsContext(), w.app->splash, guard, request);
+    }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(shared.isValid());
+        media = shared.filePath(QStringLiteral("media"));
+        QVERIFY(QDir().mkpath(media));
+        heard =
+            std::make_unique<audiotest::HeardAudio>(playbacktest::listenThroughDisk(shared.path()));
+        QVERIFY(audiotest::writeFile(media + QStringLiteral("/empty.mp3"), {}));
+        QVERIFY(audiotest::writeFile(media + QStringLiteral("/text.mp3"), "no audio at all\n"));
+        for (const auto& [name, hertz] : {std::pair{"low.wav", 500}, std::pair{"high.wav", 1500}})
+            QVERIFY(!tone(QLatin1String(name), hertz).isEmpty());
+        QVERIFY(!tone(QStringLiteral("fast.mp3"), 1000, 128).isEmpty());
+    }
+
     void firstStartRegistersAndCreatesEveryObject() {
         QTemporaryDir root;
         auto app = testsupport::boundPlayer(root);
@@ -162,6 +220,143 @@ private slots:
         QVERIFY(!app->hasSplash());
         QCOMPARE(app->playerWindow().windowTitle(), QStringLiteral("Zunovo.Main.Window"));
         QCOMPARE(app->playerWindow().size(), QSize(275, 116));
+    }
+
+    // A file on the command line is heard at the stored volume, or muted, from its first
+    // sample: not at the thumb's default until the hand-over has loaded the settings.
+    void theStoredVolumeIsHeardFromTheFirstSample_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<bool>("muted");
+        // 1947 twips: 45 % of the thumb's travel.
+        QTest::newRow("volume 45 %") << QByteArray("[Sets]\nVol=1947\n") << false;
+        QTest::newRow("volume 45 %, muted")
+            << QByteArray("[Sets]\nVol=1947\n[List]\nMute=true\n") << true;
+    }
+    void theStoredVolumeIsHeardFromTheFirstSample() {
+        QFETCH(QByteArray, ini);
+        QFETCH(bool, muted);
+        QTemporaryDir root;
+        playbacktest::World w(root, ini);
+        QVERIFY(w.ok());
+        const qint64 before = heard->frames();
+        QVERIFY(startWith(w, {media + QStringLiteral("/high.wav")}));
+        QCOMPARE(w.mci().Playstate(), 1);
+        if (muted) {
+            const audiotest::Listening start = heard->listen(before, 0.0, 1.0);
+            QVERIFY2(std::max(start.left, start.right) < 0.001, "muted from the first sample");
+            return;
+        }
+        const qint64 onset = heard->onset(before);
+        QVERIFY(onset >= 0);
+        const audiotest::Listening start = heard->listen(onset, 0.0, 0.1);
+        StartMainWindow(w.app->settingsContext()); // the hand-over loads every setting
+        QCOMPARE(w.mci().Volume(), 45);
+        const audiotest::Listening stored = heard->listenNow(0.1, 0.2);
+        QVERIFY2(stored.left > 0.005, "heard after the hand-over");
+        QVERIFY2(std::abs(start.left / stored.left - 1.0) < 0.15,
+                 qPrintable(QStringLiteral("first 100 ms at %1, at the stored volume %2")
+                                .arg(start.left)
+                                .arg(stored.left)));
+    }
+
+    // A list given at start whose first entries cannot be played starts the first entry
+    // that can, and it is heard; when none can, nothing plays and the start goes on.
+    void theFirstPlayableEntryOfAStartPlays_data() {
+        QTest::addColumn<QString>("given"); // "playlist", "automatic" or "files"
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("plays"); // 1-based; 0: nothing
+        QTest::addColumn<int>("hertz");
+        const QStringList missingThenEmpty{"gone.wav", "empty.mp3", "low.wav", "high.wav"};
+        QTest::newRow("playlist, missing and empty first")
+            << "playlist" << missingThenEmpty << 3 << 500;
+        QTest::newRow("automatic playlist, missing and empty first")
+            << "automatic" << missingThenEmpty << 3 << 500;
+        QTest::newRow("automatic playlist, not audio first")
+            << "automatic" << QStringList{"text.mp3", "high.wav"} << 2 << 1500;
+        QTest::newRow("files, not audio first")
+            << "files" << QStringList{"text.mp3", "high.wav"} << 2 << 1500;
+        QTest::newRow("playlist, none plays")
+            << "playlist" << QStringList{"gone.wav", "empty.mp3", "text.mp3"} << 0 << 0;
+    }
+    void theFirstPlayableEntryOfAStartPlays() {
+        QFETCH(QString, given);
+        QFETCH(QStringList, entries);
+        QFETCH(int, plays);
+        QFETCH(int, hertz);
+        for (QString& entry : entries)
+            entry = QDir(media).filePath(entry);
+        QTemporaryDir root;
+        playbacktest::World w(root);
+        QVERIFY(w.ok());
+        QStringList arguments = entries;
+        if (given != QLatin1String("files")) {
+            const QString list = given == QLatin1String("automatic")
+                                     ? automaticPlaylistPath(w.app->playlistContext())
+                                     : root.filePath(QStringLiteral("list.m3u"));
+            QVERIFY(QDir().mkpath(QFileInfo(list).path()));
+            QVERIFY(audiotest::writeFile(list, m3u(entries)));
+            arguments = given == QLatin1String("automatic") ? QStringList() : QStringList{list};
+        }
+        QVERIFY(startWith(w, arguments));
+        QCOMPARE(w.list().count(), int(entries.size()));
+        if (plays == 0) {
+            QCOMPARE(w.mci().Playstate(), 0);
+            return;
+        }
+        QCOMPARE(w.mci().Playstate(), 1);
+        QCOMPARE(w.mci().FileName(), entries.at(plays - 1));
+        QCOMPARE(w.app->playlist().cursor().track, long(plays));
+        QCOMPARE(w.list().selected(), plays);
+        QVERIFY(heard->hears(hertz));
+    }
+
+    // A later start hands over a file that cannot be played while a track plays: the track
+    // plays on, and the title line with its length, the bit rate, frequency and lamps and
+    // what the desktop's media controls are told all stay with it. The failure is logged
+    // with the file's path; pausing and resuming still work on the playing track.
+    void aFileThatCannotPlayHandedOverLeavesThePlayingTrackShown_data() {
+        QTest::addColumn<QString>("broken");
+        QTest::newRow("missing") << QStringLiteral("gone.mp3");
+        QTest::newRow("empty") << QStringLiteral("empty.mp3");
+        QTest::newRow("not audio") << QStringLiteral("text.mp3");
+    }
+    void aFileThatCannotPlayHandedOverLeavesThePlayingTrackShown() {
+        QFETCH(QString, broken);
+        broken = QDir(media).filePath(broken);
+        QTemporaryDir root;
+        playbacktest::World w(root);
+        QVERIFY(w.ok());
+        QObject exported;
+        MprisPlayer mpris(exported, w.pb(), nullptr, [](const QVariantMap&) {});
+        const QString playing = media + QStringLiteral("/fast.mp3");
+        QVERIFY(startWith(w, {playing}));
+        QVERIFY(heard->hears(1000));
+        MainTimerTick(w.pb());
+        PlayerWindow& main = w.main();
+        const QString title =
+            QStringLiteral("fast (%1)").arg(w.app->companion.oFiles->gettime("10"));
+        QVERIFY(w.shows(main.titleText(), title));
+        QVERIFY(w.shows(main.bitrateText(), QStringLiteral("128")));
+        const QList<QImage> shown = shownTrack(main);
+        const QVariantMap announced = mpris.metadata();
+        QCOMPARE(announced.value("xesam:url").toString(), QUrl::fromLocalFile(playing).toString());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(broken)));
+        HandleHandOver(w.pb(), StartRequest{.files = {broken}});
+        MainTimerTick(w.pb());
+        w.app->skin.ApplySkin(); // a skin change reads the stream facts again
+        QCOMPARE(w.mci().FileName(), playing);
+        QCOMPARE(w.mci().Playstate(), 1);
+        QVERIFY(w.shows(main.titleText(), title));
+        QVERIFY(shownTrack(main) == shown);
+        QCOMPARE(mpris.metadata(), announced);
+        QVERIFY(heard->hears(1000));
+
+        w.transport().PauseResume();
+        QCOMPARE(w.mci().Playstate(), 2);
+        w.transport().PauseResume();
+        QCOMPARE(w.mci().Playstate(), 1);
+        QVERIFY(heard->hears(1000));
     }
 
     void associationAtStartCoversEveryType() {

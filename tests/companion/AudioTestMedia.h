@@ -195,6 +195,29 @@ public:
         return listen(frames(), skip, seconds);
     }
 
+    // The first frame at or after `from` in which the output sounds (a sample beyond
+    // `threshold`), waiting up to `timeoutMs` for it to be written; -1 when none comes.
+    qint64 onset(qint64 from, double threshold = 0.001, int timeoutMs = 5000) const {
+        const QDeadlineTimer deadline(timeoutMs);
+        QFile file(path_);
+        for (qint64 frame = from; !deadline.hasExpired(); QTest::qWait(5)) {
+            const qint64 written = frames();
+            if (written <= frame || !(file.isOpen() || file.open(QIODevice::ReadOnly)) ||
+                !file.seek(frame * frameBytes))
+                continue;
+            const QByteArray bytes = file.read((written - frame) * frameBytes);
+            std::vector<float> samples(static_cast<std::size_t>(bytes.size() / frameBytes) * 2);
+            std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
+            const auto loud = std::find_if(samples.begin(), samples.end(), [&](float sample) {
+                return std::abs(double{sample}) > threshold;
+            });
+            if (loud != samples.end())
+                return frame + (loud - samples.begin()) / 2;
+            frame += static_cast<qint64>(samples.size() / 2);
+        }
+        return -1;
+    }
+
     // Whether the output sounds at `hertz` within the next `windows` tenths of a second: a
     // decoder may take a moment to start on a busy machine.
     bool hears(int hertz, int windows = 15) const {
