@@ -1,9 +1,8 @@
 // A playlist of 100,000 entries: loading it from an M3U file, sorting it, removing its doubles
 // and searching it as the user types, each beside a yardstick measured in the same run:
 // reading the file's bytes and cutting them into lines, and a plain sort of the same titles.
-#include "PluginObjects.h"
-
 #include "app/PlayerApp.h"
+#include "app/Startup.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistFiles.h"
 #include "playlist/PlaylistModel.h"
@@ -19,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <random>
 
 namespace {
@@ -67,12 +67,19 @@ int main(int argc, char** argv) {
             return 1;
     }
 
-    PlayerApp app(folder.path());
-    app.companion.oFiles = makeFiles();
-    app.companion.oList = makeList();
-    app.companion.oMP3Info = makeMP3info();
-    app.playlistWindow().show();
-    PlaylistModel& list = app.playlist();
+    // Settings of its own in `folder`, and the built plugin beside this program, bound as the
+    // program binds it.
+    qputenv("XDG_CONFIG_HOME",
+            QDir(folder.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QDir(folder.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+    const auto app = std::make_unique<PlayerApp>(QCoreApplication::applicationDirPath());
+    if (!BindCompanion(app->settingsContext())) {
+        std::fprintf(stderr, "could not bind the plugin\n");
+        return 1;
+    }
+    app->playlistWindow().show();
+    PlaylistContext& pl = app->playlistContext();
+    PlaylistModel& list = app->playlist().entries();
 
     QStringList lines;
     const double readBytes = milliseconds([&] {
@@ -80,7 +87,7 @@ int main(int argc, char** argv) {
         if (in.open(QIODevice::ReadOnly))
             lines = QString::fromUtf8(in.readAll()).split(QStringLiteral("\r\n"));
     });
-    const double load = milliseconds([&] { LoadPlaylist(app, file, false); });
+    const double load = milliseconds([&] { LoadPlaylist(pl, file, false); });
     qt.processEvents();
     if (list.count() != entryCount)
         return 2;
@@ -94,17 +101,17 @@ int main(int argc, char** argv) {
         });
     });
 
-    app.options.OptDubs = false;
-    const double sortUp = milliseconds([&] { SortAscending(app); });
-    const double sortDown = milliseconds([&] { SortDescending(app); });
-    const double doubles = milliseconds([&] { RemoveDoubles(app, true); });
+    app->options.OptDubs = false;
+    const double sortUp = milliseconds([&] { SortAscending(pl); });
+    const double sortDown = milliseconds([&] { SortDescending(pl); });
+    const double doubles = milliseconds([&] { RemoveDoubles(pl, true); });
     qt.processEvents();
     const int left = list.count();
     const QString last = list.title(left);
-    const double search = milliseconds([&] { JumpToTitle(app, last); });
+    const double search = milliseconds([&] { JumpToTitle(pl, last); });
     const double scroll = milliseconds([&] {
         for (int position : {left, 1, left / 2, left - 1}) {
-            SelectTrack(app, position);
+            SelectTrack(pl, position);
             qt.processEvents();
         }
     });
