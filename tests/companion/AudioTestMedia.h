@@ -68,6 +68,10 @@ inline QString generate(const QString& folder, const QString& name, const QStrin
 inline QString toneSource(double seconds) {
     return QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*1000*t):s=44100:c=stereo:d=%1").arg(seconds);
 }
+// A tone at half of full scale, as heard: well above this level while it plays, far below
+// the silent one when it does not.
+constexpr double Audible = 0.05;
+constexpr double Silent = 0.001;
 
 // Two silent seconds, then seconds 2 to 5 each at its own pitch: 300 + 100 × second Hz.
 // The silent start makes a bit-rate guess of the length of a VBR MP3 far off.
@@ -225,7 +229,7 @@ public:
             const Listening now = listenNow(0.0, 0.1);
             if (QTest::currentTestFailed())
                 return false; // nothing more was written: the player has gone quiet
-            if (now.left > 0.05 && std::abs(now.frequency - hertz) < 30)
+            if (now.left > Audible && std::abs(now.frequency - hertz) < 30)
                 return true;
         }
         return false;
@@ -234,7 +238,7 @@ public:
     // Whether the output falls silent within the next `windows` tenths of a second.
     bool hearsSilence(int windows = 15) const {
         for (int window = 0; window < windows; ++window) {
-            if (listenNow(0.0, 0.1).left < 0.001)
+            if (listenNow(0.0, 0.1).left < Silent)
                 return true;
             if (QTest::currentTestFailed())
                 return false;

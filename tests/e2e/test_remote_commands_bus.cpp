@@ -2,32 +2,64 @@
 // running player and are heard; --help, --version and a mistyped option only print; a start
 // carries out its own command; Quit over the bus ends the player through its exit.
 #include "../companion/AudioTestMedia.h"
-#include "InstalledPlayer.h"
+#include "EndToEndSession.h"
 #include "MprisClient.h"
-#include "TestSupport.h"
-#include "XSession.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
 
+#include <span>
+
 using namespace mpristest;
 
 namespace {
-QString settingsText(const QString& root) {
-    QFile file(QDir(root).filePath(QStringLiteral("config/zunovo/zunovo.ini")));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+// A command given to the player, the status it leaves the player in and the tone heard then
+// (0: silence).
+struct CommandCase {
+    const char* name;
+    const char* option;
+    const char* status;
+    int hertz;
+};
+
+// In order: each row starts where the one before left the player.
+const CommandCase RunningPlayerCases[] = {
+    {"pause", "--pause", "Paused", 0},
+    {"pause again keeps it paused", "--pause", "Paused", 0},
+    {"play resumes", "--play", "Playing", 400},
+    {"next", "--next", "Playing", 600},
+    {"previous", "--previous", "Playing", 400},
+    {"play-pause pauses", "--play-pause", "Paused", 0},
+    {"play-pause resumes", "--play-pause", "Playing", 400},
+    {"stop", "--stop", "Stopped", 0},
+    {"play starts the selected entry", "--play", "Playing", 400},
+};
+
+// Each with no player running; Stop and Pause start without playing.
+const CommandCase StartCases[] = {
+    {"play", "--play", "Playing", 400},
+    {"next", "--next", "Playing", 600},
+    {"stop", "--stop", "Stopped", 0},
+    {"pause", "--pause", "Stopped", 0},
+};
+
+void addCommandRows(std::span<const CommandCase> cases) {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("hertz");
+    for (const CommandCase& row : cases)
+        QTest::newRow(row.name) << QString::fromLatin1(row.option)
+                                << QString::fromLatin1(row.status) << row.hertz;
 }
 } // namespace
 
 class RemoteCommandsEndToEnd : public QObject {
     Q_OBJECT
-    std::unique_ptr<XSession> x;
-    QTemporaryDir root;
-    QString install;
+    EndToEndSession e2e;
+    const XSession& x = e2e.x();
     QString media;
-    QString runtime;   // XDG_RUNTIME_DIR of the players: their socket
     QStringList tones; // 400, 600 and 800 Hz
     std::unique_ptr<audiotest::HeardAudio> heard;
     std::unique_ptr<MprisClient> client;
@@ -39,15 +71,8 @@ class RemoteCommandsEndToEnd : public QObject {
             QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*%1*t):s=44100:c=stereo:d=30").arg(hertz),
             {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
     }
-    QProcessEnvironment environment() const {
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
-        env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), root.filePath(QStringLiteral("heard.raw")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        return env;
-    }
     std::unique_ptr<QProcess> start(const QStringList& arguments) const {
-        return startInstalledPlayer(*x, install, root.path(), arguments, environment());
+        return e2e.start(arguments, e2e.heard());
     }
     // A later start with `arguments`, which hands them over and ends.
     bool command(const QStringList& arguments) const {
@@ -70,7 +95,7 @@ class RemoteCommandsEndToEnd : public QObject {
     bool hears(int hertz) const { return heard->hears(hertz, 20); }
     bool hearsSilence() const { return heard->hearsSilence(20); }
     void writeAutomaticPlaylist() const {
-        const QString folder = root.filePath(QStringLiteral("data/zunovo"));
+        const QString folder = e2e.dataFolder();
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(audiotest::writeFile(QDir(folder).filePath(QStringLiteral("Default.m3u")),
                                      tones.join(QLatin1Char('\n')).toUtf8() + '\n'));
@@ -80,18 +105,13 @@ private slots:
     void initTestCase() {
         if (!qEnvironmentVariableIsSet("ZUNOVO_PRIVATE_BUS"))
             QSKIP("needs dbus-run-session, which gives the test a private session bus");
-        x = std::make_unique<XSession>();
-        QVERIFY2(x->ok(), "Xvfb and openbox must start");
-        install = root.filePath(QStringLiteral("install"));
-        QVERIFY(installPlayer(install));
-        media = root.filePath(QStringLiteral("media"));
-        runtime = root.filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(media) && QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(e2e.failure().isEmpty(), qPrintable(e2e.failure()));
+        media = e2e.filePath(QStringLiteral("media"));
+        QVERIFY(QDir().mkpath(media));
         for (const int hertz : {400, 600, 800})
             tones << tone(QStringLiteral("%1.wav").arg(hertz), hertz);
         QVERIFY(!tones.contains(QString()));
-        heard = std::make_unique<audiotest::HeardAudio>(root.filePath(QStringLiteral("heard.raw")));
+        heard = std::make_unique<audiotest::HeardAudio>(e2e.heardFile());
         client = std::make_unique<MprisClient>(QStringLiteral("desktop"));
         QVERIFY(client->connected());
     }
@@ -101,33 +121,9 @@ private slots:
             player->waitForFinished(15000);
         }
         client.reset();
-        x.reset();
     }
 
-    void theRunningPlayerTakesEachCommand_data() {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("status");
-        QTest::addColumn<int>("hertz"); // 0: silence
-        // In order: each row starts where the one before left the player.
-        QTest::newRow("pause") << "--pause"
-                               << "Paused" << 0;
-        QTest::newRow("pause again keeps it paused") << "--pause"
-                                                     << "Paused" << 0;
-        QTest::newRow("play resumes") << "--play"
-                                      << "Playing" << 400;
-        QTest::newRow("next") << "--next"
-                              << "Playing" << 600;
-        QTest::newRow("previous") << "--previous"
-                                  << "Playing" << 400;
-        QTest::newRow("play-pause pauses") << "--play-pause"
-                                           << "Paused" << 0;
-        QTest::newRow("play-pause resumes") << "--play-pause"
-                                            << "Playing" << 400;
-        QTest::newRow("stop") << "--stop"
-                              << "Stopped" << 0;
-        QTest::newRow("play starts the selected entry") << "--play"
-                                                        << "Playing" << 400;
-    }
+    void theRunningPlayerTakesEachCommand_data() { addCommandRows(RunningPlayerCases); }
     void theRunningPlayerTakesEachCommand() {
         QFETCH(QString, option);
         QFETCH(QString, status);
@@ -197,7 +193,7 @@ private slots:
         for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
             env.insert(QLatin1String(folder), fresh.path());
         process.setProcessEnvironment(env);
-        process.start(QDir(install).filePath(QStringLiteral("zunovo")), arguments);
+        process.start(e2e.program(), arguments);
         QVERIFY(process.waitForFinished(15000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), exitCode);
@@ -212,27 +208,15 @@ private slots:
 
     void quitOverTheBusEndsThePlayerAndSavesTheSettings() {
         QVERIFY(player);
-        QFile::remove(root.filePath(QStringLiteral("config/zunovo/zunovo.ini")));
+        QFile::remove(e2e.settingsFile());
         QVERIFY(quitPlayer());
-        QVERIFY(settingsText(root.path()).contains(QStringLiteral("Vol=")));
+        QVERIFY(e2e.settingsText().contains(QStringLiteral("Vol=")));
         QTRY_VERIFY(!client->playerOnBus());
     }
 
     // With no player running, the command's start plays the automatic playlist as a plain
     // start does, then carries the command out; Stop starts without playing.
-    void aStartCarriesOutItsCommand_data() {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("status");
-        QTest::addColumn<int>("hertz");
-        QTest::newRow("play") << "--play"
-                              << "Playing" << 400;
-        QTest::newRow("next") << "--next"
-                              << "Playing" << 600;
-        QTest::newRow("stop") << "--stop"
-                              << "Stopped" << 0;
-        QTest::newRow("pause") << "--pause"
-                               << "Stopped" << 0;
-    }
+    void aStartCarriesOutItsCommand_data() { addCommandRows(StartCases); }
     void aStartCarriesOutItsCommand() {
         QFETCH(QString, option);
         QFETCH(QString, status);

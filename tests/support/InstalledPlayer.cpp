@@ -1,7 +1,6 @@
 #include "InstalledPlayer.h"
 
 #include "TestSupport.h"
-#include "XSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,22 +32,4 @@ bool installPlayer(const QString& folder) {
             return false;
     }
     return true;
-}
-
-std::unique_ptr<QProcess> startInstalledPlayer(const XSession& x, const QString& folder,
-                                               const QString& root, const QStringList& arguments,
-                                               const QProcessEnvironment& environment) {
-    auto process = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(root).filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), QDir(root).filePath(QStringLiteral("data")));
-    env.insert(environment);
-    process->setProcessEnvironment(env);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QDir(folder).filePath(QStringLiteral("zunovo")), arguments);
-    process->waitForStarted();
-    return process;
 }

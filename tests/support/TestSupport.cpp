@@ -38,24 +38,10 @@ QString executablePath() {
 
 namespace testsupport {
 
-QString settingsFile() {
-    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
-        .filePath(QStringLiteral("zunovo/zunovo.ini"));
-}
-
-QString settingsText() {
-    QFile file(settingsFile());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 std::unique_ptr<PlayerApp> boundPlayer(const QTemporaryDir& root, const QByteArray& settings) {
     useTemporaryXdg(root);
-    if (!settings.isEmpty()) {
-        QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
-        QFile file(settingsFile());
-        if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
-            return nullptr;
-    }
+    if (!settings.isEmpty() && !writeSettingsIn(qEnvironmentVariable("XDG_CONFIG_HOME"), settings))
+        return nullptr;
     auto app = std::make_unique<PlayerApp>(buildDir());
     if (!BindCompanion(app->settingsContext()))
         return nullptr;

@@ -1,6 +1,8 @@
 // Helpers shared by the tests: temporary XDG folders, the built plugin and executable.
 #pragma once
 
+#include "SettingsFile.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,11 +27,6 @@ namespace testsupport {
 // A player bound to the built plugin through the class registry, as the program binds it,
 // with XDG folders inside `root`. Null when binding failed.
 std::unique_ptr<PlayerApp> boundPlayer(const QTemporaryDir& root, const QByteArray& settings = {});
-
-// The settings file the player reads, with XDG_CONFIG_HOME as set now, and what it holds
-// (empty when there is none).
-QString settingsFile();
-QString settingsText();
 
 // Makes `folder` unwritable, also for root where the file system allows it. Returns false
 // when that cannot be done here.

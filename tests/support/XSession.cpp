@@ -56,9 +56,8 @@ QString XSession::run(const QString& program, const QStringList& arguments) cons
 
 QStringList XSession::windows(const QString& name) const {
     const QString pattern = QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$');
-    return run(QStringLiteral("xdotool"),
-               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                pattern})
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), pattern})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
@@ -73,20 +72,56 @@ QStringList XSession::waitForWindows(const QString& name, int count, int millise
     return {};
 }
 
+namespace {
+// One value of xdotool's `getwindowgeometry --shell` output.
+int geometryValue(const QString& geometry, const char* key) {
+    return QRegularExpression(QString::fromLatin1(key) + QStringLiteral("=(-?\\d+)"))
+        .match(geometry)
+        .captured(1)
+        .toInt();
+}
+} // namespace
+
 QPoint XSession::origin(const QString& window) const {
-    const QString geometry = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
-                                                             QStringLiteral("--shell"), window});
-    const auto number = [&](const char* key) {
-        return QRegularExpression(QString::fromLatin1(key) + QStringLiteral("=(-?\\d+)"))
-            .match(geometry)
-            .captured(1)
-            .toInt();
-    };
-    return {number("X"), number("Y")};
+    const QString geometry =
+        xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    return {geometryValue(geometry, "X"), geometryValue(geometry, "Y")};
+}
+
+QSize XSession::size(const QString& window) const {
+    const QString geometry =
+        xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    return {geometryValue(geometry, "WIDTH"), geometryValue(geometry, "HEIGHT")};
 }
 
 bool XSession::screenshot(const QString& path) const {
     QFile::remove(path);
     run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
     return QFile::exists(path);
+}
+
+QString XSession::xdotool(const QStringList& arguments) const {
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+void XSession::moveTo(QPoint point) const {
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+             QString::number(point.y())});
+}
+
+void XSession::click(QPoint point, int button) const {
+    moveTo(point);
+    xdotool({QStringLiteral("click"), QString::number(button)});
+}
+
+void XSession::drag(QPoint from, QPoint to) const {
+    moveTo(from);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 8; ++step)
+        moveTo(from + (to - from) * step / 8);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void XSession::key(const QString& name) const {
+    xdotool({QStringLiteral("key"), name});
 }

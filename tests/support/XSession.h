@@ -1,8 +1,10 @@
-// A private X display (Xvfb with a window manager) for tests that run the real executable.
+// A private X display (Xvfb with a window manager) for tests that run the real executable,
+// and the mouse and keyboard on it as a user works them (through xdotool).
 #pragma once
 
 #include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -21,10 +23,19 @@ public:
     QStringList waitForWindows(const QString& name, int count, int milliseconds) const;
     // Runs a command on this display and returns its standard output.
     QString run(const QString& program, const QStringList& arguments) const;
-    // A window's top left corner on the screen.
+    // A window's top left corner on the screen, and its size.
     QPoint origin(const QString& window) const;
+    QSize size(const QString& window) const;
     // A PNG of the whole screen.
     bool screenshot(const QString& path) const;
+
+    // xdotool with `arguments` on this display; its standard output.
+    QString xdotool(const QStringList& arguments) const;
+    void moveTo(QPoint point) const;
+    void click(QPoint point, int button = 1) const;
+    // A left-button drag, in small steps as a hand moves.
+    void drag(QPoint from, QPoint to) const;
+    void key(const QString& name) const;
 
 private:
     std::unique_ptr<QProcess> xvfb_;
