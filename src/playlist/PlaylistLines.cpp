@@ -51,6 +51,19 @@ const ByteOrderMark* markAtStart(const QByteArray& start) {
     return nullptr;
 }
 
+// UTF-16 text may hold a surrogate without its other half, which no other encoding can
+// carry: it becomes the replacement character, as a broken UTF-8 sequence does, so that the
+// entry saves and reads back the same.
+void replaceLoneSurrogates(QString& line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c.isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            line[i] = QChar::ReplacementCharacter;
+    }
+}
+
 bool isLineEnd(QChar c) {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
@@ -94,6 +107,7 @@ std::optional<QString> PlaylistLines::take(qsizetype end, qsizetype next) {
         broken_ = true;
         return std::nullopt;
     }
+    replaceLoneSurrogates(line);
     return line;
 }
 

@@ -196,6 +196,13 @@ void TestPlaylistReading::otherProgramsLists_data() {
         << "le.m3u" << utf16(wide, QStringConverter::Utf16LE) << wideRows;
     QTest::newRow("UTF-16 BE with its mark")
         << "be.m3u" << utf16(wide, QStringConverter::Utf16BE) << wideRows;
+    // Half a surrogate pair cannot be saved in UTF-8: it reads as the replacement character.
+    QByteArray lone("\xff\xfe");
+    for (const char16_t unit : u"#EXTM3U\r\n#EXTINF:5,A\xd800"
+                               u"B\r\n/m/x\xdc00.mp3\r\n")
+        lone += unit ? QByteArray(1, char(unit & 0xff)) + char(unit >> 8) : QByteArray();
+    QTest::newRow("UTF-16 LE, halves of surrogate pairs")
+        << "lone.m3u" << lone << QStringList{QString::fromUtf8("A\uFFFDB|0:05|/m/x\uFFFD.mp3")};
     QTest::newRow("PLS: any letter case, numbers in any order, Title optional")
         << "mixed.pls"
         << QByteArray("[Playlist]\nnumberofentries=4\nfile2=/m/b.mp3\nTITLE1=First\n"
