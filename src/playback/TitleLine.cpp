@@ -16,12 +16,13 @@ void ScrollTitle(PlaybackContext& pb) {
     if (pb.window.anySliderHeld())
         return;
     stopOnFailure(
-        [&] { ShowTitle(pb, pb.playlist.playlist.cursor().title, pb.companion.oMCI->duration()); });
+        [&] { ShowTitle(pb, pb.playlist.playlist.cursor().title, pb.transport.duration()); });
 }
 
 void ShowTitle(PlaybackContext& pb, const QString& title, long duration) {
     stopOnFailure([&] {
         if (duration != 0) {
+            showTitleTip(pb, title, duration);
             pb.skin.DrawSkinText(*pb.window.titleText(),
                                  BuildTitle(pb, title, duration, pb.options.OptScroll));
         } else {
@@ -31,10 +32,19 @@ void ShowTitle(PlaybackContext& pb, const QString& title, long duration) {
     });
 }
 
+namespace {
+QString withLength(PlaybackContext& pb, const QString& title, long duration) {
+    return title + QStringLiteral(" (") + pb.companion.oFiles->gettime(QString::number(duration)) +
+           QStringLiteral(")");
+}
+} // namespace
+
+void showTitleTip(PlaybackContext& pb, const QString& title, long duration) {
+    pb.companion.oTray->ToolTip(withLength(pb, title, duration));
+}
+
 QString BuildTitle(PlaybackContext& pb, const QString& title, long duration, bool scroll) {
-    QString s = title + QStringLiteral(" (") +
-                pb.companion.oFiles->gettime(QString::number(duration)) + QStringLiteral(")");
-    pb.companion.oTray->ToolTip(s);
+    QString s = withLength(pb, title, duration);
     if (s.size() >= ScrollFrom && scroll) {
         s += QStringLiteral("  ***  ");
         long& pos = pb.state.scrollOffset;

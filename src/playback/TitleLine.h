@@ -8,8 +8,11 @@ struct PlaybackContext;
 
 // Timer step: the title, unless a slider's value text holds the line.
 void ScrollTitle(PlaybackContext& pb);
-// Draws the title with its length, or the program's name while nothing is loaded.
+// Draws the title with its length, or the program's name while nothing is loaded, and puts
+// the same (unrotated) text into the tray icon's tool tip.
 void ShowTitle(PlaybackContext& pb, const QString& title, long duration);
 // The text of the line: title and length, rotated one character further on each call when it
-// scrolls. Sets the tool tip to the unrotated text.
+// scrolls.
 QString BuildTitle(PlaybackContext& pb, const QString& title, long duration, bool scroll);
+// Sets the tray icon's tool tip to the title with its length.
+void showTitleTip(PlaybackContext& pb, const QString& title, long duration);

@@ -75,6 +75,7 @@ private slots:
         const QString whole = title + QStringLiteral(" (1:40)");
         const QString first = BuildTitle(w->pb(), title, 100, scroll);
         const QString second = BuildTitle(w->pb(), title, 100, scroll);
+        showTitleTip(w->pb(), title, 100);
         QCOMPARE(toolTip(), whole);
         if (!moves) {
             QCOMPARE(first, whole);
@@ -94,6 +95,7 @@ private slots:
             const QString shown = BuildTitle(w->pb(), title, 5, true);
             const int shift = tick % s.size();
             QCOMPARE(shown, s.mid(shift) + s.left(shift));
+            showTitleTip(w->pb(), title, 5);
             QCOMPARE(toolTip(), title + QStringLiteral(" (0:05)"));
         }
     }
