@@ -2,15 +2,10 @@
 
 #include "app/RemoteCommand.h"
 #include "companion/FailurePolicy.h"
-#include "companion/PlayState.h"
 #include "playback/PlaybackContext.h"
-#include "playback/Seeking.h"
 #include "playback/Transport.h"
-#include "playback/VolumeAtStart.h"
+#include "playback/VolumeBalance.h"
 #include "playlist/PlaylistModel.h"
-#include "skin/SkinSlider.h"
-#include "windows/PlayerWindow.h"
-#include "windows/SkinEngine.h"
 
 #include <QTimer>
 
@@ -46,9 +41,7 @@ MprisPlayer::MprisPlayer(QObject& exported, PlaybackContext& pb, std::unique_ptr
     connect(&list, &PlaylistModel::rowsRemoved, this, &MprisPlayer::refresh);
     connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MprisPlayer::refresh);
-    SkinSlider& volumeSlider = pb_.window.volumeSlider();
-    connect(&volumeSlider, &SkinSlider::moved, this, &MprisPlayer::refresh);
-    connect(&volumeSlider, &SkinSlider::released, this, &MprisPlayer::refresh);
+    connect(&transport, &Transport::volumeChanged, this, &MprisPlayer::refresh);
 }
 
 MprisPlayer::~MprisPlayer() = default;
@@ -66,26 +59,22 @@ QString MprisPlayer::playbackStatus() const {
 }
 
 double MprisPlayer::volume() const {
-    double level = 0.0;
-    skipOnFailure([&] { level = need(pb_.companion.oMCI).Volume() / 100.0; });
-    return level;
+    return pb_.transport.volume() / 100.0;
 }
 
 void MprisPlayer::setVolume(double volume) {
-    // As a drag of the volume thumb to that place, stored as its release stores it.
+    // Kept to the thumb's range; the thumb follows the transport, and the volume is stored as
+    // a thumb's release stores it.
     skipOnFailure([&] {
-        const SkinSlider& slider = pb_.window.volumeSlider();
         const double fraction = std::clamp(std::isfinite(volume) ? volume : 0.0, 0.0, 1.0);
-        RestoreVolume(pb_, float(double(slider.track().left) + fraction * double(slider.travel())));
-        pb_.skin.player().PaintVolThumb();
+        pb_.transport.setVolume(volumeAt(fraction));
         pb_.saveSettings();
     });
-    refresh();
 }
 
 long MprisPlayer::currentSecond() const {
     long second = 0;
-    skipOnFailure([&] { second = need(pb_.companion.oMCI).CurrentPosition(); });
+    skipOnFailure([&] { second = pb_.transport.position(); });
     return second;
 }
 
@@ -112,27 +101,27 @@ bool MprisPlayer::canSeek() const {
 }
 
 void MprisPlayer::Play() {
-    CarryOut(pb_.transport, RemoteCommand::Play);
+    CarryOut(pb_.actions, RemoteCommand::Play);
 }
 
 void MprisPlayer::Pause() {
-    CarryOut(pb_.transport, RemoteCommand::Pause);
+    CarryOut(pb_.actions, RemoteCommand::Pause);
 }
 
 void MprisPlayer::PlayPause() {
-    CarryOut(pb_.transport, RemoteCommand::PlayPause);
+    CarryOut(pb_.actions, RemoteCommand::PlayPause);
 }
 
 void MprisPlayer::Stop() {
-    CarryOut(pb_.transport, RemoteCommand::Stop);
+    CarryOut(pb_.actions, RemoteCommand::Stop);
 }
 
 void MprisPlayer::Next() {
-    CarryOut(pb_.transport, RemoteCommand::Next);
+    CarryOut(pb_.actions, RemoteCommand::Next);
 }
 
 void MprisPlayer::Previous() {
-    CarryOut(pb_.transport, RemoteCommand::Previous);
+    CarryOut(pb_.actions, RemoteCommand::Previous);
 }
 
 void MprisPlayer::Seek(qlonglong Offset) {
@@ -142,7 +131,7 @@ void MprisPlayer::Seek(qlonglong Offset) {
     const long seconds = long(std::llround(double(Offset) / double(MicrosecondsPerSecond)));
     if (seconds == 0)
         return;
-    SkipSeconds(pb_, seconds);
+    pb_.transport.skip(seconds);
     if (currentSecond() == from + seconds)
         emit Seeked(position());
 }
@@ -151,7 +140,7 @@ void MprisPlayer::SetPosition(const QDBusObjectPath& TrackId, qlonglong Position
     if (TrackId != trackId_ || Position < 0 || !canSeek())
         return;
     const long second = long(Position / MicrosecondsPerSecond);
-    SeekTo(pb_, second);
+    pb_.transport.seekInTrack(second);
     if (currentSecond() == second)
         emit Seeked(position());
 }
@@ -165,7 +154,7 @@ void MprisPlayer::trackStarted(const QString& path) {
     playingPath_ = path;
     trackId_ = trackId(++starts_);
     long seconds = 0;
-    skipOnFailure([&] { seconds = need(pb_.companion.oMCI).duration(); });
+    skipOnFailure([&] { seconds = pb_.transport.duration(); });
     metadata_ = trackMetadata({.id = trackId_,
                                .path = path,
                                .title = pb_.playlist.playlist.cursor().title,

@@ -1,7 +1,7 @@
 // The MPRIS player interface (org.mpris.MediaPlayer2.Player): the play state, the current
 // track and the volume for the desktop's media controls, and their commands, each through the
-// procedure of the player's own button or slider. Changes are announced as the transport, the
-// playlist and the volume thumb report them.
+// procedure of the player's own button or slider. Changes are announced as the transport and
+// the playlist report them.
 #pragma once
 
 #include "app/TrackMetadata.h"

@@ -38,8 +38,9 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
           .dataFolder = dataFolder(),
           .enablePlayerWindows = [this](bool enabled) { EnablePlayerWindows(enabled); },
           .playSelected = [this](bool withTitle) { return transport_.PlaySelected(withTitle); }},
-      transport_(playlistContext_, companion, options),
+      transport_(playlistContext_, companion, options), transportActions_(transport_),
       playbackContext_{.transport = transport_,
+                       .actions = transportActions_,
                        .playlist = playlistContext_,
                        .companion = companion,
                        .options = options,
@@ -59,7 +60,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                    .skinBrowser = skinBrowser,
                    .tagEditor = tagEditor,
                    .about = aboutDialog},
-      menus_(playback.pauseAction, playback.muteAction) {
+      menus_(transportActions_.pauseItem(), transportActions_.muteItem()) {
     ConnectPlayIndicators(playbackContext_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
     ConnectPlaylistEvents(playbackContext_, *playlistWindow_);
@@ -72,7 +73,8 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
             [this] { ShowAbout(playbackContext_, aboutDialog); });
 }
 
-// The player window going away by any path: take the icon down and stop the sound.
+// The player window going away by any path: take the icon down; the sound stops with the
+// transport.
 PlayerApp::~PlayerApp() {
     // Dialogs first: one that holds the player windows gives them back as it goes, so the
     // windows must still be there.
@@ -84,8 +86,6 @@ PlayerApp::~PlayerApp() {
     delete playback.jumpToTime.data();
     if (companion.oTray)
         skipOnFailure([&] { companion.oTray->RemoveTrayIcon(); });
-    if (companion.oMCI)
-        skipOnFailure([&] { companion.oMCI->StopT(); });
 }
 
 QString PlayerApp::companionLibraryPath() const {

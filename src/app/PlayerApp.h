@@ -47,7 +47,7 @@ public:
     Companion companion;
     Options options;
 
-    // The title rotation, the Pause item and the jump-to-time dialog.
+    // The title rotation and the jump-to-time dialog.
     PlaybackState playback;
 
     // Both windows exist from the start, hidden.
@@ -88,6 +88,8 @@ public:
     PlaylistContext& playlistContext() { return playlistContext_; }
     PlaybackContext& playbackContext() { return playbackContext_; }
     Transport& transport() { return transport_; }
+    // The transport's commands and the menu items that follow it.
+    TransportActions& transportActions() { return transportActions_; }
     SettingsContext& settingsContext() { return settingsContext_; }
 
     // The ten pop-up menus, and what their items reach.
@@ -97,6 +99,7 @@ public:
 private:
     PlaylistContext playlistContext_;
     Transport transport_;
+    TransportActions transportActions_;
     PlaybackContext playbackContext_;
     SettingsContext settingsContext_;
     MenuContext menuContext_;

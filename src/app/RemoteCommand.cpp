@@ -1,6 +1,7 @@
 #include "app/RemoteCommand.h"
 
 #include "playback/Transport.h"
+#include "playback/TransportActions.h"
 
 namespace {
 struct Named {
@@ -31,32 +32,29 @@ std::optional<RemoteCommand> remoteCommandNamed(const QString& name) {
     return std::nullopt;
 }
 
-void CarryOut(Transport& transport, RemoteCommand command) {
-    const PlayState state = transport.state();
+void CarryOut(TransportActions& actions, RemoteCommand command) {
+    const PlayState state = actions.transport().state();
     switch (command) {
     case RemoteCommand::Play:
         // The play button starts the track again; a remote Play leaves what plays alone.
         if (state != PlayState::Playing)
-            transport.PlaySelected(true);
+            actions.play().trigger();
         break;
     case RemoteCommand::Pause:
         if (state == PlayState::Playing)
-            transport.PauseResume();
+            actions.pauseResume().trigger();
         break;
     case RemoteCommand::PlayPause:
-        if (state == PlayState::Stopped)
-            transport.PlaySelected(true);
-        else
-            transport.PauseResume();
+        (state == PlayState::Stopped ? actions.play() : actions.pauseResume()).trigger();
         break;
     case RemoteCommand::Stop:
-        transport.StopPlayback();
+        actions.stop().trigger();
         break;
     case RemoteCommand::Next:
-        transport.PlayNext();
+        actions.next().trigger();
         break;
     case RemoteCommand::Previous:
-        transport.PlayPrevious();
+        actions.previous().trigger();
         break;
     }
 }

@@ -1,5 +1,6 @@
 // The commands another program may give the player: a later start's command line, or the
-// desktop's media controls. Each goes through the procedure of the player's own button.
+// desktop's media controls. Each gives the transport's command, as the player's own button
+// does.
 #pragma once
 
 #include <QString>
@@ -7,7 +8,7 @@
 #include <array>
 #include <optional>
 
-class Transport;
+class TransportActions;
 
 enum class RemoteCommand { Play, Pause, PlayPause, Stop, Next, Previous };
 
@@ -23,4 +24,4 @@ std::optional<RemoteCommand> remoteCommandNamed(const QString& name);
 // Play starts the selected entry (a paused one resumes) and does nothing while playing; Pause
 // pauses only what plays; PlayPause pauses, resumes or starts; Stop, Next and Previous are
 // their buttons.
-void CarryOut(Transport& transport, RemoteCommand command);
+void CarryOut(TransportActions& actions, RemoteCommand command);

@@ -174,14 +174,14 @@ void StartWith(PlaybackContext& pb, StartRequest& request) {
     }
     HandleCommandLine(pb, request.files);
     if (command == RemoteCommand::Next || command == RemoteCommand::Previous)
-        CarryOut(pb.transport, *command);
+        CarryOut(pb.actions, *command);
 }
 
 void HandleHandOver(PlaybackContext& pb, StartRequest request) {
     if (!request.files.isEmpty())
         HandleCommandLine(pb, request.files);
     if (request.command)
-        CarryOut(pb.transport, *request.command);
+        CarryOut(pb.actions, *request.command);
 }
 
 void SplashTick(SettingsContext& st, Splash& splash) {

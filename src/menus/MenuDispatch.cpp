@@ -34,7 +34,6 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
     SettingsContext& st = mc.settings;
     PlaybackContext& pb = st.playback;
     PlaylistContext& pl = pb.playlist;
-    Transport& transport = pb.transport;
     QWidget* player = &pb.window;
     QWidget* playlist = &pb.playlistWindow;
     const Action options = [&st] { OpenOptions(st); };
@@ -82,11 +81,6 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuFFile", [&pl, playlist] { AddFileDialog(pl, playlist); }},
 
         {"mnuTEr", [&pl] { RemoveSelected(pl); }},
-        {"mnuTPa", [&transport] { transport.PauseResume(); }},
-        {"mnuTSt", [&transport] { transport.StopPlayback(); }},
-        {"mnuTPr", [&transport] { transport.PlayPrevious(); }},
-        {"mnuTNe", [&transport] { transport.PlayNext(); }},
-        {"mnuTPl", [&transport] { transport.PlaySelected(true); }},
 
         {"mnuLSoA", [&pl] { SortAscending(pl); }},
         {"mnuLSoZ", [&pl] { SortDescending(pl); }},
@@ -114,8 +108,16 @@ void ConnectCommandMenus(CommandMenus& menus, MenuContext& mc) {
         QObject::connect(&itemOf(menus, name), &QAction::triggered, receiver,
                          [action = std::move(action)] { stopOnFailure(action); });
 
-    // The item's own check mark decides: triggering it has just turned the mark over.
+    // The Track menu's transport items give the transport's commands (the Pause item is the
+    // transport's own).
     PlaybackContext& pb = mc.settings.playback;
+    TransportActions& commands = pb.actions;
+    TransportActions::forward(itemOf(menus, "mnuTSt"), commands.stop());
+    TransportActions::forward(itemOf(menus, "mnuTPr"), commands.previous());
+    TransportActions::forward(itemOf(menus, "mnuTNe"), commands.next());
+    TransportActions::forward(itemOf(menus, "mnuTPl"), commands.play());
+
+    // The item's own check mark decides: triggering it has just turned the mark over.
     QObject::connect(&itemOf(menus, "mnuMuteP"), &QAction::triggered, receiver,
                      [&pb](bool checked) {
                          SetMute(pb, checked);

@@ -83,7 +83,7 @@ bool JumpToTimeDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void JumpToTimeDialog::jump() {
     long duration = 0;
-    skipOnFailure([&] { duration = pb_.companion.oMCI->duration(); });
+    skipOnFailure([&] { duration = pb_.transport.duration(); });
     JumpToTime(pb_, *timeEdit_, duration);
 }
 
@@ -98,12 +98,13 @@ JumpToTimeDialog& ShowJumpToTime(PlaybackContext& pb) {
         dialog = new JumpToTimeDialog(pb);
     skipOnFailure([&] { pb.companion.oGraph->Ontop(dialog, pb.options.OptTop); });
     skipOnFailure([&] {
-        const clsMCI& mci = *pb.companion.oMCI;
+        const Transport& transport = pb.transport;
         dialog->timeEdit()->setText(
-            pb.skin.FormatTime(QString::number(mci.CurrentPosition()), false));
-        dialog->lengthLabel()->setText(QStringLiteral("Track length: ") +
-                                       pb.skin.FormatTime(QString::number(mci.duration()), false) +
-                                       QStringLiteral(" mins"));
+            pb.skin.FormatTime(QString::number(transport.position()), false));
+        dialog->lengthLabel()->setText(
+            QStringLiteral("Track length: ") +
+            pb.skin.FormatTime(QString::number(transport.duration()), false) +
+            QStringLiteral(" mins"));
     });
     dialog->show();
     dialog->timeEdit()->setFocus();
@@ -120,8 +121,8 @@ void JumpToTime(PlaybackContext& pb, QLineEdit& txtTime, long duration) {
             return;
         }
         if (text.left(3) == QLatin1String(":") || text != ResetText || s < duration ||
-            !pb.companion.oMCI->FileName().isEmpty())
-            pb.companion.oMCI->setCurrentPosition(files.ConvertMinSec(text));
+            pb.transport.holdsFile())
+            pb.transport.seek(files.ConvertMinSec(text));
         else
             txtTime.setText(ResetText);
     });

@@ -22,7 +22,7 @@ void MainTimerTick(PlaybackContext& pb) {
     UpdatePosbar(pb);
     // A failing read ends this tick; the next starts afresh.
     bool ended = false;
-    if (!skipOnFailure([&] { ended = pb.companion.oMCI->EndOfStream(); }))
+    if (!skipOnFailure([&] { ended = pb.transport.ended(); }))
         return;
     if (ended)
         pb.transport.TrackEnded();
@@ -79,6 +79,6 @@ bool MainTimer::canRest() const {
         pb_.window.anySliderHeld())
         return false;
     bool ended = true;
-    skipOnFailure([&] { ended = pb_.companion.oMCI->EndOfStream(); });
+    skipOnFailure([&] { ended = pb_.transport.ended(); });
     return !ended;
 }

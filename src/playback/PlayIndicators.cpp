@@ -12,7 +12,6 @@ void ConnectPlayIndicators(PlaybackContext& pb) {
                          // Facts that cannot be read stay blank; the indicators come on anyway.
                          stopOnFailure([&] { ShowTrackInfo(pb, path); });
                          ShowPlayIndicators(pb, true);
-                         pb.state.pauseAction.setEnabled(true);
                      });
     QObject::connect(&pb.transport, &Transport::stateChanged, &pb.transport,
                      [&pb](PlayState state) {
@@ -36,28 +35,17 @@ void ShowPlayIndicators(PlaybackContext& pb, bool visible) {
 }
 
 void ShowPlayState(PlaybackContext& pb, PlayState state) {
-    QAction& pause = pb.state.pauseAction;
-    switch (state) {
-    case PlayState::Paused:
-        pause.setText(QStringLiteral("&Resume"));
-        break;
-    case PlayState::Playing:
-        pause.setText(QStringLiteral("Pa&use"));
-        break;
-    case PlayState::Stopped:
-        pause.setText(QStringLiteral("Pa&use"));
-        pause.setEnabled(false);
-        stopOnFailure([&] {
-            PlayerWindow& main = pb.window;
-            pb.skin.DrawSkinText(*main.bitrateText(), QStringLiteral("0"));
-            pb.skin.DrawSkinText(*main.frequencyText(), QStringLiteral("0"));
-            pb.skin.player().ShowNoChannel();
-        });
-        break;
-    }
+    if (state != PlayState::Stopped)
+        return;
+    stopOnFailure([&] {
+        PlayerWindow& main = pb.window;
+        pb.skin.DrawSkinText(*main.bitrateText(), QStringLiteral("0"));
+        pb.skin.DrawSkinText(*main.frequencyText(), QStringLiteral("0"));
+        pb.skin.player().ShowNoChannel();
+    });
 }
 
 void ShowTrackInfo(PlaybackContext& pb, const QString& path) {
     pb.skin.ShowStreamInfo(
-        readStreamInfo(need(pb.companion.oMP3Info), need(pb.companion.oMCI), path));
+        readStreamInfo(need(pb.companion.oMP3Info), pb.transport.streamFacts(), path));
 }

@@ -1,6 +1,6 @@
 // What the player window shows of the transport: the time digits, bit rate, frequency and
-// position thumb while a file is loaded, the stream information of a started file, the
-// channel lamps and the Track menu's Pause item. Painted from the transport's signals.
+// position thumb while a file is loaded, the stream information of a started file and the
+// channel lamps. Painted from the transport's signals.
 #pragma once
 
 #include "companion/PlayState.h"
@@ -17,5 +17,5 @@ void ConnectPlayIndicators(PlaybackContext& pb);
 void ShowPlayIndicators(PlaybackContext& pb, bool visible);
 // Bit rate, frequency and channel lamps of `path`; what cannot be known is left blank.
 void ShowTrackInfo(PlaybackContext& pb, const QString& path);
-// The Pause item and, once stopped, the blank stream information.
+// Once stopped, the blank stream information.
 void ShowPlayState(PlaybackContext& pb, PlayState state);

@@ -1,5 +1,6 @@
-// What the playback procedures work on: the transport and the playlist below it, the companion
-// objects, the options, what playback keeps between events, the skin and the player window.
+// What the playback procedures work on: the transport, its commands and the playlist below it,
+// the companion objects, the options, what playback keeps between events, the skin and the
+// player window.
 // The composition root makes one; the procedures above playback hand it on.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include "companion/Options.h"
 #include "playback/PlaybackState.h"
 #include "playback/Transport.h"
+#include "playback/TransportActions.h"
 #include "playlist/PlaylistContext.h"
 
 #include <functional>
@@ -17,6 +19,8 @@ class SkinEngine;
 
 struct PlaybackContext {
     Transport& transport;
+    // Every button, key, menu item and remote command gives its command through these.
+    TransportActions& actions;
     PlaylistContext& playlist;
     Companion& companion;
     // Mute and the playlist window's "shown" flag change from the player window.

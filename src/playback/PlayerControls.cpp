@@ -6,6 +6,7 @@
 #include "playback/PlaybackContext.h"
 #include "playback/Seeking.h"
 #include "playback/Transport.h"
+#include "playback/TransportActions.h"
 #include "playback/VolumeBalance.h"
 #include "playlist/PlaylistDialogs.h"
 #include "skin/SkinButton.h"
@@ -43,17 +44,18 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     const auto onClick = [this](SkinButton* skinButton, auto action) {
         connect(skinButton, &SkinButton::clicked, this, action);
     };
+    const auto gives = [this](SkinButton* skinButton, QAction& command) {
+        connect(skinButton, &SkinButton::clicked, &command, &QAction::trigger);
+    };
     using P = PlayerPainter;
-    onClick(button(window.previousButton(), &P::PaintPrevNormal, &P::PaintPrevPressed),
-            [this] { pb_.transport.PlayPrevious(); });
-    onClick(button(window.playButton(), &P::PaintPlayNormal, &P::PaintPlayPressed),
-            [this] { pb_.transport.PlaySelected(true); });
-    onClick(button(window.pauseButton(), &P::PaintPauseNormal, &P::PaintPausePressed),
-            [this] { pb_.transport.PauseResume(); });
-    onClick(button(window.stopButton(), &P::PaintStopNormal, &P::PaintStopPressed),
-            [this] { pb_.transport.StopPlayback(); });
-    onClick(button(window.nextButton(), &P::PaintNextNormal, &P::PaintNextPressed),
-            [this] { pb_.transport.PlayNext(); });
+    TransportActions& actions = pb.actions;
+    gives(button(window.previousButton(), &P::PaintPrevNormal, &P::PaintPrevPressed),
+          actions.previous());
+    gives(button(window.playButton(), &P::PaintPlayNormal, &P::PaintPlayPressed), actions.play());
+    gives(button(window.pauseButton(), &P::PaintPauseNormal, &P::PaintPausePressed),
+          actions.pauseResume());
+    gives(button(window.stopButton(), &P::PaintStopNormal, &P::PaintStopPressed), actions.stop());
+    gives(button(window.nextButton(), &P::PaintNextNormal, &P::PaintNextPressed), actions.next());
     onClick(button(window.openButton(), &P::PaintOpenNormal, &P::PaintOpenPressed), [this] {
         AddFileDialog(pb_.playlist, &window_);
         pb_.skin.player().PaintOpenNormal();
@@ -92,6 +94,7 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
 
     connectPositionSlider();
     connectVolumeSlider();
+    ConnectVolumeThumb(pb);
     connectBalanceSlider();
     // Installed after the sliders' own filters, so it sees their presses first.
     for (QWidget* thumb : {static_cast<QWidget*>(window.positionThumb()),
@@ -103,10 +106,8 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     timeMenu_->setObjectName(QStringLiteral("mnuTo"));
     timeMenu_->addAction(QStringLiteral("&Jump to time..."), this, [this] { ShowJumpToTime(pb_); });
     timeMenu_->addSeparator();
-    timeMenu_->addAction(QStringLiteral("&Forward 5 seconds"), this,
-                         [this] { SkipSeconds(pb_, 5); });
-    timeMenu_->addAction(QStringLiteral("&Rewind 5 seconds"), this,
-                         [this] { SkipSeconds(pb_, -5); });
+    timeMenu_->addAction(&actions.forward());
+    timeMenu_->addAction(&actions.rewind());
 }
 
 PlayerControls::~PlayerControls() {
@@ -126,7 +127,7 @@ void PlayerControls::connectPositionSlider() {
     SkinSlider& slider = window_.positionSlider();
     const auto duration = [this] {
         long d = 0;
-        stopOnFailure([&] { d = pb_.companion.oMCI->duration(); });
+        stopOnFailure([&] { d = pb_.transport.duration(); });
         return d;
     };
     connect(&slider, &SkinSlider::pressed, this, [this](Qt::MouseButton button) {
@@ -140,7 +141,7 @@ void PlayerControls::connectPositionSlider() {
     connect(&slider, &SkinSlider::released, this,
             [this, duration, &slider](Qt::MouseButton button, float x, bool inside) {
                 if (button == Qt::LeftButton) {
-                    SeekTo(pb_, SeekDrag(pb_, x, duration()));
+                    pb_.transport.seekInTrack(SeekDrag(pb_, x, duration()));
                     pb_.skin.player().PaintPosThumb();
                 }
                 if (inside) {
@@ -201,9 +202,9 @@ bool PlayerControls::keyEvent(QEvent* event) {
     if (key->isAutoRepeat())
         return false;
     if (key->key() == Qt::Key_Left)
-        SkipSeconds(pb_, -5);
+        pb_.actions.rewind().trigger();
     else if (key->key() == Qt::Key_Right)
-        SkipSeconds(pb_, 5);
+        pb_.actions.forward().trigger();
     else
         return false;
     return true;

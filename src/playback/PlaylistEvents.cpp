@@ -3,7 +3,7 @@
 #include "companion/FailurePolicy.h"
 #include "playback/PlaybackContext.h"
 #include "playback/Seeking.h"
-#include "playback/Transport.h"
+#include "playback/TransportActions.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistDialogs.h"
 #include "playlist/PlaylistDrop.h"
@@ -17,24 +17,26 @@
 
 namespace {
 
-// An arrow key skips five seconds.
+// An arrow key skips five seconds: -1 back, +1 forward.
 void skipBy(PlaybackContext& pb, int direction) {
-    skipOnFailure([&] { SkipSeconds(pb, 5 * direction); });
+    (direction < 0 ? pb.actions.rewind() : pb.actions.forward()).trigger();
 }
 
 // The six invisible buttons over the bottom bar's transport symbols: a click, nothing else.
 void connectMiniTransport(PlaybackContext& pb, PlaylistWindow& window) {
-    const auto onClick = [&window](QWidget* spot, auto action) {
-        QObject::connect(new SkinButton(*spot, {}, {}), &SkinButton::clicked, &window, action);
+    const auto spot = [](QWidget* area) { return new SkinButton(*area, {}, {}); };
+    const auto gives = [&spot](QWidget* area, QAction& command) {
+        QObject::connect(spot(area), &SkinButton::clicked, &command, &QAction::trigger);
     };
-    Transport& transport = pb.transport;
-    onClick(window.previousSpot(), [&transport] { transport.PlayPrevious(); });
-    onClick(window.playSpot(), [&transport] { transport.PlaySelected(true); });
-    onClick(window.pauseSpot(), [&transport] { transport.PauseResume(); });
-    onClick(window.stopSpot(), [&transport] { transport.StopPlayback(); });
-    onClick(window.nextSpot(), [&transport] { transport.PlayNext(); });
+    TransportActions& actions = pb.actions;
+    gives(window.previousSpot(), actions.previous());
+    gives(window.playSpot(), actions.play());
+    gives(window.pauseSpot(), actions.pauseResume());
+    gives(window.stopSpot(), actions.stop());
+    gives(window.nextSpot(), actions.next());
     // The file dialog belongs to the player window.
-    onClick(window.openSpot(), [&pb] { AddFileDialog(pb.playlist, &pb.window); });
+    QObject::connect(spot(window.openSpot()), &SkinButton::clicked, &window,
+                     [&pb] { AddFileDialog(pb.playlist, &pb.window); });
 }
 
 void connectTitleButtons(PlaybackContext& pb, PlaylistWindow& window) {
@@ -84,14 +86,12 @@ void ConnectPlaylistEvents(PlaybackContext& pb, PlaylistWindow& window) {
                      [&pb](int direction) { skipBy(pb, direction); });
     QObject::connect(&window, &PlaylistWindow::skipRequested, &window,
                      [&pb](int direction) { skipBy(pb, direction); });
-    QObject::connect(list, &PlaylistListView::playRequested, &window,
-                     [&pb] { skipOnFailure([&] { pb.transport.PlaySelected(true); }); });
-    QObject::connect(list, &PlaylistListView::stopRequested, &window,
-                     [&pb] { skipOnFailure([&] { pb.transport.StopPlayback(); }); });
+    QObject::connect(list, &PlaylistListView::playRequested, &pb.actions.play(), &QAction::trigger);
+    QObject::connect(list, &PlaylistListView::stopRequested, &pb.actions.stop(), &QAction::trigger);
     // The left button plays on release when single click is on.
     QObject::connect(list, &PlaylistListView::entryReleased, &window, [&pb] {
         if (pb.options.OptSingle)
-            skipOnFailure([&] { pb.transport.PlaySelected(true); });
+            pb.actions.play().trigger();
     });
     QObject::connect(list, &PlaylistListView::filesDropped, &window,
                      [&pb](const QStringList& paths) { DropFiles(pb.playlist, paths); });

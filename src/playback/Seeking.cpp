@@ -1,7 +1,6 @@
 #include "playback/Seeking.h"
 
 #include "companion/FailurePolicy.h"
-#include "companion/PlayState.h"
 #include "playback/PlaybackContext.h"
 #include "playlist/PlaylistModel.h"
 #include "skin/SkinSlider.h"
@@ -12,9 +11,8 @@
 
 void UpdatePosbar(PlaybackContext& pb) {
     stopOnFailure([&] {
-        const clsMCI& mci = *pb.companion.oMCI;
-        const long p = mci.CurrentPosition();
-        const long d = mci.duration();
+        const long p = pb.transport.position();
+        const long d = pb.transport.duration();
         if (d == 0)
             return; // nothing loaded: the thumb is hidden and stays where it is
         SkinSlider& slider = pb.window.positionSlider();
@@ -28,7 +26,7 @@ void UpdatePosbar(PlaybackContext& pb) {
 
 void UpdateTimeDisplay(PlaybackContext& pb) {
     stopOnFailure([&] {
-        pb.skin.FormatTime(QString::number(pb.companion.oMCI->CurrentPosition()), true);
+        pb.skin.FormatTime(QString::number(pb.transport.position()), true);
         pb.skin.DrawSkinText(*pb.playlistWindow.entryCountText(),
                              QString::number(pb.playlist.playlist.entries().count()));
     });
@@ -51,28 +49,4 @@ long SeekDrag(PlaybackContext& pb, float x, long duration) {
         pb.skin.player().PaintPosThumbDown();
     });
     return done ? target : 0;
-}
-
-void SeekTo(PlaybackContext& pb, long second) {
-    stopOnFailure([&] {
-        clsMCI& mci = *pb.companion.oMCI;
-        const long d = mci.duration();
-        if (playStateOf(mci) == PlayState::Paused || second >= d)
-            return;
-        mci.setCurrentPosition(second);
-    });
-}
-
-void SkipSeconds(PlaybackContext& pb, long seconds) {
-    // A failing test is skipped and the next one decides.
-    clsMCI* mci = pb.companion.oMCI.get();
-    if (!mci)
-        return;
-    long target = 0;
-    skipOnFailure([&] { target = mci->CurrentPosition() + seconds; });
-    bool beyondEnd = false;
-    skipOnFailure([&] { beyondEnd = target >= mci->duration(); });
-    if (beyondEnd || target <= 0)
-        return;
-    skipOnFailure([&] { mci->setCurrentPosition(target); });
 }

@@ -1,4 +1,4 @@
-// The position thumb, the elapsed time, seeking and skipping.
+// The position thumb and the elapsed time; the seeking itself is the transport's.
 #pragma once
 
 struct PlaybackContext;
@@ -11,7 +11,3 @@ void UpdateTimeDisplay(PlaybackContext& pb);
 // Drags the position thumb and shows the seek text; returns the targeted second (0 with
 // nothing loaded).
 long SeekDrag(PlaybackContext& pb, float x, long duration);
-// Seeks, unless paused or at or past the end.
-void SeekTo(PlaybackContext& pb, long second);
-// Skips `seconds` back or forward, also while paused; a skip past either end does nothing.
-void SkipSeconds(PlaybackContext& pb, long seconds);

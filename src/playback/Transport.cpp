@@ -17,14 +17,11 @@ void warnNotPlayed(const QString& path, const char* reason) {
 
 // Opens `path` in the engine and plays it. When the engine cannot open it, what plays goes on
 // and the engine keeps that file's name, so that a paused track still resumes; returns false.
-bool openAndPlay(clsMCI& mci, const QString& path) {
-    const QString playing = mci.FileName();
-    mci.setFileName(path);
+bool openAndPlay(PlaybackEngine& engine, const QString& path) {
     try {
-        mci.Play();
+        engine.open(path);
         return true;
     } catch (const CompanionError& error) {
-        mci.setFileName(playing);
         warnNotPlayed(path, error.what());
         return false;
     }
@@ -32,10 +29,84 @@ bool openAndPlay(clsMCI& mci, const QString& path) {
 } // namespace
 
 Transport::Transport(PlaylistContext& playlist, Companion& companion, const Options& options)
-    : playlist_(playlist), companion_(companion), options_(options) {}
+    : playlist_(playlist), companion_(companion), options_(options), engine_(companion.oMCI) {}
+
+Transport::~Transport() {
+    if (engine_.present())
+        skipOnFailure([&] { engine_.stop(); });
+}
 
 PlayState Transport::state() const {
-    return companion_.oMCI ? playStateOf(*companion_.oMCI) : PlayState::Stopped;
+    return engine_.state();
+}
+
+long Transport::position() const {
+    return engine_.position();
+}
+
+long Transport::duration() const {
+    return engine_.duration();
+}
+
+bool Transport::ended() const {
+    return engine_.ended();
+}
+
+StreamFacts Transport::streamFacts() const {
+    return engine_.streamFacts();
+}
+
+bool Transport::holdsFile() const {
+    return !engine_.fileName().isEmpty();
+}
+
+void Transport::seek(long second) {
+    engine_.seek(second);
+}
+
+void Transport::seekInTrack(long second) {
+    stopOnFailure([&] {
+        if (engine_.state() == PlayState::Paused || second >= engine_.duration())
+            return;
+        engine_.seek(second);
+    });
+}
+
+void Transport::skip(long seconds) {
+    // A failing test is skipped and the next one decides.
+    if (!engine_.present())
+        return;
+    long target = 0;
+    skipOnFailure([&] { target = engine_.position() + seconds; });
+    bool beyondEnd = false;
+    skipOnFailure([&] { beyondEnd = target >= engine_.duration(); });
+    if (beyondEnd || target <= 0)
+        return;
+    skipOnFailure([&] { engine_.seek(target); });
+}
+
+void Transport::setVolume(int percent) {
+    engine_.setVolume(percent);
+    if (percent == volume_)
+        return;
+    volume_ = percent;
+    emit volumeChanged(percent);
+}
+
+void Transport::setBalance(long balance) {
+    engine_.setBalance(balance);
+    if (balance == balance_)
+        return;
+    balance_ = balance;
+    emit balanceChanged(balance);
+}
+
+void Transport::setMuted(bool muted) {
+    engine_.setMute(muted);
+    if (muted == muted_)
+        return;
+    muted_ = muted;
+    emit mutedChanged(muted);
 }
 
 // Selects entry `index` and plays it; a position outside the list ends it. Returns whether it
@@ -102,11 +173,12 @@ bool Transport::PlayCurrent() {
             warnNotPlayed(cursor.file, "the file does not exist");
             return;
         }
-        clsMCI& mci = need(companion_.oMCI);
+        if (!engine_.present())
+            return; // not bound yet: nothing can play
         // A paused file resumes: the engine keeps it while its name stays.
-        if (playStateOf(mci) == PlayState::Paused)
-            mci.Play();
-        else if (!openAndPlay(mci, cursor.file))
+        if (engine_.state() == PlayState::Paused)
+            engine_.play();
+        else if (!openAndPlay(engine_, cursor.file))
             return;
         started = true;
         emit trackStarted(cursor.track, cursor.file);
@@ -117,7 +189,7 @@ bool Transport::PlayCurrent() {
 
 void Transport::StopPlayback() {
     stopOnFailure([&] {
-        need(companion_.oMCI).StopT();
+        engine_.stop();
         emit stateChanged(PlayState::Stopped);
         playlist_.playlist.cursor().file.clear();
     });
@@ -125,12 +197,11 @@ void Transport::StopPlayback() {
 
 void Transport::PauseResume() {
     stopOnFailure([&] {
-        clsMCI& mci = need(companion_.oMCI);
-        if (playStateOf(mci) == PlayState::Playing) {
-            mci.Pause();
+        if (engine_.state() == PlayState::Playing) {
+            engine_.pause();
             emit stateChanged(PlayState::Paused);
         } else {
-            mci.Play();
+            engine_.play();
             emit stateChanged(PlayState::Playing);
         }
     });

@@ -1,9 +1,12 @@
 // The transport: play, pause and resume, stop, next, previous and the end of a track, over the
-// engine and the playlist. It owns the play state and says what changes through its signals;
-// what the player window shows of them is painted on the window side (PlayIndicators).
+// engine and the playlist; the position, seeking, volume, balance and mute of what plays. It
+// is the only owner of the audio engine: everything else asks it. It owns the play state and
+// the sound's settings and says what changes through its signals; what the player window
+// shows of them is painted on the window side (PlayIndicators, the volume thumb).
 #pragma once
 
 #include "companion/PlayState.h"
+#include "companion/PlaybackEngine.h"
 
 #include <QObject>
 #include <QString>
@@ -18,9 +21,38 @@ class Transport : public QObject {
     Q_OBJECT
 public:
     Transport(PlaylistContext& playlist, Companion& companion, const Options& options);
+    // The sound ends with the transport.
+    ~Transport() override;
 
     // What the engine is doing now.
     PlayState state() const;
+
+    // The loaded file's position and length in whole seconds (0 while nothing is loaded),
+    // whether it has played to its end, and what its decoder reports of its stream. These
+    // throw CompanionError when the engine fails.
+    long position() const;
+    long duration() const;
+    bool ended() const;
+    StreamFacts streamFacts() const;
+    // The engine holds a file (the last one opened, also after a stop).
+    bool holdsFile() const;
+
+    // Moves the loaded file to `second`, as the jump-to-time dialog asks.
+    void seek(long second);
+    // Seeks inside what plays: nothing while paused or at or past its end.
+    void seekInTrack(long second);
+    // Skips `seconds` forward (or back, when negative), also while paused; a skip to or past
+    // either end does nothing.
+    void skip(long seconds);
+
+    // The volume in percent (0 silent to 100 full), the balance (-100 left to +100 right)
+    // and mute. A setter sends the value to the engine and signals when it changed.
+    int volume() const { return volume_; }
+    void setVolume(int percent);
+    long balance() const { return balance_; }
+    void setBalance(long balance);
+    bool muted() const { return muted_; }
+    void setMuted(bool muted);
 
     // Takes the selected entry (with its title when `withTitle`), then plays it. Returns
     // whether it started; when it does not, the cursor keeps the file and title of what
@@ -53,6 +85,9 @@ signals:
     void stateChanged(PlayState state);
     // A track played to its end; what follows has been started (or playback stopped).
     void trackEnded();
+    void volumeChanged(int percent);
+    void balanceChanged(long balance);
+    void mutedChanged(bool muted);
 
 private:
     bool selectAndPlay(long index);
@@ -62,4 +97,9 @@ private:
     PlaylistContext& playlist_;
     Companion& companion_;
     const Options& options_;
+    PlaybackEngine engine_;
+    // As the engine starts.
+    int volume_ = 100;
+    long balance_ = 0;
+    bool muted_ = false;
 };

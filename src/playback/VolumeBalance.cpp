@@ -8,8 +8,6 @@
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
 
-#include <cstdint>
-
 BalanceValue balanceFor(float fraction) {
     const long a = wholeNumber(100.0 - double(fraction) * 200.0);
     const float p = fraction * 100.0f;
@@ -20,9 +18,22 @@ BalanceValue balanceFor(float fraction) {
     return {-a, QStringLiteral("Balance: %1% right").arg(-a)};
 }
 
+int volumeAt(double fraction) {
+    return int(wholeNumber(fraction * 100.0));
+}
+
 void ApplyVolume(PlaybackContext& pb) {
-    const double fraction = pb.window.volumeSlider().fraction();
-    pb.companion.oMCI->setVolume(static_cast<int16_t>(wholeNumber(fraction * 100.0)));
+    pb.transport.setVolume(volumeAt(pb.window.volumeSlider().fraction()));
+}
+
+void ConnectVolumeThumb(PlaybackContext& pb) {
+    QObject::connect(&pb.transport, &Transport::volumeChanged, &pb.window, [&pb](int percent) {
+        SkinSlider& slider = pb.window.volumeSlider();
+        if (volumeAt(slider.fraction()) == percent)
+            return;
+        slider.place(slider.track().left + wholeNumber(percent / 100.0 * double(slider.travel())));
+        stopOnFailure([&] { pb.skin.player().PaintVolThumb(); });
+    });
 }
 
 void VolumeDrag(PlaybackContext& pb, float x) {
@@ -40,7 +51,7 @@ void ShowVolume(PlaybackContext& pb) {
     stopOnFailure([&] {
         const QString text = pb.options.OptMute
                                  ? QStringLiteral("Mute is on")
-                                 : QStringLiteral("Volume: %1%").arg(pb.companion.oMCI->Volume());
+                                 : QStringLiteral("Volume: %1%").arg(pb.transport.volume());
         pb.skin.DrawSkinText(*pb.window.titleText(), text);
     });
 }
@@ -57,12 +68,12 @@ void ApplyBalance(PlaybackContext& pb) {
     stopOnFailure([&] {
         const float fraction = pb.window.balanceSlider().fraction();
         const BalanceValue value = balanceFor(fraction);
-        pb.companion.oMCI->setBalance(value.balance);
+        pb.transport.setBalance(value.balance);
         pb.skin.DrawSkinText(*pb.window.titleText(), value.text);
     });
 }
 
 void SetMute(PlaybackContext& pb, bool mute) {
     pb.options.OptMute = mute;
-    skipOnFailure([&] { pb.companion.oMCI->setMute(mute); });
+    skipOnFailure([&] { pb.transport.setMuted(mute); });
 }

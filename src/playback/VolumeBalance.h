@@ -1,5 +1,6 @@
-// The volume and balance thumbs: their places turned into the audio engine's volume and
-// balance, and the value texts shown while they are dragged.
+// The volume and balance thumbs: their places turned into the transport's volume and
+// balance, the volume thumb as a view of the transport's volume, and the value texts shown
+// while they are dragged.
 #pragma once
 
 #include <QString>
@@ -14,8 +15,14 @@ void BalanceDrag(PlaybackContext& pb, float x);
 void ApplyBalance(PlaybackContext& pb);
 // Shows the volume, or "Mute is on".
 void ShowVolume(PlaybackContext& pb);
-// Sets the engine's volume from the volume thumb's place: 0 at the left end, 100 at the right.
+// Sets the transport's volume from the volume thumb's place: 0 at the left end, 100 at the
+// right.
 void ApplyVolume(PlaybackContext& pb);
+// Keeps the volume thumb on the transport's volume: a volume set from elsewhere moves it; a
+// thumb whose place already reads the volume (as after a drag) stays where it is.
+void ConnectVolumeThumb(PlaybackContext& pb);
+// The volume a thumb place (fraction 0 to 1) reads.
+int volumeAt(double fraction);
 // Turns muting on or off everywhere it is kept.
 void SetMute(PlaybackContext& pb, bool mute);
 

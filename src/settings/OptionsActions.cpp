@@ -51,9 +51,8 @@ void ApplyOptions(SettingsContext& st) {
         o.OptDubs = ticked(dialog.doublesBox);
         o.OptTray = ticked(dialog.startMinimizedBox);
 
-        st.playback.state.muteAction.setChecked(ticked(dialog.muteBox));
         o.OptMute = ticked(dialog.muteBox);
-        c.oMCI->setMute(o.OptMute);
+        st.playback.transport.setMuted(o.OptMute); // the Mute item's mark follows
 
         if (ticked(dialog.autostartBox))
             c.oFiles->CreateShortcut(st.appFolder, st.exeName, &st.playback.window);

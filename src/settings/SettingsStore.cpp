@@ -52,8 +52,7 @@ void loadShow(SettingsContext& st) {
 void loadMute(SettingsContext& st, QCheckBox* box) {
     if (const auto mute =
             loadBool(st, List, QStringLiteral("Mute"), st.playback.options.OptMute, box)) {
-        st.playback.state.muteAction.setChecked(*mute);
-        st.playback.companion.oMCI->setMute(*mute);
+        st.playback.transport.setMuted(*mute); // the Mute item's mark follows
     }
 }
 

@@ -1,6 +1,7 @@
 #include "skin/StreamInfo.h"
 
 #include "companion/Companion.h"
+#include "companion/PlaybackEngine.h"
 
 namespace {
 StreamInfo::Channels channelsOfMode(const QString& mode) {
@@ -18,14 +19,19 @@ StreamInfo::Channels channelsOfCount(int channels) {
 }
 } // namespace
 
-StreamInfo readStreamInfo(clsMP3info& header, const clsMCI& engine, const QString& path) {
+StreamInfo readStreamInfo(clsMP3info& header, const StreamFacts& decoded, const QString& path) {
     header.setFileName(path);
     header.GetHeader();
     if (header.ValidHeader())
         return {bitrateText(header.Bitrate().toLong()), frequencyText(header.Frequency().toLong()),
                 channelsOfMode(header.mode())};
-    return {bitrateText(engine.StreamBitrate()), frequencyText(engine.StreamFrequency()),
-            channelsOfCount(engine.StreamChannels())};
+    return {bitrateText(decoded.kilobitsPerSecond), frequencyText(decoded.samplesPerSecond),
+            channelsOfCount(decoded.channels)};
+}
+
+StreamInfo readStreamInfo(clsMP3info& header, const clsMCI& engine, const QString& path) {
+    return readStreamInfo(
+        header, {engine.StreamBitrate(), engine.StreamFrequency(), engine.StreamChannels()}, path);
 }
 
 QString bitrateText(long kilobits) {

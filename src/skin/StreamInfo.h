@@ -6,6 +6,7 @@
 
 class clsMCI;
 class clsMP3info;
+struct StreamFacts;
 
 struct StreamInfo {
     enum class Channels { Unknown, Mono, Stereo };
@@ -16,6 +17,7 @@ struct StreamInfo {
 
 // From the file's MPEG header when it has one, else from what the engine's decoder reports
 // of the file it has loaded.
+StreamInfo readStreamInfo(clsMP3info& header, const StreamFacts& decoded, const QString& path);
 StreamInfo readStreamInfo(clsMP3info& header, const clsMCI& engine, const QString& path);
 
 // A bit rate in kbit/s as three characters: "128", "1k4" for 1411, "12k"; empty when it is

@@ -114,12 +114,12 @@ private slots:
 
     void seekToRefusesWhilePausedAndAtTheEnd() {
         pausedAt(1);
-        SeekTo(w->pb(), 3);
+        w->transport().seekInTrack(3);
         QCOMPARE(w->mci().CurrentPosition(), 1L);
         w->transport().PauseResume();
-        SeekTo(w->pb(), 6);
+        w->transport().seekInTrack(6);
         QVERIFY(w->mci().CurrentPosition() < 3);
-        SeekTo(w->pb(), 4);
+        w->transport().seekInTrack(4);
         QTRY_VERIFY(w->mci().CurrentPosition() >= 4);
     }
 
@@ -138,7 +138,7 @@ private slots:
         QFETCH(long, delta);
         QFETCH(long, to);
         pausedAt(from);
-        SkipSeconds(w->pb(), delta);
+        w->transport().skip(delta);
         QTRY_COMPARE(w->mci().CurrentPosition(), to);
     }
 

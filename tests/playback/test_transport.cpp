@@ -106,15 +106,15 @@ private slots:
     void playStartsTheSelectedEntry() {
         w->fill({longWav, mp3Fast});
         QVERIFY(w->main().positionThumb()->isHidden());
-        QVERIFY(!w->app->playback.pauseAction.isEnabled());
+        QVERIFY(!w->app->transportActions().pauseItem().isEnabled());
         playEntry(2);
         QCOMPARE(w->mci().Playstate(), 1);
         QCOMPARE(w->mci().FileName(), mp3Fast);
         QCOMPARE(w->app->playlist().cursor().track, 2L);
         QCOMPARE(w->app->playlist().cursor().title, QStringLiteral("Track 2"));
         QVERIFY(indicatorsShown());
-        QVERIFY(w->app->playback.pauseAction.isEnabled());
-        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("Pa&use"));
+        QVERIFY(w->app->transportActions().pauseItem().isEnabled());
+        QCOMPARE(w->app->transportActions().pauseItem().text(), QStringLiteral("Pa&use"));
     }
 
     void pauseAndResume() {
@@ -122,10 +122,10 @@ private slots:
         playEntry(1);
         w->transport().PauseResume();
         QCOMPARE(w->mci().Playstate(), 2);
-        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("&Resume"));
+        QCOMPARE(w->app->transportActions().pauseItem().text(), QStringLiteral("&Resume"));
         w->transport().PauseResume();
         QCOMPARE(w->mci().Playstate(), 1);
-        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("Pa&use"));
+        QCOMPARE(w->app->transportActions().pauseItem().text(), QStringLiteral("Pa&use"));
     }
 
     // The paused file resumes; the track information and CurrentTrack follow the selection.
@@ -152,8 +152,8 @@ private slots:
         QCOMPARE(w->mci().Playstate(), 0);
         QVERIFY(w->app->playlist().cursor().file.isEmpty());
         QVERIFY(!indicatorsShown());
-        QVERIFY(!w->app->playback.pauseAction.isEnabled());
-        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("Pa&use"));
+        QVERIFY(!w->app->transportActions().pauseItem().isEnabled());
+        QCOMPARE(w->app->transportActions().pauseItem().text(), QStringLiteral("Pa&use"));
         QCOMPARE(w->main().positionThumb()->x(), 16);
         QVERIFY(w->shows(w->main().bitrateText(), QStringLiteral("0")));
         QVERIFY(w->shows(w->main().frequencyText(), QStringLiteral("0")));
@@ -210,13 +210,13 @@ private slots:
         ShowPlayIndicators(w->pb(), false);
         w->transport().PauseResume(); // nothing loaded: nothing plays
         QCOMPARE(w->mci().Playstate(), 0);
-        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("Pa&use"));
+        QCOMPARE(w->app->transportActions().pauseItem().text(), QStringLiteral("Pa&use"));
         playEntry(1);
         w->transport().StopPlayback();
         w->transport().PauseResume();
         QCOMPARE(w->mci().Playstate(), 1);
         QCOMPARE(w->mci().FileName(), longWav);
-        QCOMPARE(w->app->playback.pauseAction.text(), QStringLiteral("Pa&use"));
+        QCOMPARE(w->app->transportActions().pauseItem().text(), QStringLiteral("Pa&use"));
         QVERIFY(!indicatorsShown());
     }
 

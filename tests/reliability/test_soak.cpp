@@ -105,7 +105,7 @@ class SoakTest : public QObject {
             transport.PlayPrevious();
             break;
         case Operation::Seek:
-            SeekTo(w->pb(), long(random_.bounded(2)));
+            w->transport().seekInTrack(long(random_.bounded(2)));
             break;
         case Operation::Pause:
             transport.PauseResume();

@@ -1,0 +1,77 @@
+#include "companion/PlaybackEngine.h"
+
+#include "companion/Companion.h"
+#include "companion/FailurePolicy.h"
+
+#include <algorithm>
+
+PlaybackEngine::PlaybackEngine(const std::unique_ptr<clsMCI>& engine) : engine_(engine) {}
+
+clsMCI& PlaybackEngine::engine() const {
+    return need(engine_);
+}
+
+PlayState PlaybackEngine::state() const {
+    return engine_ ? playStateOf(*engine_) : PlayState::Stopped;
+}
+
+QString PlaybackEngine::fileName() const {
+    return engine().FileName();
+}
+
+void PlaybackEngine::open(const QString& path) {
+    clsMCI& mci = engine();
+    const QString held = mci.FileName();
+    mci.setFileName(path);
+    try {
+        mci.Play();
+    } catch (const CompanionError&) {
+        mci.setFileName(held);
+        throw;
+    }
+}
+
+void PlaybackEngine::play() {
+    engine().Play();
+}
+
+void PlaybackEngine::pause() {
+    engine().Pause();
+}
+
+void PlaybackEngine::stop() {
+    engine().StopT();
+}
+
+long PlaybackEngine::duration() const {
+    return engine().duration();
+}
+
+long PlaybackEngine::position() const {
+    return engine().CurrentPosition();
+}
+
+void PlaybackEngine::seek(long second) {
+    engine().setCurrentPosition(second);
+}
+
+bool PlaybackEngine::ended() const {
+    return engine().EndOfStream();
+}
+
+void PlaybackEngine::setVolume(int percent) {
+    engine().setVolume(static_cast<int16_t>(std::clamp(percent, 0, 100)));
+}
+
+void PlaybackEngine::setBalance(long balance) {
+    engine().setBalance(balance);
+}
+
+void PlaybackEngine::setMute(bool mute) {
+    engine().setMute(mute);
+}
+
+StreamFacts PlaybackEngine::streamFacts() const {
+    const clsMCI& mci = engine();
+    return {mci.StreamBitrate(), mci.StreamFrequency(), mci.StreamChannels()};
+}
