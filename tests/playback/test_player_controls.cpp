@@ -1,12 +1,21 @@
 // The player window's skin buttons and keys, driven by real mouse and key events.
 #include "PlaybackWorld.h"
 
+#include "app/MprisPlayer.h"
+#include "app/RemoteCommand.h"
+#include "menus/CommandMenus.h"
+#include "playback/PlayerControls.h"
 #include "playback/Transport.h"
+#include "playback/TransportActions.h"
 #include "playlist/PlaylistCursor.h"
 #include "skin/SkinButton.h"
+#include "windows/PlaylistListView.h"
 #include "windows/PlaylistWindow.h"
 
+#include <QMenu>
 #include <QtTest>
+
+#include <functional>
 
 using namespace playbacktest;
 
@@ -103,6 +112,69 @@ private slots:
     }
 
     // The arrows skip five seconds when they come up; a skip below the start does nothing.
+    // Every way of asking for a command reaches its one action, once, and through it the
+    // engine: a path wired past the action, or to it twice, shows here.
+    void everyPathGivesTheOneCommand_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("command");
+        for (const char* path : {"player button", "playlist spot", "playlist Enter", "Track menu",
+                                 "remote command", "media controls"})
+            QTest::newRow(path) << QString::fromLatin1(path) << QStringLiteral("play");
+        for (const char* path : {"player Right key", "playlist Right key", "To time menu"})
+            QTest::newRow(path) << QString::fromLatin1(path) << QStringLiteral("forward");
+        QTest::newRow("player Left key")
+            << QStringLiteral("player Left key") << QStringLiteral("rewind");
+    }
+    void everyPathGivesTheOneCommand() {
+        QFETCH(QString, path);
+        QFETCH(QString, command);
+        TransportActions& actions = w->app->transportActions();
+        PlaylistWindow& playlist = w->app->playlistWindow();
+        playlist.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&playlist));
+        QObject exported;
+        MprisPlayer mpris(exported, w->pb(), nullptr, [](const QVariantMap&) {});
+        const auto timeMenuItem = [this](const QString& text) {
+            for (QAction* item : w->main().findChild<PlayerControls*>()->timeMenu()->actions())
+                if (item->text() == text)
+                    return item;
+            return static_cast<QAction*>(nullptr);
+        };
+        const std::map<QString, std::function<void()>> paths{
+            {"player button", [&] { click(w->main().playButton(), Qt::LeftButton); }},
+            {"playlist spot", [&] { click(playlist.playSpot(), Qt::LeftButton); }},
+            {"playlist Enter", [&] { QTest::keyClick(playlist.listView(), Qt::Key_Return); }},
+            {"Track menu", [&] { w->app->menus().item(QStringLiteral("mnuTPl"))->trigger(); }},
+            {"remote command", [&] { CarryOut(actions, RemoteCommand::Play); }},
+            {"media controls", [&] { mpris.Play(); }},
+            {"player Right key", [&] { QTest::keyRelease(&w->main(), Qt::Key_Right); }},
+            {"player Left key", [&] { QTest::keyRelease(&w->main(), Qt::Key_Left); }},
+            {"playlist Right key", [&] { QTest::keyClick(playlist.listView(), Qt::Key_Right); }},
+            {"To time menu",
+             [&] { timeMenuItem(QStringLiteral("&Forward 5 seconds"))->trigger(); }},
+        };
+        const bool seeking = command != QLatin1String("play");
+        if (seeking) {
+            // Paused ten seconds in, so that either step lands inside the track.
+            w->transport().PlaySelected(true);
+            w->transport().PauseResume();
+            w->transport().seek(10);
+            QTRY_COMPARE(w->transport().position(), 10L);
+        }
+        const std::map<QString, QAction*> commands{{"play", &actions.play()},
+                                                   {"forward", &actions.forward()},
+                                                   {"rewind", &actions.rewind()}};
+        QSignalSpy given(commands.at(command), &QAction::triggered);
+        paths.at(path)();
+        QCOMPARE(given.count(), 1);
+        if (!seeking) {
+            QCOMPARE(w->mci().Playstate(), 1);
+            return;
+        }
+        const long expected = command == QLatin1String("forward") ? 15 : 5;
+        QTRY_COMPARE(w->transport().position(), expected);
+    }
+
     void arrowKeysSkip() {
         w->transport().PlaySelected(true);
         w->transport().PauseResume();

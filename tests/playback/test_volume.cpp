@@ -7,9 +7,12 @@
 #include "playback/VolumeBalance.h"
 #include "playlist/PlaylistCursor.h"
 #include "settings/SettingsStore.h"
+#include "skin/SkinSlider.h"
 
 #include <QMenu>
 #include <QtTest>
+
+#include <functional>
 
 using namespace playbacktest;
 
@@ -65,6 +68,60 @@ private slots:
         QFile settings(testsupport::settingsFile());
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(settings.readAll().contains("Vol=2370"));
+    }
+
+    // A setter of the transport signals a new value once and the same value not again, and
+    // moves no other value's signal.
+    void settersSignalOnlyRealChanges() {
+        Transport& t = w->transport();
+        QSignalSpy volume(&t, &Transport::volumeChanged);
+        QSignalSpy balance(&t, &Transport::balanceChanged);
+        QSignalSpy muted(&t, &Transport::mutedChanged);
+        struct Row {
+            const char* name;
+            std::function<void()> set;
+            std::function<bool()> holds;
+            QSignalSpy* signal;
+        };
+        const Row rows[] = {
+            {"volume 37", [&] { t.setVolume(37); },
+             [&] { return t.volume() == 37 && w->mci().Volume() == 37; }, &volume},
+            {"volume 0", [&] { t.setVolume(0); },
+             [&] { return t.volume() == 0 && w->mci().Volume() == 0; }, &volume},
+            {"balance 40 left", [&] { t.setBalance(-40); }, [&] { return t.balance() == -40; },
+             &balance},
+            {"balance centre", [&] { t.setBalance(0); }, [&] { return t.balance() == 0; },
+             &balance},
+            {"mute on", [&] { t.setMuted(true); }, [&] { return t.muted(); }, &muted},
+            {"mute off", [&] { t.setMuted(false); }, [&] { return !t.muted(); }, &muted},
+        };
+        for (const Row& row : rows) {
+            const QList<qsizetype> before{volume.count(), balance.count(), muted.count()};
+            row.set();
+            QVERIFY2(row.holds(), row.name);
+            QList<qsizetype> expected = before;
+            const qsizetype changed = row.signal == &volume ? 0 : row.signal == &balance ? 1 : 2;
+            expected[changed] += 1;
+            QCOMPARE(QList<qsizetype>({volume.count(), balance.count(), muted.count()}), expected);
+            row.set();
+            QCOMPARE(QList<qsizetype>({volume.count(), balance.count(), muted.count()}), expected);
+        }
+    }
+
+    // The thumb shows the transport's volume: a volume set from elsewhere moves it; a drag
+    // leaves it where the pointer put it, though that place is not the volume's own place.
+    void theVolumeThumbFollowsTheTransport() {
+        showPlayer();
+        SkinSlider& slider = w->main().volumeSlider();
+        drag(w->main().volumeThumb(), -200);
+        release(w->main().volumeThumb());
+        drag(w->main().volumeThumb(), 3); // 45 of 770 twips: 6 %, whose own place is 46
+        QCOMPARE(w->transport().volume(), 6);
+        QCOMPARE(slider.thumbLeft(), 1645L);
+        release(w->main().volumeThumb());
+        w->transport().setVolume(50);
+        QCOMPARE(slider.thumbLeft(), 1985L);
+        QCOMPARE(w->mci().Volume(), int16_t(50));
     }
 
     void mutedDraggingStillSetsTheVolume() {
