@@ -77,7 +77,6 @@ void MprisPlayer::setVolume(double volume) {
         const SkinSlider& slider = pb_.window.volumeSlider();
         const double fraction = std::clamp(std::isfinite(volume) ? volume : 0.0, 0.0, 1.0);
         RestoreVolume(pb_, float(double(slider.track().left) + fraction * double(slider.travel())));
-        pb_.skin.player().PaintVolThumb();
         pb_.saveSettings();
     });
     refresh();

@@ -2,6 +2,7 @@
 
 #include "companion/FailurePolicy.h"
 #include "playback/PlaybackContext.h"
+#include "skin/ClockText.h"
 #include "windows/DialogFrame.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
@@ -99,10 +100,9 @@ JumpToTimeDialog& ShowJumpToTime(PlaybackContext& pb) {
     skipOnFailure([&] { pb.companion.oGraph->Ontop(dialog, pb.options.OptTop); });
     skipOnFailure([&] {
         const clsMCI& mci = *pb.companion.oMCI;
-        dialog->timeEdit()->setText(
-            pb.skin.FormatTime(QString::number(mci.CurrentPosition()), false));
+        dialog->timeEdit()->setText(FormatTime(QString::number(mci.CurrentPosition())).text);
         dialog->lengthLabel()->setText(QStringLiteral("Track length: ") +
-                                       pb.skin.FormatTime(QString::number(mci.duration()), false) +
+                                       FormatTime(QString::number(mci.duration())).text +
                                        QStringLiteral(" mins"));
     });
     dialog->show();

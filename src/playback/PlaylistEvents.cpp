@@ -13,7 +13,6 @@
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShadeMode.h"
-#include "windows/SkinEngine.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ void skipBy(PlaybackContext& pb, int direction) {
 // The six invisible buttons over the bottom bar's transport symbols: a click, nothing else.
 void connectMiniTransport(PlaybackContext& pb, PlaylistWindow& window) {
     const auto onClick = [&window](QWidget* spot, auto action) {
-        QObject::connect(new SkinButton(*spot, {}, {}), &SkinButton::clicked, &window, action);
+        QObject::connect(new SkinButton(*spot), &SkinButton::clicked, &window, action);
     };
     Transport& transport = pb.transport;
     onClick(window.previousSpot(), [&transport] { transport.PlayPrevious(); });
@@ -38,16 +37,9 @@ void connectMiniTransport(PlaybackContext& pb, PlaylistWindow& window) {
 }
 
 void connectTitleButtons(PlaybackContext& pb, PlaylistWindow& window) {
-    // The pressed look follows the shade state; the release always shows the normal piece.
-    auto* shade = new SkinButton(
-        *window.shadeButton(), [&pb] { pb.skin.playlist().PaintPlShadeNormal(); },
-        [&pb, &window] { pb.skin.playlist().PaintPlShadePressed(window.isShaded()); });
-    QObject::connect(shade, &SkinButton::clicked, &window,
-                     [&pb, &window] { ShadePlaylist(window, pb.skin.playlist()); });
-    auto* close = new SkinButton(
-        *window.closeButton(), [&pb] { pb.skin.playlist().PaintPlCloseNormal(); },
-        [&pb] { pb.skin.playlist().PaintPlClosePressed(); });
-    QObject::connect(close, &SkinButton::clicked, &window, [&pb, &window] {
+    QObject::connect(window.shadeButton(), &SpriteButton::clicked, &window,
+                     [&window] { ShadePlaylist(window); });
+    QObject::connect(window.closeButton(), &SpriteButton::clicked, &window, [&pb, &window] {
         if (pb.options.OptShow) {
             window.hide();
             pb.options.OptShow = false;

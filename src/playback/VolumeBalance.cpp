@@ -28,7 +28,6 @@ void ApplyVolume(PlaybackContext& pb) {
 void VolumeDrag(PlaybackContext& pb, float x) {
     stopOnFailure([&] {
         SkinSlider& slider = pb.window.volumeSlider();
-        pb.skin.player().PaintVolThumbDown();
         slider.dragTo(x);
         ApplyVolume(pb);
         if (slider.dragging())
@@ -47,7 +46,6 @@ void ShowVolume(PlaybackContext& pb) {
 
 void BalanceDrag(PlaybackContext& pb, float x) {
     stopOnFailure([&] {
-        pb.skin.player().PaintBalThumbDown();
         pb.window.balanceSlider().dragTo(x);
         ApplyBalance(pb);
     });
