@@ -200,6 +200,7 @@ bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
     load(sheets_.Balance, exists(folder, QStringLiteral("Balance.bmp"))
                               ? QStringLiteral("Balance.bmp")
                               : QStringLiteral("Volume.bmp"));
+    main.positionThumb()->resize(main.positionThumb()->width(), sheets_.Posbar.height());
     const int digitHeight = std::min(sheets_.Numbers.height(), skintext::digitHeight);
     for (PictureArea* area :
          {main.firstDigit(), main.secondDigit(), main.thirdDigit(), main.fourthDigit()})
