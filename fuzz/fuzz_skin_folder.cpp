@@ -94,9 +94,10 @@ struct SkinnedWindows {
     Companion companion;
     Options options;
     PlaylistModel entries;
-    PlayerWindow player;
-    PlaylistWindow playlist{entries, *entries.selectionModel()};
-    SkinEngine engine{companion, options, fuzzing::scratchFolder(), player, playlist};
+    SkinSheets sheets;
+    PlayerWindow player{sheets};
+    PlaylistWindow playlist{entries, *entries.selectionModel(), sheets};
+    SkinEngine engine{companion, fuzzing::scratchFolder(), sheets, player, playlist};
 
     SkinnedWindows() {
         companion.oIni = std::make_unique<IniFile>(

@@ -65,8 +65,7 @@ void checkJumpText(ShellFiles& files, const QString& text) {
 
 // What the time display shows of a number of seconds reads back in the jump-to-time box.
 void checkDisplayedTime(ShellFiles& files, const QString& text) {
-    PictureArea* const noAreas[4] = {};
-    const QString shown = FormatTime(QImage(), noAreas, text, false);
+    const QString shown = FormatTime(text).text;
     if (shown.isEmpty())
         return;
     bool number = false;

@@ -44,9 +44,11 @@ void setBold(QLabel& label, bool bold) {
 // it, black otherwise; a left press released over it clicks.
 SkinButton& linkLabel(QLabel& label) {
     setTextColour(label, Qt::black);
-    return *new SkinButton(
-        label, [&label] { setTextColour(label, Qt::black); },
-        [&label] { setTextColour(label, PressedText); });
+    auto* button = new SkinButton(label);
+    QObject::connect(button, &SkinButton::lookChanged, &label, [&label](bool pressed) {
+        setTextColour(label, pressed ? PressedText : Qt::black);
+    });
+    return *button;
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect place) {

@@ -26,10 +26,10 @@
 
 PlayerApp::PlayerApp(QString appFolder, QObject* parent)
     : QObject(parent), appFolder_(std::move(appFolder)),
-      playerWindow_(std::make_unique<PlayerWindow>()),
-      playlistWindow_(std::make_unique<PlaylistWindow>(playlist_.entries(),
-                                                       *playlist_.entries().selectionModel())),
-      skin(companion, options, appFolder_, *playerWindow_, *playlistWindow_),
+      playerWindow_(std::make_unique<PlayerWindow>(sheets_)),
+      playlistWindow_(std::make_unique<PlaylistWindow>(
+          playlist_.entries(), *playlist_.entries().selectionModel(), sheets_)),
+      skin(companion, appFolder_, sheets_, *playerWindow_, *playlistWindow_),
       playlistContext_{
           .playlist = playlist_,
           .companion = companion,

@@ -77,6 +77,8 @@ private:
     QString appFolder_;
     // Before the windows: they show it, and go first.
     Playlist playlist_;
+    // The loaded skin's sheets: the skin engine fills them, the windows paint from them.
+    SkinSheets sheets_;
     std::unique_ptr<PlayerWindow> playerWindow_;
     std::unique_ptr<PlaylistWindow> playlistWindow_;
 

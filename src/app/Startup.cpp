@@ -17,6 +17,7 @@
 #include "settings/RegistrationFlag.h"
 #include "settings/SettingsContext.h"
 #include "settings/SettingsStore.h"
+#include "settings/SkinSettings.h"
 #include "windows/PlayerWindow.h"
 #include "windows/SkinEngine.h"
 
@@ -63,7 +64,7 @@ bool BindCompanion(SettingsContext& st) {
         // The engine starts at the volume its thumb shows; a stored volume moves both before
         // anything plays (ReadStartupSettings).
         skipOnFailure([&] { ApplyVolume(st.playback); });
-        st.playback.skin.RestoreSkin();
+        RestoreSkin(st);
     });
     if (bound)
         return true;
@@ -123,7 +124,7 @@ bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& gua
             window.hide();
         }
     });
-    skipOnFailure([&] { st.playback.skin.player().ShowNoChannel(); });
+    skipOnFailure([&] { st.playback.window.showChannels(false, false); });
     return true;
 }
 

@@ -5,6 +5,21 @@
 
 #include <algorithm>
 
+namespace {
+// The engine reports 1 while playing and 2 while paused; anything else is neither (stopped,
+// ended or nothing loaded).
+PlayState playStateOf(const clsMCI& engine) {
+    switch (engine.Playstate()) {
+    case 1:
+        return PlayState::Playing;
+    case 2:
+        return PlayState::Paused;
+    default:
+        return PlayState::Stopped;
+    }
+}
+} // namespace
+
 PlaybackEngine::PlaybackEngine(const std::unique_ptr<clsMCI>& engine) : engine_(engine) {}
 
 clsMCI& PlaybackEngine::engine() const {

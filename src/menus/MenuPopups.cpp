@@ -3,11 +3,9 @@
 #include "menus/CommandMenus.h"
 #include "playback/PlaybackContext.h"
 #include "playback/PlayerControls.h"
-#include "skin/SkinButton.h"
 #include "skin/Twips.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
-#include "windows/SkinEngine.h"
 
 #include <QMenu>
 
@@ -15,10 +13,8 @@ namespace {
 
 // A skin button that pops up `menu` at (left, top) twips from its own top left corner, in
 // the coordinates of the window it sits on.
-void popUpFrom(QWidget& button, SkinButton::Sprite normal, SkinButton::Sprite pressed, QMenu& menu,
-               long left, long top) {
-    auto* skinButton = new SkinButton(button, std::move(normal), std::move(pressed));
-    QObject::connect(skinButton, &SkinButton::clicked, &button, [&button, &menu, left, top] {
+void popUpFrom(SpriteButton& button, QMenu& menu, long left, long top) {
+    QObject::connect(&button, &SpriteButton::clicked, &button, [&button, &menu, left, top] {
         const QPoint corner = button.pos() * int(TwipsPerPixel);
         const QPoint at = pixelsOfTwips(corner.x() + left, corner.y() + top);
         menu.popup(button.parentWidget()->mapToGlobal(at));
@@ -26,29 +22,21 @@ void popUpFrom(QWidget& button, SkinButton::Sprite normal, SkinButton::Sprite pr
 }
 
 void connectPlaylistButtons(CommandMenus& menus, PlaybackContext& pb) {
-    using P = PlaylistPainter;
     struct Button {
-        PictureArea* area;
+        SpriteButton* button;
         QMenu& menu;
         long left, top;
-        void (P::*normal)();
-        void (P::*pressed)();
     };
     PlaylistWindow& window = pb.playlistWindow;
     const Button buttons[] = {
-        {window.addButton(), menus.file(), -50, -800, &P::PaintAddNormal, &P::PaintAddPressed},
-        {window.removeButton(), menus.misc(), -50, -800, &P::PaintRemNormal, &P::PaintRemPressed},
-        {window.selectButton(), menus.track(), -50, -2080, &P::PaintSelNormal, &P::PaintSelPressed},
-        {window.optionsButton(), menus.playlistOptions(), -50, -1440, &P::PaintMisNormal,
-         &P::PaintMisPressed},
-        {window.listButton(), menus.list(), -1230, -1310, &P::PaintListNormal,
-         &P::PaintListPressed},
+        {window.addButton(), menus.file(), -50, -800},
+        {window.removeButton(), menus.misc(), -50, -800},
+        {window.selectButton(), menus.track(), -50, -2080},
+        {window.optionsButton(), menus.playlistOptions(), -50, -1440},
+        {window.listButton(), menus.list(), -1230, -1310},
     };
-    SkinEngine& skin = pb.skin;
     for (const Button& b : buttons)
-        popUpFrom(
-            *b.area, [&skin, normal = b.normal] { (skin.playlist().*normal)(); },
-            [&skin, pressed = b.pressed] { (skin.playlist().*pressed)(); }, b.menu, b.left, b.top);
+        popUpFrom(*b.button, b.menu, b.left, b.top);
 }
 
 void connectRightClicks(CommandMenus& menus, PlaybackContext& pb) {
@@ -76,10 +64,7 @@ void connectRightClicks(CommandMenus& menus, PlaybackContext& pb) {
 } // namespace
 
 void ConnectMenuPopups(CommandMenus& menus, PlaybackContext& pb, PlayerControls& controls) {
-    SkinEngine& skin = pb.skin;
-    popUpFrom(
-        *pb.window.optionsButton(), [&skin] { skin.player().PaintOptionsNormal(); },
-        [&skin] { skin.player().PaintOptionsPressed(); }, menus.mainOptions(), 200, 0);
+    popUpFrom(*pb.window.optionsButton(), menus.mainOptions(), 200, 0);
     connectPlaylistButtons(menus, pb);
     connectRightClicks(menus, pb);
     QMenu& mute = menus.mute();

@@ -2,6 +2,7 @@
 
 #include "companion/FailurePolicy.h"
 #include "playback/PlaybackContext.h"
+#include "skin/ClockText.h"
 #include "windows/DialogFrame.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
@@ -99,12 +100,10 @@ JumpToTimeDialog& ShowJumpToTime(PlaybackContext& pb) {
     skipOnFailure([&] { pb.companion.oGraph->Ontop(dialog, pb.options.OptTop); });
     skipOnFailure([&] {
         const Transport& transport = pb.transport;
-        dialog->timeEdit()->setText(
-            pb.skin.FormatTime(QString::number(transport.position()), false));
-        dialog->lengthLabel()->setText(
-            QStringLiteral("Track length: ") +
-            pb.skin.FormatTime(QString::number(transport.duration()), false) +
-            QStringLiteral(" mins"));
+        dialog->timeEdit()->setText(FormatTime(QString::number(transport.position())).text);
+        dialog->lengthLabel()->setText(QStringLiteral("Track length: ") +
+                                       FormatTime(QString::number(transport.duration())).text +
+                                       QStringLiteral(" mins"));
     });
     dialog->show();
     dialog->timeEdit()->setFocus();

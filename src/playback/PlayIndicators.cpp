@@ -21,9 +21,10 @@ void ConnectPlayIndicators(PlaybackContext& pb) {
                              ShowPlayIndicators(pb, false);
                          }
                          ShowPlayState(pb, state);
-                         if (state == PlayState::Stopped)
-                             stopOnFailure([&] { pb.skin.player().PaintPosThumb(); });
                      });
+    // A new skin shows the stream facts of what plays in its own font and lamps.
+    QObject::connect(&pb.skin, &SkinEngine::applied, &pb.transport,
+                     [&pb] { RefreshStreamInformation(pb); });
 }
 
 void ShowPlayIndicators(PlaybackContext& pb, bool visible) {
@@ -41,11 +42,36 @@ void ShowPlayState(PlaybackContext& pb, PlayState state) {
         PlayerWindow& main = pb.window;
         pb.skin.DrawSkinText(*main.bitrateText(), QStringLiteral("0"));
         pb.skin.DrawSkinText(*main.frequencyText(), QStringLiteral("0"));
-        pb.skin.player().ShowNoChannel();
+        main.showChannels(false, false);
     });
 }
 
 void ShowTrackInfo(PlaybackContext& pb, const QString& path) {
-    pb.skin.ShowStreamInfo(
-        readStreamInfo(need(pb.companion.oMP3Info), pb.transport.streamFacts(), path));
+    ShowStreamInfo(pb,
+                   readStreamInfo(need(pb.companion.oMP3Info), pb.transport.streamFacts(), path));
+}
+
+void ShowStreamInfo(PlaybackContext& pb, const StreamInfo& info) {
+    PlayerWindow& main = pb.window;
+    pb.skin.DrawSkinText(*main.bitrateText(), info.bitrate);
+    pb.skin.DrawSkinText(*main.frequencyText(), info.frequency);
+    main.showChannels(info.channels == StreamInfo::Channels::Mono,
+                      info.channels == StreamInfo::Channels::Stereo);
+}
+
+void RefreshStreamInformation(PlaybackContext& pb) {
+    bool shown = false;
+    skipOnFailure([&] {
+        const Transport& transport = pb.transport;
+        // Stopped, the engine still names the last file, but the face stays as Stop left it.
+        if (transport.state() == PlayState::Stopped)
+            return;
+        ShowStreamInfo(pb, readStreamInfo(need(pb.companion.oMP3Info), transport.streamFacts(),
+                                          transport.heldFile()));
+        shown = true;
+    });
+    // Nothing playing or paused, or no readable stream (nothing opened yet, as at start-up):
+    // both lamps off, so that no lamp of the previous skin stays.
+    if (!shown)
+        pb.window.showChannels(false, false);
 }

@@ -17,5 +17,10 @@ void ConnectPlayIndicators(PlaybackContext& pb);
 void ShowPlayIndicators(PlaybackContext& pb, bool visible);
 // Bit rate, frequency and channel lamps of `path`; what cannot be known is left blank.
 void ShowTrackInfo(PlaybackContext& pb, const QString& path);
+// Bit rate, frequency and channel lamps; what is not known shows the skin's display.
+void ShowStreamInfo(PlaybackContext& pb, const StreamInfo& info);
+// The stream facts of the file playing or paused, after a skin change; both lamps off when
+// nothing plays.
+void RefreshStreamInformation(PlaybackContext& pb);
 // Once stopped, the blank stream information.
 void ShowPlayState(PlaybackContext& pb, PlayState state);

@@ -16,7 +16,6 @@
 #include "windows/PlaylistWindow.h"
 #include "windows/ShadeMode.h"
 #include "windows/ShowWindows.h"
-#include "windows/SkinEngine.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -35,54 +34,36 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     : QObject(&window), pb_(pb), window_(window), mainTimer_(new MainTimer(pb, this)),
       timeMenu_(new QMenu(QStringLiteral("To time"), &window)) {
     setObjectName(QStringLiteral("PlayerControls"));
-    const auto button = [this](QWidget* area, void (PlayerPainter::*normal)(),
-                               void (PlayerPainter::*pressed)()) {
-        return new SkinButton(
-            *area, [this, normal] { (pb_.skin.player().*normal)(); },
-            [this, pressed] { (pb_.skin.player().*pressed)(); });
+    const auto onClick = [this](SpriteButton* button, auto action) {
+        connect(button, &SpriteButton::clicked, this, action);
     };
-    const auto onClick = [this](SkinButton* skinButton, auto action) {
-        connect(skinButton, &SkinButton::clicked, this, action);
+    const auto gives = [this](SpriteButton* button, QAction& command) {
+        connect(button, &SpriteButton::clicked, &command, &QAction::trigger);
     };
-    const auto gives = [this](SkinButton* skinButton, QAction& command) {
-        connect(skinButton, &SkinButton::clicked, &command, &QAction::trigger);
-    };
-    using P = PlayerPainter;
     TransportActions& actions = pb.actions;
-    gives(button(window.previousButton(), &P::PaintPrevNormal, &P::PaintPrevPressed),
-          actions.previous());
-    gives(button(window.playButton(), &P::PaintPlayNormal, &P::PaintPlayPressed), actions.play());
-    gives(button(window.pauseButton(), &P::PaintPauseNormal, &P::PaintPausePressed),
-          actions.pauseResume());
-    gives(button(window.stopButton(), &P::PaintStopNormal, &P::PaintStopPressed), actions.stop());
-    gives(button(window.nextButton(), &P::PaintNextNormal, &P::PaintNextPressed), actions.next());
-    onClick(button(window.openButton(), &P::PaintOpenNormal, &P::PaintOpenPressed), [this] {
+    gives(window.previousButton(), actions.previous());
+    gives(window.playButton(), actions.play());
+    gives(window.pauseButton(), actions.pauseResume());
+    gives(window.stopButton(), actions.stop());
+    gives(window.nextButton(), actions.next());
+    onClick(window.openButton(), [this] {
         AddFileDialog(pb_.playlist, &window_);
-        pb_.skin.player().PaintOpenNormal();
+        window_.openButton()->showNormal();
     });
-    onClick(button(window.shuffleButton(), &P::PaintShuffleNormal, &P::PaintShufflePressed),
-            [this] { toggleAndSave(pb_, pb_.options.OptRand); });
-    onClick(button(window.repeatButton(), &P::PaintRepeatNormal, &P::PaintRepeatPressed),
-            [this] { toggleAndSave(pb_, pb_.options.OptLoop); });
-    button(window.equalizerButton(), &P::PaintEqNormal, &P::PaintEqPressed);
-    onClick(button(window.playlistButton(), &P::PaintPlaylistButtonNormal,
-                   &P::PaintPlaylistButtonPressed),
-            [this] {
-                pb_.options.OptShow = !pb_.options.OptShow;
-                pb_.playlistWindow.setVisible(pb_.options.OptShow);
-                pb_.saveSettings();
-            });
-    onClick(button(window.minimizeButton(), &P::PaintMinimizeNormal, &P::PaintMinimizePressed),
+    onClick(window.shuffleButton(), [this] { toggleAndSave(pb_, pb_.options.OptRand); });
+    onClick(window.repeatButton(), [this] { toggleAndSave(pb_, pb_.options.OptLoop); });
+    onClick(window.playlistButton(), [this] {
+        pb_.options.OptShow = !pb_.options.OptShow;
+        pb_.playlistWindow.setVisible(pb_.options.OptShow);
+        pb_.saveSettings();
+    });
+    onClick(window.minimizeButton(),
             [this] { ShowWindows(window_, pb_.playlistWindow, pb_.options.OptShow, false); });
-    // The pressed look follows the shade state; the release always shows the normal piece.
-    auto* shade = new SkinButton(
-        *window.shadeButton(), [this] { pb_.skin.player().PaintShadeNormal(); },
-        [this] { pb_.skin.player().PaintShadePressed(window_.isShaded()); });
-    onClick(shade, [this] { ShadeMain(window_, pb_.skin.player()); });
-    onClick(button(window.exitButton(), &P::PaintCloseNormal, &P::PaintClosePressed),
-            [this] { pb_.exitProgram(); });
+    onClick(window.shadeButton(), [this] { ShadeMain(window_); });
+    onClick(window.exitButton(), [this] { pb_.exitProgram(); });
     // The About dialog lives above playback; whoever put the player together opens it.
-    onClick(new SkinButton(*window.aboutSpot(), {}, {}), [this] { emit aboutRequested(); });
+    connect(new SkinButton(*window.aboutSpot()), &SkinButton::clicked, this,
+            [this] { emit aboutRequested(); });
     // Back from the taskbar, both windows come back; queued, as the window is still changing
     // its state.
     connect(
@@ -131,19 +112,15 @@ void PlayerControls::connectPositionSlider() {
         return d;
     };
     connect(&slider, &SkinSlider::pressed, this, [this](Qt::MouseButton button) {
-        if (button == Qt::LeftButton)
-            pb_.skin.player().PaintPosThumbDown();
-        else if (button == Qt::RightButton)
+        if (button == Qt::RightButton)
             timeMenuArmed_ = true;
     });
     connect(&slider, &SkinSlider::moved, this,
             [this, duration](float x) { SeekDrag(pb_, x, duration()); });
     connect(&slider, &SkinSlider::released, this,
             [this, duration, &slider](Qt::MouseButton button, float x, bool inside) {
-                if (button == Qt::LeftButton) {
+                if (button == Qt::LeftButton)
                     pb_.transport.seekInTrack(SeekDrag(pb_, x, duration()));
-                    pb_.skin.player().PaintPosThumb();
-                }
                 if (inside) {
                     if (timeMenuArmed_)
                         timeMenu_->popup(onScreen(slider.thumbLeft(),
@@ -156,10 +133,8 @@ void PlayerControls::connectPositionSlider() {
 void PlayerControls::connectVolumeSlider() {
     SkinSlider& slider = window_.volumeSlider();
     connect(&slider, &SkinSlider::pressed, this, [this](Qt::MouseButton button) {
-        if (button == Qt::LeftButton) {
-            pb_.skin.player().PaintVolThumbDown();
+        if (button == Qt::LeftButton)
             ShowVolume(pb_);
-        }
     });
     connect(&slider, &SkinSlider::moved, this, [this](float x) { VolumeDrag(pb_, x); });
     connect(&slider, &SkinSlider::released, this,
@@ -168,7 +143,6 @@ void PlayerControls::connectVolumeSlider() {
                     muteMenuArmed_ = false;
                 else if (button == Qt::RightButton)
                     muteMenuArmed_ = true;
-                pb_.skin.player().PaintVolThumb();
                 if (inside) {
                     if (muteMenuArmed_)
                         emit muteMenuRequested(
@@ -182,16 +156,10 @@ void PlayerControls::connectVolumeSlider() {
 void PlayerControls::connectBalanceSlider() {
     SkinSlider& slider = window_.balanceSlider();
     connect(&slider, &SkinSlider::pressed, this, [this](Qt::MouseButton button) {
-        if (button == Qt::LeftButton) {
-            pb_.skin.player().PaintBalThumbDown();
+        if (button == Qt::LeftButton)
             ApplyBalance(pb_);
-        }
     });
     connect(&slider, &SkinSlider::moved, this, [this](float x) { BalanceDrag(pb_, x); });
-    connect(&slider, &SkinSlider::released, this, [this](Qt::MouseButton button, float, bool) {
-        if (button == Qt::LeftButton)
-            pb_.skin.player().PaintBalThumb();
-    });
 }
 
 // Left and Right skip five seconds when the key comes up (held keys repeat their press only).

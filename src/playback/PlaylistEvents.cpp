@@ -13,7 +13,6 @@
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShadeMode.h"
-#include "windows/SkinEngine.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ void skipBy(PlaybackContext& pb, int direction) {
 
 // The six invisible buttons over the bottom bar's transport symbols: a click, nothing else.
 void connectMiniTransport(PlaybackContext& pb, PlaylistWindow& window) {
-    const auto spot = [](QWidget* area) { return new SkinButton(*area, {}, {}); };
+    const auto spot = [](QWidget* area) { return new SkinButton(*area); };
     const auto gives = [&spot](QWidget* area, QAction& command) {
         QObject::connect(spot(area), &SkinButton::clicked, &command, &QAction::trigger);
     };
@@ -40,16 +39,9 @@ void connectMiniTransport(PlaybackContext& pb, PlaylistWindow& window) {
 }
 
 void connectTitleButtons(PlaybackContext& pb, PlaylistWindow& window) {
-    // The pressed look follows the shade state; the release always shows the normal piece.
-    auto* shade = new SkinButton(
-        *window.shadeButton(), [&pb] { pb.skin.playlist().PaintPlShadeNormal(); },
-        [&pb, &window] { pb.skin.playlist().PaintPlShadePressed(window.isShaded()); });
-    QObject::connect(shade, &SkinButton::clicked, &window,
-                     [&pb, &window] { ShadePlaylist(window, pb.skin.playlist()); });
-    auto* close = new SkinButton(
-        *window.closeButton(), [&pb] { pb.skin.playlist().PaintPlCloseNormal(); },
-        [&pb] { pb.skin.playlist().PaintPlClosePressed(); });
-    QObject::connect(close, &SkinButton::clicked, &window, [&pb, &window] {
+    QObject::connect(window.shadeButton(), &SpriteButton::clicked, &window,
+                     [&window] { ShadePlaylist(window); });
+    QObject::connect(window.closeButton(), &SpriteButton::clicked, &window, [&pb, &window] {
         if (pb.options.OptShow) {
             window.hide();
             pb.options.OptShow = false;

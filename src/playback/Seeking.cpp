@@ -17,16 +17,14 @@ void UpdatePosbar(PlaybackContext& pb) {
             return; // nothing loaded: the thumb is hidden and stays where it is
         SkinSlider& slider = pb.window.positionSlider();
         const long offset = wholeNumber(double(p) / double(d) * double(slider.travel()));
-        if (!slider.dragging()) {
+        if (!slider.dragging())
             slider.place(slider.track().left + offset);
-            pb.skin.player().PaintPosThumb();
-        }
     });
 }
 
 void UpdateTimeDisplay(PlaybackContext& pb) {
     stopOnFailure([&] {
-        pb.skin.FormatTime(QString::number(pb.transport.position()), true);
+        pb.skin.DrawTimeDigits(FormatTime(QString::number(pb.transport.position())));
         pb.skin.DrawSkinText(*pb.playlistWindow.entryCountText(),
                              QString::number(pb.playlist.playlist.entries().count()));
     });
@@ -40,13 +38,12 @@ long SeekDrag(PlaybackContext& pb, float x, long duration) {
         PlayerWindow& main = pb.window;
         const double fraction = main.positionSlider().dragTo(x);
         target = wholeNumber(fraction * double(duration));
-        const QString text =
-            QStringLiteral("Seek to:  ") + pb.skin.FormatTime(QString::number(target), false) +
-            QStringLiteral("/") + pb.companion.oFiles->gettime(QString::number(duration)) +
-            QStringLiteral("  (") + QString::number(wholeNumber(fraction * 100)) +
-            QStringLiteral("%) ");
+        const QString text = QStringLiteral("Seek to:  ") +
+                             FormatTime(QString::number(target)).text + QStringLiteral("/") +
+                             pb.companion.oFiles->gettime(QString::number(duration)) +
+                             QStringLiteral("  (") + QString::number(wholeNumber(fraction * 100)) +
+                             QStringLiteral("%) ");
         pb.skin.DrawSkinText(*main.titleText(), text);
-        pb.skin.player().PaintPosThumbDown();
     });
     return done ? target : 0;
 }

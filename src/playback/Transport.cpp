@@ -56,8 +56,8 @@ StreamFacts Transport::streamFacts() const {
     return engine_.streamFacts();
 }
 
-bool Transport::holdsFile() const {
-    return !engine_.fileName().isEmpty();
+QString Transport::heldFile() const {
+    return engine_.fileName();
 }
 
 void Transport::seek(long second) {

@@ -34,8 +34,9 @@ public:
     long duration() const;
     bool ended() const;
     StreamFacts streamFacts() const;
-    // The engine holds a file (the last one opened, also after a stop).
-    bool holdsFile() const;
+    // The file the engine holds (the last one opened, also after a stop); empty when none.
+    QString heldFile() const;
+    bool holdsFile() const { return !heldFile().isEmpty(); }
 
     // Moves the loaded file to `second`, as the jump-to-time dialog asks.
     void seek(long second);

@@ -39,7 +39,6 @@ void ConnectVolumeThumb(PlaybackContext& pb) {
 void VolumeDrag(PlaybackContext& pb, float x) {
     stopOnFailure([&] {
         SkinSlider& slider = pb.window.volumeSlider();
-        pb.skin.player().PaintVolThumbDown();
         slider.dragTo(x);
         ApplyVolume(pb);
         if (slider.dragging())
@@ -58,7 +57,6 @@ void ShowVolume(PlaybackContext& pb) {
 
 void BalanceDrag(PlaybackContext& pb, float x) {
     stopOnFailure([&] {
-        pb.skin.player().PaintBalThumbDown();
         pb.window.balanceSlider().dragTo(x);
         ApplyBalance(pb);
     });

@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-SkinButton::SkinButton(QWidget& area, Sprite normal, Sprite pressed)
-    : QObject(&area), area_(area), normal_(std::move(normal)), pressed_(std::move(pressed)) {
+SkinButton::SkinButton(QWidget& area) : QObject(&area), area_(area) {
     area.installEventFilter(this);
 }
 
@@ -30,17 +29,17 @@ bool SkinButton::eventFilter(QObject* watched, QEvent* event) {
 void SkinButton::press(const QMouseEvent& event) {
     armed_ = event.button() == Qt::LeftButton;
     if (armed_)
-        show(pressed_);
+        emit lookChanged(true);
 }
 
 void SkinButton::move(const QMouseEvent& event) {
     const bool held = armed_ && event.buttons() == Qt::LeftButton && over(event);
-    show(held ? pressed_ : normal_);
+    emit lookChanged(held);
 }
 
 void SkinButton::release(const QMouseEvent& event) {
     if (event.button() == Qt::LeftButton)
-        show(normal_);
+        emit lookChanged(false);
     if (!over(event))
         return;
     const bool click = armed_;
@@ -52,9 +51,4 @@ void SkinButton::release(const QMouseEvent& event) {
 bool SkinButton::over(const QMouseEvent& event) const {
     const QPointF p = event.position();
     return p.x() >= 0 && p.x() <= area_.width() && p.y() >= 0 && p.y() <= area_.height();
-}
-
-void SkinButton::show(const Sprite& sprite) {
-    if (sprite)
-        sprite();
 }

@@ -106,7 +106,7 @@ void SkinCatalogue::SyncSkinFolder(const SkinArchiveCache& archives) {
         currentFolder_.isEmpty() && isArchive(selected_) ? QString() : currentFolder_ + u'/';
 }
 
-void SkinCatalogue::ShowSkinInfo() {
+void SkinCatalogue::readInfoText() {
     infoText_.clear();
     loadNote_.clear();
     if (infoFolder_.isEmpty())

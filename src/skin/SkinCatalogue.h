@@ -41,7 +41,7 @@ public:
 
     // Reloads the info text from the first "*.txt" file of the info folder (at most its first
     // skinfiles::textFileLimit bytes), forgetting the note of the last load.
-    void ShowSkinInfo();
+    void readInfoText();
     // The info text, followed by what the last load of the skin has to say about it.
     QString infoText() const;
     // A line for the info text about the loaded skin (sheets taken from the default skin);

@@ -4,6 +4,21 @@
 
 #include <QImage>
 
+// A sheet by name, for the sprite tables of the skinned controls.
+enum class Sheet {
+    Background,
+    Monoster,
+    Cbuttons,
+    Shufrep,
+    Text,
+    Pledit,
+    Posbar,
+    Titlebar,
+    Volume,
+    Numbers,
+    Balance
+};
+
 struct SkinSheets {
     QImage Background; // Main.bmp, the player window's own picture
     QImage Monoster;
@@ -16,4 +31,6 @@ struct SkinSheets {
     QImage Volume;
     QImage Numbers;
     QImage Balance;
+
+    const QImage& operator[](Sheet sheet) const;
 };

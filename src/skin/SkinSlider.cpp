@@ -21,9 +21,26 @@ bool over(const QWidget& area, const QMouseEvent& event) {
 
 } // namespace
 
-SkinSlider::SkinSlider(PictureArea& thumb, Track track, long thumbLeft)
-    : QObject(&thumb), thumb_(thumb), track_(track), thumbLeft_(thumbLeft) {
+SkinSlider::SkinSlider(PictureArea& thumb, Track track, long thumbLeft, const SkinSheets& sheets,
+                       SliderSprites sprites, PictureArea* bar)
+    : QObject(&thumb), thumb_(thumb), track_(track), sheets_(sheets), sprites_(std::move(sprites)),
+      bar_(bar), thumbLeft_(thumbLeft) {
     thumb.installEventFilter(this);
+}
+
+void SkinSlider::showState() {
+    showThumb();
+    if (bar_) {
+        for (const Sprite& frame : sprites_.bar)
+            showSprite(*bar_, sheets_, frame);
+    }
+}
+
+void SkinSlider::showThumb() {
+    const Sprite& sprite = dragging_ ? sprites_.thumbPressed : sprites_.thumb;
+    const QRect cut = cutOf(sprite, sheets_[sprite.sheet]);
+    thumb_.resize(cut.size());
+    showSprite(thumb_, sheets_, sprite);
 }
 
 void SkinSlider::place(long left) {
@@ -42,6 +59,12 @@ float SkinSlider::fraction() const {
 void SkinSlider::grab(float x) {
     grabX_ = wholeNumber(x);
     dragging_ = true;
+    showThumb();
+}
+
+void SkinSlider::release() {
+    dragging_ = false;
+    showThumb();
 }
 
 float SkinSlider::dragTo(float x) {

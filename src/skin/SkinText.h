@@ -30,8 +30,3 @@ QString DrawSkinText(const QImage& textSheet, PictureArea& target, const QString
 // Draws the digits a, b, c, d into the four time areas; the first failing copy ends it.
 void DrawTimeDigits(const QImage& numbersSheet, PictureArea* const (&areas)[4], int16_t a,
                     int16_t b, int16_t c, int16_t d);
-
-// Minutes and seconds ("mm:ss") of a number of seconds given as text; empty when the text is no
-// number. With `draw` set the four time digits are drawn too.
-QString FormatTime(const QImage& numbersSheet, PictureArea* const (&areas)[4],
-                   const QString& seconds, bool draw);

@@ -29,11 +29,6 @@ StreamInfo readStreamInfo(clsMP3info& header, const StreamFacts& decoded, const 
             channelsOfCount(decoded.channels)};
 }
 
-StreamInfo readStreamInfo(clsMP3info& header, const clsMCI& engine, const QString& path) {
-    return readStreamInfo(
-        header, {engine.StreamBitrate(), engine.StreamFrequency(), engine.StreamChannels()}, path);
-}
-
 QString bitrateText(long kilobits) {
     if (kilobits <= 0)
         return {};

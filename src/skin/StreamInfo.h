@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class clsMCI;
 class clsMP3info;
 struct StreamFacts;
 
@@ -18,7 +17,6 @@ struct StreamInfo {
 // From the file's MPEG header when it has one, else from what the engine's decoder reports
 // of the file it has loaded.
 StreamInfo readStreamInfo(clsMP3info& header, const StreamFacts& decoded, const QString& path);
-StreamInfo readStreamInfo(clsMP3info& header, const clsMCI& engine, const QString& path);
 
 // A bit rate in kbit/s as three characters: "128", "1k4" for 1411, "12k"; empty when it is
 // not known or too large to show truthfully.

@@ -3,6 +3,7 @@
 #include "companion/FailurePolicy.h"
 #include "settings/SettingsContext.h"
 #include "settings/SettingsStore.h"
+#include "settings/SkinSettings.h"
 #include "skin/SkinCatalogue.h"
 #include "windows/DialogFrame.h"
 #include "windows/SkinEngine.h"
@@ -75,7 +76,7 @@ void SkinBrowserDialog::buildControls() {
     connect(&st_.playback.skin, &SkinEngine::deferredApplyFinished, this,
             &SkinBrowserDialog::archiveApplied);
     connect(refreshButton_, &QPushButton::clicked, this, [this] {
-        st_.playback.skin.RestoreSkin();
+        RestoreSkin(st_);
         showCatalogue();
     });
     connect(directoryButton_, &QPushButton::clicked, this, &SkinBrowserDialog::chooseDirectory);
@@ -139,7 +140,7 @@ void SkinBrowserDialog::chooseDirectory() {
         if (path.isEmpty())
             return;
         // The first skin of the new directory is selected, not applied, until the user picks.
-        st_.playback.skin.SetSkinsDirectory(path, true);
+        SetSkinsDirectory(st_, path, true);
         showCatalogue();
         SaveSettings(st_, true);
     });
@@ -218,7 +219,7 @@ SkinBrowserDialog& OpenSkinBrowser(SettingsContext& st, QPointer<SkinBrowserDial
         open = new SkinBrowserDialog(st, open);
     SkinBrowserDialog& dialog = *open;
     st.playback.playlist.enablePlayerWindows(false);
-    st.playback.skin.RestoreSkin();
+    RestoreSkin(st);
     dialog.showCatalogue();
     skipOnFailure(
         [&] { need(st.playback.companion.oGraph).Ontop(&dialog, st.playback.options.OptTop); });

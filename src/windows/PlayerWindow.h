@@ -1,11 +1,15 @@
 // The player window frmMn: 275 x 116, borderless, not in the taskbar. Its face is the skin's
 // Main.bmp with the title bar and the position-bar groove painted onto it; every button, lamp,
-// bar, digit and text is a picture area on top, named as the program names it.
+// bar, digit and text is a picture area on top, named as the program names it. Buttons, lamps
+// and sliders take their sprites from the window's tables beside their places and paint
+// themselves from the loaded sheets.
 #pragma once
 
 #include "skin/PictureArea.h"
+#include "skin/SkinLamp.h"
 #include "skin/SkinSlider.h"
 #include "skin/SkinWindow.h"
+#include "skin/SpriteButton.h"
 
 #include <functional>
 
@@ -14,12 +18,19 @@ class QMimeData;
 class PlayerWindow : public SkinWindow {
     Q_OBJECT
 public:
-    explicit PlayerWindow(QWidget* parent = nullptr);
+    // Paints itself from `sheets`, which outlive it and hold the loaded skin.
+    explicit PlayerWindow(const SkinSheets& sheets, QWidget* parent = nullptr);
 
-    PictureArea* optionsButton() const { return optionsButton_; }
-    PictureArea* minimizeButton() const { return minimizeButton_; }
-    PictureArea* shadeButton() const { return shadeButton_; }
-    PictureArea* exitButton() const { return exitButton_; }
+    // The title bar and position-bar groove on the face, every button in its normal look,
+    // the lamps and the sliders as their states are: the look of a newly loaded skin.
+    void showSkin();
+    // The channel lamps: mono, stereo, or neither lit.
+    void showChannels(bool mono, bool stereo);
+
+    SpriteButton* optionsButton() const { return optionsButton_; }
+    SpriteButton* minimizeButton() const { return minimizeButton_; }
+    SpriteButton* shadeButton() const { return shadeButton_; }
+    SpriteButton* exitButton() const { return exitButton_; }
     PictureArea* firstDigit() const { return firstDigit_; }
     PictureArea* secondDigit() const { return secondDigit_; }
     PictureArea* thirdDigit() const { return thirdDigit_; }
@@ -27,23 +38,23 @@ public:
     PictureArea* titleText() const { return titleText_; }
     PictureArea* bitrateText() const { return bitrateText_; }
     PictureArea* frequencyText() const { return frequencyText_; }
-    PictureArea* monoLamp() const { return monoLamp_; }
-    PictureArea* stereoLamp() const { return stereoLamp_; }
+    SkinLamp* monoLamp() const { return monoLamp_; }
+    SkinLamp* stereoLamp() const { return stereoLamp_; }
     PictureArea* volumeBar() const { return volumeBar_; }
     PictureArea* volumeThumb() const { return volumeThumb_; }
     PictureArea* balanceBar() const { return balanceBar_; }
     PictureArea* balanceThumb() const { return balanceThumb_; }
-    PictureArea* equalizerButton() const { return equalizerButton_; }
-    PictureArea* playlistButton() const { return playlistButton_; }
+    SpriteButton* equalizerButton() const { return equalizerButton_; }
+    SpriteButton* playlistButton() const { return playlistButton_; }
     PictureArea* positionThumb() const { return positionThumb_; }
-    PictureArea* previousButton() const { return previousButton_; }
-    PictureArea* playButton() const { return playButton_; }
-    PictureArea* pauseButton() const { return pauseButton_; }
-    PictureArea* stopButton() const { return stopButton_; }
-    PictureArea* nextButton() const { return nextButton_; }
-    PictureArea* openButton() const { return openButton_; }
-    PictureArea* shuffleButton() const { return shuffleButton_; }
-    PictureArea* repeatButton() const { return repeatButton_; }
+    SpriteButton* previousButton() const { return previousButton_; }
+    SpriteButton* playButton() const { return playButton_; }
+    SpriteButton* pauseButton() const { return pauseButton_; }
+    SpriteButton* stopButton() const { return stopButton_; }
+    SpriteButton* nextButton() const { return nextButton_; }
+    SpriteButton* openButton() const { return openButton_; }
+    SpriteButton* shuffleButton() const { return shuffleButton_; }
+    SpriteButton* repeatButton() const { return repeatButton_; }
     // The About hot spot: transparent, the background shows through.
     QWidget* aboutSpot() const { return aboutSpot_; }
 
@@ -82,11 +93,15 @@ protected:
 
 private:
     PictureArea* area(const char* name, int x, int y, int w, int h, const char* tip = nullptr);
+    SpriteButton* button(const char* name);
+    SkinLamp* lamp(const char* name);
+    SkinSlider* slider(PictureArea& thumb, PictureArea* bar = nullptr);
 
-    PictureArea* optionsButton_;
-    PictureArea* minimizeButton_;
-    PictureArea* shadeButton_;
-    PictureArea* exitButton_;
+    const SkinSheets& sheets_;
+    SpriteButton* optionsButton_;
+    SpriteButton* minimizeButton_;
+    SpriteButton* shadeButton_;
+    SpriteButton* exitButton_;
     PictureArea* firstDigit_;
     PictureArea* secondDigit_;
     PictureArea* thirdDigit_;
@@ -94,23 +109,23 @@ private:
     PictureArea* titleText_;
     PictureArea* bitrateText_;
     PictureArea* frequencyText_;
-    PictureArea* monoLamp_;
-    PictureArea* stereoLamp_;
+    SkinLamp* monoLamp_;
+    SkinLamp* stereoLamp_;
     PictureArea* volumeBar_;
     PictureArea* volumeThumb_;
     PictureArea* balanceBar_;
     PictureArea* balanceThumb_;
-    PictureArea* equalizerButton_;
-    PictureArea* playlistButton_;
+    SpriteButton* equalizerButton_;
+    SpriteButton* playlistButton_;
     PictureArea* positionThumb_;
-    PictureArea* previousButton_;
-    PictureArea* playButton_;
-    PictureArea* pauseButton_;
-    PictureArea* stopButton_;
-    PictureArea* nextButton_;
-    PictureArea* openButton_;
-    PictureArea* shuffleButton_;
-    PictureArea* repeatButton_;
+    SpriteButton* previousButton_;
+    SpriteButton* playButton_;
+    SpriteButton* pauseButton_;
+    SpriteButton* stopButton_;
+    SpriteButton* nextButton_;
+    SpriteButton* openButton_;
+    SpriteButton* shuffleButton_;
+    SpriteButton* repeatButton_;
     QWidget* aboutSpot_;
     SkinSlider* positionSlider_;
     SkinSlider* volumeSlider_;

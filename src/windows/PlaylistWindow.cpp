@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 PlaylistListView* makeListView(QAbstractItemModel& entries, QItemSelectionModel& selection,
@@ -23,19 +25,80 @@ PlaylistListView* makeListView(QAbstractItemModel& entries, QItemSelectionModel&
     return list;
 }
 
+using enum Sheet;
+
+// The buttons: place, tip and sprites, all cut from Pledit.bmp. The shaded window's shade
+// button shows the expand piece (taken at x 1930 twips, 128 2/3 pixels, rounded to 129), and
+// its pressed look follows.
+struct ButtonRow {
+    const char* name;
+    QRect place;
+    const char* tip;
+    ButtonSprites sprites;
+};
+
+const ButtonRow buttonRows[] = {
+    {"picExp", {264, 3, 9, 9}, "Close", {{Pledit, {167, 3, 9, 9}}, {Pledit, {52, 42, 9, 9}}}},
+    {"picCl",
+     {255, 3, 9, 9},
+     "Expand\\Collapse",
+     {{Pledit, {158, 3, 9, 9}},
+      {Pledit, {62, 42, 9, 9}},
+      ButtonSprites::Shaded{{Pledit, {129, 45, 9, 9}}, {Pledit, {150, 42, 9, 9}}}}},
+    {"picFile",
+     {14, 434, 22, 18},
+     nullptr,
+     {{Pledit, {14, 80, 22, 18}}, {Pledit, {0, 149, 22, 18}}}},
+    {"picRem",
+     {43, 434, 22, 18},
+     nullptr,
+     {{Pledit, {43, 80, 22, 18}}, {Pledit, {54, 149, 22, 18}}}},
+    {"picTrack",
+     {72, 434, 22, 18},
+     nullptr,
+     {{Pledit, {72, 80, 22, 18}}, {Pledit, {104, 149, 22, 18}}}},
+    {"picOpt",
+     {101, 434, 22, 18},
+     nullptr,
+     {{Pledit, {101, 80, 22, 18}}, {Pledit, {154, 149, 22, 18}}}},
+    {"picList",
+     {231, 434, 22, 18},
+     nullptr,
+     {{Pledit, {232, 80, 22, 18}}, {Pledit, {204, 149, 22, 18}}}},
+};
+
+struct FramePiece {
+    QPoint dest;
+    QSize size;
+    QPoint source;
+};
+
+// The frame in painting order; later pieces cover earlier ones where they overlap.
+QList<FramePiece> framePieces() {
+    QList<FramePiece> pieces;
+    for (int i = 0; i <= 14; ++i)
+        pieces.append({QPoint(0, 29 * i), QSize(12, 29), QPoint(0, 42)});
+    pieces.append({QPoint(0, 0), QSize(25, 20), QPoint(0, 0)});
+    for (int i = 1; i <= 10; ++i)
+        pieces.append({QPoint(25 * i, 0), QSize(25, 20), QPoint(127, 0)});
+    pieces.append({QPoint(87, 0), QSize(100, 20), QPoint(26, 21)});
+    pieces.append({QPoint(250, 0), QSize(25, 20), QPoint(153, 0)});
+    pieces.append({QPoint(0, 426), QSize(125, 38), QPoint(0, 72)});
+    pieces.append({QPoint(125, 426), QSize(150, 38), QPoint(126, 72)});
+    return pieces;
+}
+
 } // namespace
 
 PlaylistWindow::PlaylistWindow(QAbstractItemModel& entries, QItemSelectionModel& selection,
-                               QWidget* parent)
+                               const SkinSheets& sheets, QWidget* parent)
     : SkinWindow(QStringLiteral("frmPl"), QStringLiteral("Zunovo.Playlist.Window"), QSize(275, 464),
                  parent),
-      listView_(makeListView(entries, selection, this)), scroller_(new SkinScroller(this)),
-      closeButton_(area("picExp", 264, 3, 9, 9, "Close")),
-      shadeButton_(area("picCl", 255, 3, 9, 9, "Expand\\Collapse")),
-      addButton_(area("picFile", 14, 434, 22, 18)), removeButton_(area("picRem", 43, 434, 22, 18)),
-      selectButton_(area("picTrack", 72, 434, 22, 18)),
-      optionsButton_(area("picOpt", 101, 434, 22, 18)),
-      listButton_(area("picList", 231, 434, 22, 18)), entryCountText_(area("Cn", 132, 436, 15, 6)),
+      sheets_(sheets), listView_(makeListView(entries, selection, this)),
+      scroller_(new SkinScroller(this)), closeButton_(button("picExp")),
+      shadeButton_(button("picCl")), addButton_(button("picFile")), removeButton_(button("picRem")),
+      selectButton_(button("picTrack")), optionsButton_(button("picOpt")),
+      listButton_(button("picList")), entryCountText_(area("Cn", 132, 436, 15, 6)),
       previousSpot_(hotSpot("imgPr", 128, 449)), playSpot_(hotSpot("imgPl", 138, 449)),
       pauseSpot_(hotSpot("imgPa", 148, 449)), stopSpot_(hotSpot("imgSt", 158, 449)),
       nextSpot_(hotSpot("imgNe", 168, 449)), openSpot_(hotSpot("imgOp", 178, 449)) {
@@ -48,6 +111,31 @@ PictureArea* PlaylistWindow::area(const char* name, int x, int y, int w, int h, 
     if (tip)
         picture->setToolTip(QString::fromLatin1(tip));
     return picture;
+}
+
+SpriteButton* PlaylistWindow::button(const char* name) {
+    const auto row =
+        std::find_if(std::begin(buttonRows), std::end(buttonRows),
+                     [name](const ButtonRow& r) { return qstrcmp(r.name, name) == 0; });
+    Q_ASSERT(row != std::end(buttonRows));
+    auto* made =
+        new SpriteButton(QString::fromLatin1(name), row->place, sheets_, row->sprites, this);
+    if (row->tip)
+        made->setToolTip(QString::fromLatin1(row->tip));
+    return made;
+}
+
+void PlaylistWindow::showSkin() {
+    static const QList<FramePiece> pieces = framePieces();
+    // Without a readable playlist sheet no frame of the skin before may stay.
+    if (sheets_.Pledit.isNull())
+        setBackground(QImage());
+    for (const FramePiece& piece : pieces) {
+        if (!copyToSurface(sheets_.Pledit, QRect(piece.source, piece.size), piece.dest))
+            break;
+    }
+    for (SpriteButton* each : findChildren<SpriteButton*>(Qt::FindDirectChildrenOnly))
+        each->showNormal();
 }
 
 QWidget* PlaylistWindow::hotSpot(const char* name, int x, int y) {

@@ -1,10 +1,12 @@
 // The playlist window frmPl: 275 x 464, borderless, not in the taskbar, docked right of the
 // player window. Its frame is painted onto the window surface from the skin's Pledit.bmp; the
-// list view, the scroller and the buttons sit on top.
+// list view, the scroller and the buttons sit on top. The buttons take their sprites from the
+// window's table beside their places and paint themselves from the loaded sheets.
 #pragma once
 
 #include "skin/PictureArea.h"
 #include "skin/SkinWindow.h"
+#include "skin/SpriteButton.h"
 
 #include "windows/PlaylistListView.h"
 
@@ -13,20 +15,25 @@ class SkinScroller;
 class PlaylistWindow : public SkinWindow {
     Q_OBJECT
 public:
-    // Shows the playlist's entries and selection, which outlive the window.
+    // Shows the playlist's entries and selection, and paints itself from `sheets`; all three
+    // outlive the window.
     PlaylistWindow(QAbstractItemModel& entries, QItemSelectionModel& selection,
-                   QWidget* parent = nullptr);
+                   const SkinSheets& sheets, QWidget* parent = nullptr);
+
+    // The frame (left edge, title bar and bottom bars; the right edge is the scroller's) and
+    // every button in its normal look: the look of a newly loaded skin.
+    void showSkin();
 
     // The playlist's entries, and the list view that shows them: title and length columns.
     PlaylistListView* listView() const { return listView_; }
     SkinScroller* scroller() const { return scroller_; }
-    PictureArea* closeButton() const { return closeButton_; }
-    PictureArea* shadeButton() const { return shadeButton_; }
-    PictureArea* addButton() const { return addButton_; }
-    PictureArea* removeButton() const { return removeButton_; }
-    PictureArea* selectButton() const { return selectButton_; }
-    PictureArea* optionsButton() const { return optionsButton_; }
-    PictureArea* listButton() const { return listButton_; }
+    SpriteButton* closeButton() const { return closeButton_; }
+    SpriteButton* shadeButton() const { return shadeButton_; }
+    SpriteButton* addButton() const { return addButton_; }
+    SpriteButton* removeButton() const { return removeButton_; }
+    SpriteButton* selectButton() const { return selectButton_; }
+    SpriteButton* optionsButton() const { return optionsButton_; }
+    SpriteButton* listButton() const { return listButton_; }
     PictureArea* entryCountText() const { return entryCountText_; }
     // Transparent hot spots over the bottom-right piece of the frame.
     QWidget* previousSpot() const { return previousSpot_; }
@@ -38,6 +45,7 @@ public:
 
 private:
     PictureArea* area(const char* name, int x, int y, int w, int h, const char* tip = nullptr);
+    SpriteButton* button(const char* name);
     QWidget* hotSpot(const char* name, int x, int y);
     // Menu item areas the window holds but never shows: the buttons open menus instead.
     void addHiddenAreas();
@@ -51,15 +59,16 @@ signals:
     void skipRequested(int direction);
 
 private:
+    const SkinSheets& sheets_;
     PlaylistListView* listView_;
     SkinScroller* scroller_;
-    PictureArea* closeButton_;
-    PictureArea* shadeButton_;
-    PictureArea* addButton_;
-    PictureArea* removeButton_;
-    PictureArea* selectButton_;
-    PictureArea* optionsButton_;
-    PictureArea* listButton_;
+    SpriteButton* closeButton_;
+    SpriteButton* shadeButton_;
+    SpriteButton* addButton_;
+    SpriteButton* removeButton_;
+    SpriteButton* selectButton_;
+    SpriteButton* optionsButton_;
+    SpriteButton* listButton_;
     PictureArea* entryCountText_;
     QWidget* previousSpot_;
     QWidget* playSpot_;

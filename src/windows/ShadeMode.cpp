@@ -2,18 +2,16 @@
 
 #include "companion/FailurePolicy.h"
 #include "skin/Scroller.h"
-#include "windows/PlayerPainter.h"
 #include "windows/PlayerWindow.h"
-#include "windows/PlaylistPainter.h"
 #include "windows/PlaylistWindow.h"
 
-void ShadeMain(PlayerWindow& window, PlayerPainter painter) {
+void ShadeMain(PlayerWindow& window) {
     window.setShaded(!window.isShaded());
-    painter.PaintShadeState(window.isShaded());
+    window.shadeButton()->setShaded(window.isShaded());
 }
 
-void ShadePlaylist(PlaylistWindow& window, PlaylistPainter painter) {
+void ShadePlaylist(PlaylistWindow& window) {
     window.setShaded(!window.isShaded());
-    painter.PaintPlShadeState(window.isShaded());
+    window.shadeButton()->setShaded(window.isShaded());
     skipOnFailure([&] { window.scroller()->Update(); });
 }

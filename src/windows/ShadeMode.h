@@ -3,12 +3,10 @@
 // starts.
 #pragma once
 
-class PlayerPainter;
-class PlaylistPainter;
 class PlayerWindow;
 class PlaylistWindow;
 
 // The player window; its resize docks the playlist window again.
-void ShadeMain(PlayerWindow& window, PlayerPainter painter);
+void ShadeMain(PlayerWindow& window);
 // The playlist window; its scroller is repainted.
-void ShadePlaylist(PlaylistWindow& window, PlaylistPainter painter);
+void ShadePlaylist(PlaylistWindow& window);

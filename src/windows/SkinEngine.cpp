@@ -1,12 +1,10 @@
 #include "windows/SkinEngine.h"
 
 #include "companion/FailurePolicy.h"
-#include "companion/PlayState.h"
 #include "skin/Scroller.h"
 #include "skin/SkinArchiveCopy.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinText.h"
-#include "skin/StreamInfo.h"
 #include "skin/ZipArchive.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
@@ -15,69 +13,27 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
 
-namespace {
-
-// The stored skin index as a 16-bit number, halves rounding to even; nothing for text that is
-// no number or out of range.
-std::optional<int16_t> skinIndex(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    const double rounded = std::nearbyint(value);
-    if (rounded < std::numeric_limits<int16_t>::min() ||
-        rounded > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
-    return int16_t(rounded);
-}
-
-} // namespace
-
-SkinEngine::SkinEngine(Companion& companion, Options& options, QString appFolder,
+SkinEngine::SkinEngine(Companion& companion, QString appFolder, SkinSheets& sheets,
                        PlayerWindow& main, PlaylistWindow& list)
-    : companion_(companion), options_(options), appFolder_(std::move(appFolder)), main_(main),
+    : companion_(companion), appFolder_(std::move(appFolder)), sheets_(sheets), main_(main),
       list_(list), unpacker_(SkinArchiveCache(SkinArchiveCache::defaultRoot())) {
     connect(&unpacker_, &SkinUnpacker::finished, this, &SkinEngine::archiveUnpacked);
 }
 
-void SkinEngine::RestoreSkin() {
-    QString path;
-    skipOnFailure([&] { path = need(companion_.oIni).LoadIni("Sets", "SPath"); });
-    SetSkinsDirectory(path, false);
-    QString stored;
-    skipOnFailure([&] { stored = need(companion_.oIni).LoadIni("Sets", "Skin"); });
-    const std::optional<int16_t> n =
-        stored == QLatin1String("Error") ? int16_t(0) : skinIndex(stored);
-    if (!n || !SelectSkin(*n))
-        SelectSkin(0);
-    ApplySelectedSkin();
+bool SkinEngine::SetSkinsDirectory(const QString& folder, bool selectFirst) {
+    // A folder that cannot be listed is as unusable as none.
+    if (!folder.isEmpty() && ListSkins(folder, selectFirst))
+        return true;
+    ListSkins(shippedSkinsFolder(), selectFirst);
+    return false;
 }
 
-void SkinEngine::SetSkinsDirectory(const QString& path, bool selectFirst) {
-    if (path != QLatin1String("Error") && !path.isEmpty()) {
-        bool listed = false;
-        skipOnFailure([&] {
-            clsIni& ini = need(companion_.oIni);
-            QString given = path;
-            // A folder that cannot be listed is as unusable as a path the companion rejects.
-            if (ListSkins(ini.GetLongPath(given), selectFirst)) {
-                given = path;
-                options_.OptSPath = ini.GetShortPath(given);
-                listed = true;
-            }
-        });
-        if (listed)
-            return;
-    }
-    QString folder = QDir(appFolder_).filePath(QStringLiteral("Skins")) + u'/';
-    ListSkins(folder, selectFirst);
-    skipOnFailure([&] { options_.OptSPath = need(companion_.oIni).GetShortPath(folder); });
+QString SkinEngine::shippedSkinsFolder() const {
+    return QDir(appFolder_).filePath(QStringLiteral("Skins")) + u'/';
 }
 
 bool SkinEngine::ListSkins(const QString& folder, bool selectFirst) {
@@ -95,10 +51,6 @@ bool SkinEngine::SelectSkin(int index) {
 
 void SkinEngine::SyncSkinFolder() {
     catalogue_.SyncSkinFolder(unpacker_.cache());
-}
-
-void SkinEngine::ShowSkinInfo() {
-    catalogue_.ShowSkinInfo();
 }
 
 bool SkinEngine::ApplySkin() {
@@ -121,7 +73,6 @@ bool SkinEngine::ApplySkin() {
     SkinScroller& scroller = *list_.scroller();
     scroller.setSheet(&sheets_.Pledit);
     scroller.Update();
-    refreshStreamInformation();
     LoadPlaylistColours();
     emit applied();
     return true;
@@ -129,7 +80,7 @@ bool SkinEngine::ApplySkin() {
 
 bool SkinEngine::ApplySelectedSkin() {
     SyncSkinFolder();
-    ShowSkinInfo();
+    catalogue_.readInfoText();
     return ApplySkin();
 }
 
@@ -186,7 +137,7 @@ void SkinEngine::finishAdding(bool applied) {
     ListSkins(catalogue_.directory(), false);
     SelectSkin(catalogue_.indexOf(adding.previous));
     SyncSkinFolder();
-    ShowSkinInfo();
+    catalogue_.readInfoText();
 }
 
 QString SkinEngine::defaultSkinFolder() const {
@@ -280,95 +231,21 @@ void SkinEngine::LoadPlaylistColours() {
     skipOnFailure([&] { applyListColour(QStringLiteral("mbBG"), QPalette::Base, 0x000000); });
 }
 
-void SkinEngine::refreshStreamInformation() {
-    bool shown = false;
-    skipOnFailure([&] {
-        const clsMCI& engine = need(companion_.oMCI);
-        // Stopped, the engine still names the last file, but the face stays as Stop left it.
-        if (playStateOf(engine) == PlayState::Stopped)
-            return;
-        ShowStreamInfo(readStreamInfo(need(companion_.oMP3Info), engine, engine.FileName()));
-        shown = true;
-    });
-    // Nothing playing or paused, or no readable stream (nothing opened yet, as at start-up):
-    // both lamps off, so that no lamp of the previous skin stays.
-    if (!shown)
-        player().ShowNoChannel();
-}
-
-void SkinEngine::ShowStreamInfo(const StreamInfo& info) {
-    PlayerWindow& main = main_;
-    DrawSkinText(*main.bitrateText(), info.bitrate);
-    DrawSkinText(*main.frequencyText(), info.frequency);
-    switch (info.channels) {
-    case StreamInfo::Channels::Stereo:
-        player().ShowStereo();
-        break;
-    case StreamInfo::Channels::Mono:
-        player().ShowMono();
-        break;
-    case StreamInfo::Channels::Unknown:
-        player().ShowNoChannel();
-        break;
-    }
-}
-
 void SkinEngine::PaintSkin() {
-    PlayerPainter main = player();
-    PlaylistPainter list = playlist();
-    list.PaintPlaylistFrame();
-    main.PaintTitlebar();
-    main.PaintOptionsNormal();
-    main.PaintMinimizeNormal();
-    main.PaintShadeNormal();
-    main.PaintCloseNormal();
-    main.PaintPosThumb();
-    main.PaintEqNormal();
-    main.PaintVolThumb();
-    main.PaintBalThumb();
-    main.PaintBalanceBar();
-    main.PaintVolumeBar();
-    main.PaintPosbarGroove();
-    main.PaintPlaylistButtonNormal();
-    main.PaintShuffleNormal();
-    main.PaintRepeatNormal();
-    main.PaintPrevNormal();
-    main.PaintPlayNormal();
-    main.PaintStopNormal();
-    main.PaintPauseNormal();
-    main.PaintNextNormal();
-    main.PaintOpenNormal();
-    list.PaintPlCloseNormal();
-    list.PaintPlShadeNormal();
-    list.PaintAddNormal();
-    list.PaintMisNormal();
-    list.PaintListNormal();
-    list.PaintSelNormal();
-    list.PaintRemNormal();
-}
-
-PlayerPainter SkinEngine::player() {
-    return PlayerPainter(sheets_, main_);
-}
-
-PlaylistPainter SkinEngine::playlist() {
-    return PlaylistPainter(sheets_, list_);
+    list_.showSkin();
+    main_.showSkin();
 }
 
 QString SkinEngine::DrawSkinText(PictureArea& target, const QString& text) {
     return ::DrawSkinText(sheets_.Text, target, text);
 }
 
-void SkinEngine::DrawTimeDigits(int16_t a, int16_t b, int16_t c, int16_t d) {
+void SkinEngine::DrawTimeDigits(const TimeText& time) {
+    if (!time.digits)
+        return;
     PlayerWindow& main = main_;
     PictureArea* const areas[4] = {main.firstDigit(), main.secondDigit(), main.thirdDigit(),
                                    main.fourthDigit()};
+    const auto& [a, b, c, d] = *time.digits;
     ::DrawTimeDigits(sheets_.Numbers, areas, a, b, c, d);
-}
-
-QString SkinEngine::FormatTime(const QString& seconds, bool draw) {
-    PlayerWindow& main = main_;
-    PictureArea* const areas[4] = {main.firstDigit(), main.secondDigit(), main.thirdDigit(),
-                                   main.fourthDigit()};
-    return ::FormatTime(sheets_.Numbers, areas, seconds, draw);
 }

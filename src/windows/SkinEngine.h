@@ -1,17 +1,16 @@
-// The skin engine: the catalogue of skins, the loaded sprite sheets and the procedures that
-// load a skin and paint both skinned windows from it. A skin archive is unpacked into the
-// archive cache off the user-interface thread the first time it is applied; its skin is
-// applied when that is done.
+// The skin engine: the catalogue of skins, the loading of a skin's sprite sheets and the
+// procedures that make both skinned windows show it. It reads no settings (whoever restores
+// the skin gives it the stored folder and index) and knows nothing of what plays. A skin
+// archive is unpacked into the archive cache off the user-interface thread the first time it
+// is applied; its skin is applied when that is done.
 #pragma once
 
 #include "companion/CompanionObjects.h"
-#include "companion/Options.h"
+#include "skin/ClockText.h"
 #include "skin/PixelBudget.h"
 #include "skin/SkinCatalogue.h"
 #include "skin/SkinSheets.h"
 #include "skin/SkinUnpacker.h"
-#include "windows/PlayerPainter.h"
-#include "windows/PlaylistPainter.h"
 
 #include <QObject>
 #include <QPalette>
@@ -23,13 +22,13 @@
 class PictureArea;
 class PlayerWindow;
 class PlaylistWindow;
-struct StreamInfo;
 
 class SkinEngine : public QObject {
     Q_OBJECT
 public:
-    // appFolder: where the Skins folder ships, the fallback skins directory.
-    SkinEngine(Companion& companion, Options& options, QString appFolder, PlayerWindow& main,
+    // appFolder: where the Skins folder ships, the fallback skins directory. A load fills
+    // `sheets`, which the windows paint from.
+    SkinEngine(Companion& companion, QString appFolder, SkinSheets& sheets, PlayerWindow& main,
                PlaylistWindow& list);
     SkinEngine(const SkinEngine&) = delete;
     SkinEngine& operator=(const SkinEngine&) = delete;
@@ -37,19 +36,17 @@ public:
     const SkinCatalogue& catalogue() const { return catalogue_; }
     const SkinSheets& sheets() const { return sheets_; }
 
-    // Re-reads the skins directory and the skin index from the settings file, rebuilds the
-    // catalogue and applies the saved skin. Each step runs even when an earlier one fails.
-    void RestoreSkin();
-    // Makes `path` (or, when it is "Error", empty or unusable, the Skins folder beside the
-    // executable) the skins directory, lists it and records OptSPath.
-    void SetSkinsDirectory(const QString& path, bool selectFirst);
+    // Makes `folder` the skins directory and lists it; when it is empty or cannot be listed,
+    // the Skins folder beside the executable instead. True when `folder` is listed.
+    bool SetSkinsDirectory(const QString& folder, bool selectFirst);
+    // The Skins folder beside the executable, with a trailing separator.
+    QString shippedSkinsFolder() const;
     // Rebuilds the entries from `folder`; a folder that cannot be opened changes nothing and
     // gives false.
     bool ListSkins(const QString& folder, bool selectFirst);
     // Selects entry `index` by program (the browser's list follows); false when out of range.
     bool SelectSkin(int index);
     void SyncSkinFolder();
-    void ShowSkinInfo();
     // Loads and shows the skin of the current selection, even when some of its sheets cannot be
     // read (the info text then says so); false when there is no skin to load, and when the
     // selection is an archive still to be unpacked (unpacking() then tells).
@@ -75,17 +72,10 @@ public:
     // shown.
     void PaintSkin();
 
-    // The painters, bound to the windows and the loaded sheets.
-    PlayerPainter player();
-    PlaylistPainter playlist();
-
     // Bitmap font and time digits.
     QString DrawSkinText(PictureArea& target, const QString& text);
-    void DrawTimeDigits(int16_t a, int16_t b, int16_t c, int16_t d);
-    QString FormatTime(const QString& seconds, bool draw);
-
-    // Bit rate, frequency and channel lamps; what is not known shows the skin's display.
-    void ShowStreamInfo(const StreamInfo& info);
+    // The four time digits of `time`; a time without digits draws nothing.
+    void DrawTimeDigits(const TimeText& time);
 
 signals:
     // A skin has been loaded and painted; what the windows show in its font and digits is
@@ -109,21 +99,18 @@ private:
     QString defaultSkinFolder() const;
     // Loads one sheet; false when the skin's own file is missing or unreadable.
     bool loadSheet(QImage& sheet, SheetSources& from, const QString& name);
-    // The stream information of the playing file: lamps, bitrate and frequency.
-    void refreshStreamInformation();
     void applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback);
     void archiveUnpacked(const QString& archive, bool unpacked);
     // The end of AddSkinArchive: announced when applied, else undone.
     void finishAdding(bool applied);
 
+    // The skin's colour file and colour parsing.
     Companion& companion_;
-    // Records the skins directory the catalogue lists.
-    Options& options_;
     const QString appFolder_;
+    SkinSheets& sheets_;
     PlayerWindow& main_;
     PlaylistWindow& list_;
     SkinCatalogue catalogue_;
-    SkinSheets sheets_;
     // Whether the last load took sheets of the default skin.
     bool borrowedSheets_ = false;
     SkinUnpacker unpacker_;

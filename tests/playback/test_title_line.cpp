@@ -9,6 +9,8 @@
 #include "playlist/PlaylistCursor.h"
 #include "windows/PlaylistWindow.h"
 
+#include "settings/SkinSettings.h"
+
 #include <QtTest>
 
 using namespace playbacktest;
@@ -142,7 +144,7 @@ private slots:
         QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Song (1:05)")));
 
         // The same text from a reloaded skin is drawn again from the new sheet.
-        w->app->skin.RestoreSkin();
+        RestoreSkin(w->app->settingsContext());
         painted.reset();
         ShowTitle(w->pb(), QStringLiteral("Song"), 65);
         QCoreApplication::processEvents();
@@ -201,7 +203,7 @@ private slots:
         QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(7, 5));
         QVERIFY(restsShowing(w->main().titleText(), QStringLiteral("Zunovo by Ostrevin")));
 
-        w->app->skin.RestoreSkin();
+        RestoreSkin(w->app->settingsContext());
         QVERIFY(ticks.isActive());
         QVERIFY(restsShowing(w->main().titleText(), QStringLiteral("Zunovo by Ostrevin")));
         timer.setHeld(true);

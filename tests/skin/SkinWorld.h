@@ -8,6 +8,7 @@
 
 #include "PluginObjects.h"
 #include "app/PlayerApp.h"
+#include "settings/SkinSettings.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 

@@ -133,7 +133,7 @@ void TestSkinArchives::archivesListedWithFolders() {
     cut.write(whole.left(whole.size() / 2));
     cut.close();
     QVERIFY(QFile(world.skinFolder("empty.wsz")).open(QIODevice::WriteOnly));
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(world.skin().catalogue().entries(), (QStringList{"alpha", "beta.wsz", "Gamma"}));
     QCOMPARE(world.skin().catalogue().caption(), QString("Available skins...3"));
     QVERIFY(world.skin().catalogue().isArchive(1));
@@ -178,7 +178,7 @@ void TestSkinArchives::archiveLayoutsApply() {
         QVERIFY(entries.first().name.endsWith("BALANCE.BMP"));
     QVERIFY(writeZip(world.skinFolder(archive), entries));
 
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(world.skin().catalogue().entries(), QStringList{archive});
     QTRY_VERIFY_WITH_TIMEOUT(shows(world, 7), deadline);
     const QString folder = world.skin().catalogue().currentFolder();
@@ -203,14 +203,14 @@ void TestSkinArchives::zippedShippedSkinsRenderAsTheirFolders() {
     for (const QString& name : names) {
         World folderWorld;
         QVERIFY(QFile::link(shipped.filePath(name), folderWorld.skinFolder(name)));
-        folderWorld.skin().RestoreSkin();
+        RestoreSkin(folderWorld.player->settingsContext());
         QVERIFY2(!folderWorld.skin().sheets().Background.isNull(), qPrintable(name));
         const QImage player = grabbed(folderWorld.main());
         const QImage list = grabbed(folderWorld.list());
 
         World archiveWorld;
         QVERIFY(zipFolder(shipped.filePath(name), archiveWorld.skinFolder(name + ".zip")));
-        archiveWorld.skin().RestoreSkin();
+        RestoreSkin(archiveWorld.player->settingsContext());
         QTRY_VERIFY_WITH_TIMEOUT(!archiveWorld.skin().sheets().Background.isNull(), deadline);
         const QImage zippedPlayer = grabbed(archiveWorld.main());
         const QImage zippedList = grabbed(archiveWorld.list());
@@ -238,7 +238,7 @@ void TestSkinArchives::pickedArchiveSurvivesRestart() {
     browser.close();
 
     world.start();
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(int(world.skin().catalogue().selected()), 1);
     QTRY_VERIFY_WITH_TIMEOUT(shows(world, 2), deadline);
     // A folder picked after it is saved as before.
@@ -326,7 +326,7 @@ void TestSkinArchives::refusedArchivesLeaveNoTrace() {
     QCOMPARE(QDir(aside.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
 
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(world.skin().catalogue().count(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(shows(world, 1), deadline);
     const QStringList cacheBefore = cacheEntries();
@@ -350,7 +350,7 @@ void TestSkinArchives::refusedArchivesLeaveNoTrace() {
 void TestSkinArchives::droppedArchiveIsCopiedAndApplied() {
     World world;
     QVERIFY(writeSkin(world.skinFolder("Zed"), standardSkin(1)));
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QVERIFY(shows(world, 1));
     const QString dropped = world.path("Downloads/New skin.wsz");
     QVERIFY(QDir().mkpath(world.path("Downloads")));
@@ -373,7 +373,7 @@ void TestSkinArchives::droppedArchiveIsCopiedAndApplied() {
     QCOMPARE(world.skin().catalogue().entries(), (QStringList{"New skin.wsz", "Zed"}));
 
     world.start();
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QTRY_VERIFY_WITH_TIMEOUT(shows(world, 2), deadline);
 }
 
@@ -383,7 +383,7 @@ void TestSkinArchives::droppedArchiveNeverOverwrites() {
     QVERIFY(zipFolder(stagedSkin(world, 3), world.skinFolder("Drop (2).zip")));
     const QByteArray first = fileBytes(world.skinFolder("Drop.zip"));
     const QByteArray second = fileBytes(world.skinFolder("Drop (2).zip"));
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QTRY_VERIFY_WITH_TIMEOUT(shows(world, 3), deadline); // "Drop (2).zip" sorts first
     const QString dropped = world.path("elsewhere/Drop.zip");
     QVERIFY(QDir().mkpath(world.path("elsewhere")));
@@ -406,7 +406,7 @@ void TestSkinArchives::droppedArchiveNeverOverwrites() {
 void TestSkinArchives::otherDropsChangeNothing() {
     World world;
     QVERIFY(writeSkin(world.skinFolder("Zed"), standardSkin(1)));
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     const QString song = world.path("song.mp3");
     QFile file(song);
     QVERIFY(file.open(QIODevice::WriteOnly));

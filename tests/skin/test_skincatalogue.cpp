@@ -38,7 +38,7 @@ void TestSkinCatalogue::skinsDirectoryFallsBackToDefault() {
     if (stored.isValid())
         world.store("SPath", stored);
     QVERIFY(writeSkin(world.skinFolder("Only"), standardSkin(1)));
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     const QString expected = QDir(world.appFolder()).filePath("Skins") + "/";
     QCOMPARE(world.player->options.OptSPath, expected);
     QCOMPARE(world.skin().catalogue().entries(), QStringList{"Only"});
@@ -51,7 +51,7 @@ void TestSkinCatalogue::chosenDirectoryIsListedAndStored() {
     QVERIFY(writeSkin(QDir(other).filePath("Elsewhere"), standardSkin(2)));
     QVERIFY(writeSkin(world.skinFolder("Default"), standardSkin(1)));
     world.store("SPath", "\"" + other + "\"");
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(world.skin().catalogue().entries(), QStringList{"Elsewhere"});
     QCOMPARE(world.player->options.OptSPath, "\"" + other + "\"");
     QCOMPARE(world.skin().sheets().Background, standardSkin(2).sheets["Main.bmp"]);
@@ -77,7 +77,7 @@ void TestSkinCatalogue::savedIndexSelects() {
         QVERIFY(writeSkin(world.skinFolder(QString("Skin%1").arg(i)), standardSkin(i + 1)));
     if (stored.isValid())
         world.store("Skin", stored);
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(int(world.skin().catalogue().selected()), selected);
     QCOMPARE(world.skin().sheets().Background, standardSkin(selected + 1).sheets["Main.bmp"]);
     QCOMPARE(world.skin().catalogue().currentFolder(),
@@ -89,7 +89,7 @@ void TestSkinCatalogue::entriesSortedWithCaseIgnored() {
     for (const char* name : {"gamma", "Beta", "alpha", ".hidden"})
         QVERIFY(QDir().mkpath(world.skinFolder(name)));
     QVERIFY(QFile(world.skinFolder("a file")).open(QIODevice::WriteOnly));
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(world.skin().catalogue().entries(), (QStringList{"alpha", "Beta", "gamma"}));
     QCOMPARE(world.skin().catalogue().caption(), QString("Available skins...3"));
 }
@@ -106,7 +106,7 @@ void TestSkinCatalogue::emptyOrMissingDirectoryLoadsNothing() {
     if (!exists)
         QVERIFY(QDir(world.skinsFolder()).removeRecursively());
     const QImage before = grabbed(world.main());
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(world.skin().catalogue().count(), 0);
     QCOMPARE(int(world.skin().catalogue().selected()), -1);
     QCOMPARE(world.skin().catalogue().caption(),
@@ -121,11 +121,11 @@ void TestSkinCatalogue::selectFirstSelectsEntryZero() {
     const QString other = world.path("more");
     QVERIFY(QDir().mkpath(QDir(other).filePath("b")));
     QVERIFY(QDir().mkpath(QDir(other).filePath("a")));
-    world.skin().SetSkinsDirectory(other, true);
+    SetSkinsDirectory(world.player->settingsContext(), other, true);
     QCOMPARE(int(world.skin().catalogue().selected()), 0);
     QCOMPARE(world.player->options.OptSPath, other);
     // Listed anew without asking for a selection, nothing is selected.
-    world.skin().SetSkinsDirectory(other, false);
+    SetSkinsDirectory(world.player->settingsContext(), other, false);
     QCOMPARE(int(world.skin().catalogue().selected()), -1);
     QCOMPARE(world.skin().catalogue().currentFolder(), QDir::cleanPath(other));
 }
@@ -139,7 +139,7 @@ void TestSkinCatalogue::infoTextIsFirstTextFile() {
     Skin bare = standardSkin(2);
     bare.pleditText.clear(); // the colour file is a text file too
     QVERIFY(writeSkin(world.skinFolder("WithoutInfo"), bare));
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(world.skin().catalogue().infoText(), QString("Zunovo skin\r\nby us\r\nlast line\r\n"));
     QVERIFY(world.skin().SelectSkin(1));
     world.skin().ApplySelectedSkin();
@@ -178,7 +178,7 @@ void TestSkinCatalogue::playlistColours() {
     second.pleditText = pledit;
     QVERIFY(writeSkin(world.skinFolder("a"), first));
     QVERIFY(writeSkin(world.skinFolder("b"), second));
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QVERIFY(world.skin().SelectSkin(1));
     world.skin().ApplySelectedSkin();
     const QPalette palette = world.list().listView()->palette();

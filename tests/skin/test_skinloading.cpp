@@ -151,7 +151,7 @@ void TestSkinLoading::missingSheetLosesOnlyItsOwnSprites() {
     second.sheets.remove(neededSheets[missing]);
     QVERIFY(writeSkin(world.skinFolder("a"), first));
     QVERIFY(writeSkin(world.skinFolder("b"), second));
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
 
     QVERIFY(world.skin().SelectSkin(1));
     QTest::ignoreMessage(QtWarningMsg,
@@ -301,7 +301,7 @@ void TestSkinLoading::hostileSkinFiles() {
     }
     const QString failed = runInChild(
         [&] {
-            world.skin().RestoreSkin();
+            RestoreSkin(world.player->settingsContext());
             return hostileOutcome(hostile, world, skin);
         },
         std::chrono::seconds(20));
@@ -330,7 +330,7 @@ void TestSkinLoading::unreadableMainFallsBackToDefaultSkin() {
     broken.extraFiles.insert("About.txt", "Broken skin\r\n");
     QVERIFY(writeSkin(world.skinFolder("Zunovo"), standard));
     QVERIFY(writeSkin(world.skinFolder("Broken"), broken));
-    world.skin().RestoreSkin(); // entries: Broken, Zunovo
+    RestoreSkin(world.player->settingsContext()); // entries: Broken, Zunovo
 
     const SkinSheets& s = world.skin().sheets();
     QCOMPARE(s.Background, standard.sheets["Main.bmp"]);
@@ -438,13 +438,13 @@ void TestSkinLoading::heightsFollowTheSheets() {
     QFETCH(int, digitHeight);
     World world;
     QVERIFY(writeSkin(world.skinFolder(tag), variant(tag, 4)));
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(world.main().positionThumb()->size(), QSize(29, thumbHeight));
     for (PictureArea* digit : {world.main().firstDigit(), world.main().secondDigit(),
                                world.main().thirdDigit(), world.main().fourthDigit()})
         QCOMPARE(digit->size(), QSize(9, digitHeight));
     // The thumb shows the full height of the bar image.
-    world.skin().player().PaintPosThumbDown();
+    world.main().positionSlider().grab(0);
     QCOMPARE(world.main().positionThumb()->picture(),
              world.skin().sheets().Posbar.copy(278, 0, 29, thumbHeight));
 }
@@ -455,23 +455,23 @@ void TestSkinLoading::lampWidthFollowsMonosterWidth() {
     World world;
     for (const char* tag : {"Monoster56", "Standard", "Monoster60"})
         QVERIFY(writeSkin(world.skinFolder(tag), variant(tag, 11)));
-    world.skin().RestoreSkin(); // entries: Monoster56, Monoster60, Standard
+    RestoreSkin(world.player->settingsContext()); // entries: Monoster56, Monoster60, Standard
     PictureArea& mono = *world.main().monoLamp();
     PictureArea& stereo = *world.main().stereoLamp();
     QCOMPARE(mono.geometry(), QRect(213, 41, 25, 12));
-    world.skin().player().ShowMono();
+    world.main().showChannels(true, false);
     QCOMPARE(mono.picture(), world.skin().sheets().Monoster.copy(29, 0, 25, 12));
 
     QVERIFY(world.skin().SelectSkin(2));
     QVERIFY(world.skin().ApplySkin());
-    world.skin().player().ShowMono();
+    world.main().showChannels(true, false);
     QCOMPARE(mono.geometry(), QRect(212, 41, 27, 12));
     const QImage lit = world.skin().sheets().Monoster.copy(29, 0, 27, 12);
     QCOMPARE(mono.picture(), lit);
 
     QVERIFY(world.skin().SelectSkin(1));
     QVERIFY(world.skin().ApplySkin());
-    world.skin().player().ShowStereo();
+    world.main().showChannels(false, true);
     QCOMPARE(mono.geometry(), QRect(212, 41, 27, 12));
     QCOMPARE(mono.picture(), lit);
     QCOMPARE(stereo.picture(), world.skin().sheets().Monoster.copy(0, 0, 28, 12));
@@ -529,40 +529,20 @@ void TestSkinLoading::buttonPainters() {
     World world;
     const Skin skin = variant("Standard", 12);
     QVERIFY(writeSkin(world.skinFolder("s"), skin));
-    world.skin().RestoreSkin();
-    PlayerPainter main = world.skin().player();
-    PlaylistPainter list = world.skin().playlist();
-    const QMap<QString, std::function<void()>> painters = {
-        {"OptionsPressed", [&] { main.PaintOptionsPressed(); }},
-        {"MinimizePressed", [&] { main.PaintMinimizePressed(); }},
-        {"ShadePressed", [&] { main.PaintShadePressed(false); }},
-        {"ShadePressedShaded", [&] { main.PaintShadePressed(true); }},
-        {"ClosePressed", [&] { main.PaintClosePressed(); }},
-        {"EqPressed", [&] { main.PaintEqPressed(); }},
-        {"PlaylistButtonPressed", [&] { main.PaintPlaylistButtonPressed(); }},
-        {"PrevPressed", [&] { main.PaintPrevPressed(); }},
-        {"PlayPressed", [&] { main.PaintPlayPressed(); }},
-        {"PausePressed", [&] { main.PaintPausePressed(); }},
-        {"StopPressed", [&] { main.PaintStopPressed(); }},
-        {"NextPressed", [&] { main.PaintNextPressed(); }},
-        {"OpenPressed", [&] { main.PaintOpenPressed(); }},
-        {"ShufflePressed", [&] { main.PaintShufflePressed(); }},
-        {"RepeatPressed", [&] { main.PaintRepeatPressed(); }},
-        {"AddPressed", [&] { list.PaintAddPressed(); }},
-        {"RemPressed", [&] { list.PaintRemPressed(); }},
-        {"SelPressed", [&] { list.PaintSelPressed(); }},
-        {"MisPressed", [&] { list.PaintMisPressed(); }},
-        {"ListPressed", [&] { list.PaintListPressed(); }},
-        {"PlClosePressed", [&] { list.PaintPlClosePressed(); }},
-        {"PlShadePressed", [&] { list.PaintPlShadePressed(false); }},
-        {"PlShadePressedShaded", [&] { list.PaintPlShadePressed(true); }},
-    };
+    RestoreSkin(world.player->settingsContext());
     QWidget& top = window == "frmMn" ? static_cast<QWidget&>(world.main())
                                      : static_cast<QWidget&>(world.list());
     auto* target = top.findChild<PictureArea*>(area, Qt::FindDirectChildrenOnly);
     QVERIFY(target);
     const QImage normal = target->picture();
-    painters[painter]();
+    // A press shows the pressed sprite; the shaded rows press a shaded window's button.
+    auto* button = qobject_cast<SpriteButton*>(target);
+    QVERIFY(button);
+    if (painter.endsWith("Shaded"))
+        button->setShaded(true);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
     QCOMPARE(target->picture(), skin.sheets[sheet].copy(source));
     QVERIFY(target->picture() != normal);
     // Released, the normal sprite is back, whatever the button stands for.
@@ -592,24 +572,24 @@ void TestSkinLoading::sliderThumbs() {
     World world;
     Skin skin = variant(tag, 13);
     QVERIFY(writeSkin(world.skinFolder(tag), skin));
-    world.skin().RestoreSkin();
-    PlayerPainter main = world.skin().player();
+    RestoreSkin(world.player->settingsContext());
+    SkinSlider& volumeSlider = world.main().volumeSlider();
+    SkinSlider& balanceSlider = world.main().balanceSlider();
     const QImage& volume = world.skin().sheets().Volume;
     const QImage& balance = world.skin().sheets().Balance;
-    main.PaintVolThumbDown();
-    main.PaintBalThumbDown();
+    volumeSlider.grab(0);
+    balanceSlider.grab(0);
     QCOMPARE(world.main().volumeThumb()->picture(), volume.copy(volumePressed));
     QCOMPARE(world.main().balanceThumb()->picture(), balance.copy(balancePressed));
-    main.PaintVolThumb();
-    main.PaintBalThumb();
+    volumeSlider.release();
+    balanceSlider.release();
     QCOMPARE(world.main().volumeThumb()->picture(), volume.copy(volumeNormal));
     QCOMPARE(world.main().balanceThumb()->picture(), balance.copy(balanceNormal));
 
     // A taller sheet has a taller thumb: everything below row 422.
     skin.sheets["Volume.bmp"] = noiseSheet(68, 440, 99);
     QVERIFY(writeSkin(world.skinFolder(tag), skin));
-    world.skin().RestoreSkin();
-    world.skin().player().PaintVolThumb();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(world.main().volumeThumb()->size(), QSize(14, 18));
     QCOMPARE(world.main().volumeThumb()->picture(),
              skin.sheets["Volume.bmp"].copy(15, 422, 14, 18));

@@ -2,6 +2,7 @@
 // digits it draws.
 #include "SkinFixture.h"
 
+#include "skin/ClockText.h"
 #include "skin/PictureArea.h"
 #include "skin/SkinText.h"
 #include "skin/StreamInfo.h"
@@ -145,9 +146,13 @@ void TestSkinText::formatTime() {
         c("C", {78, 26, 9, 13}, &window), d("D", {90, 26, 9, 13}, &window);
     PictureArea* const areas[4] = {&a, &b, &c, &d};
     const QImage blankDigit = a.picture();
-    QCOMPARE(FormatTime(digits_, areas, seconds, false), result);
+    const TimeText time = FormatTime(seconds);
+    QCOMPARE(time.text, result);
     QCOMPARE(a.picture(), blankDigit); // not drawn unless asked
-    QCOMPARE(FormatTime(digits_, areas, seconds, true), result);
+    if (time.digits) {
+        const auto& [first, second, third, fourth] = *time.digits;
+        DrawTimeDigits(digits_, areas, first, second, third, fourth);
+    }
     for (int i = 0; i < 4; ++i) {
         const QImage expected =
             drawn.isEmpty() ? blankDigit : digits_.copy(9 * drawn[i].digitValue(), 0, 9, 13);

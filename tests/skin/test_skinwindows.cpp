@@ -16,6 +16,7 @@ private slots:
     void namedAreasHaveTheirPlacesAndTips_data();
     void namedAreasHaveTheirPlacesAndTips();
     void playlistWindowHoldsItsHiddenAreas();
+    void everySpriteLiesInsideItsSheet();
 
 private:
     void compareWindows(World& world, const QString& folder);
@@ -49,7 +50,7 @@ void TestSkinWindows::windowsShowEverySprite() {
     QFETCH(QString, tag);
     World world;
     QVERIFY(writeSkin(world.skinFolder(tag), variant(tag, 5)));
-    world.skin().RestoreSkin();
+    RestoreSkin(world.player->settingsContext());
     QCOMPARE(world.skin().catalogue().selected(), 0);
     compareWindows(world, world.skinFolder(tag));
     // The list colours come from the skin's colour file.
@@ -71,7 +72,7 @@ void TestSkinWindows::generatedSkinsShowEverySprite() {
             continue; // skins that lack a needed sheet are the loading tests' business
         World world;
         QVERIFY(QFile::link(folder, world.skinFolder("Generated")));
-        world.skin().RestoreSkin();
+        RestoreSkin(world.player->settingsContext());
         compareWindows(world, world.skinFolder("Generated"));
         QFile::remove(world.skinFolder("Generated"));
         ++compared;
@@ -177,6 +178,48 @@ void TestSkinWindows::playlistWindowHoldsItsHiddenAreas() {
         QCOMPARE(area->geometry(), it.value());
         QVERIFY(area->isHidden());
     }
+}
+
+// The sprite tables beside the controls' places: a rectangle that strays off its sheet would
+// show the window beneath instead of the skin's piece.
+void TestSkinWindows::everySpriteLiesInsideItsSheet() {
+    World world;
+    QVERIFY(writeSkin(world.skinFolder("Standard"), variant("Standard", 6)));
+    RestoreSkin(world.player->settingsContext());
+    const SkinSheets& sheets = world.skin().sheets();
+    const auto inside = [&](const Sprite& sprite, const QString& control) {
+        const QImage& sheet = sheets[sprite.sheet];
+        const QRect cut = cutOf(sprite, sheet);
+        QVERIFY2(!cut.isEmpty() && sheet.rect().contains(cut), qPrintable(control));
+    };
+    int controls = 0;
+    for (QWidget* window :
+         {static_cast<QWidget*>(&world.main()), static_cast<QWidget*>(&world.list())}) {
+        for (const SpriteButton* button : window->findChildren<SpriteButton*>()) {
+            const ButtonSprites& sprites = button->sprites();
+            for (const Sprite& sprite : {sprites.normal, sprites.pressed})
+                inside(sprite, button->objectName());
+            if (sprites.shaded) {
+                inside(sprites.shaded->normal, button->objectName());
+                inside(sprites.shaded->pressed, button->objectName());
+            }
+            ++controls;
+        }
+    }
+    for (const SkinLamp* lamp : world.main().findChildren<SkinLamp*>()) {
+        inside(lamp->sprites().lit, lamp->objectName());
+        inside(lamp->sprites().dark, lamp->objectName());
+    }
+    for (const SkinSlider* slider : {&world.main().positionSlider(), &world.main().volumeSlider(),
+                                     &world.main().balanceSlider()}) {
+        const SliderSprites& sprites = slider->sprites();
+        inside(sprites.thumb, slider->thumb().objectName());
+        inside(sprites.thumbPressed, slider->thumb().objectName());
+        for (const Sprite& frame : sprites.bar)
+            inside(frame, slider->thumb().objectName());
+    }
+    // Fourteen buttons on the player window and seven on the playlist window.
+    QCOMPARE(controls, 21);
 }
 
 QTEST_MAIN(TestSkinWindows)
