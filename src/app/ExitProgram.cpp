@@ -1,6 +1,8 @@
 #include "app/ExitProgram.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/Options.h"
+#include "companion/WindowEffectsAdapter.h"
 #include "settings/SettingsContext.h"
 #include "settings/SettingsStore.h"
 #include "windows/PlayerWindow.h"
@@ -16,11 +18,12 @@ void ExitProgram(SettingsContext& st) {
                     true);
         st.playback.playlist.enablePlayerWindows(false);
         QCoreApplication::processEvents();
-        st.playback.companion.oGraph->GraphExit(st.playback.options.OptGraph,
-                                                st.playback.options.OptTrans, &st.playback.window,
-                                                &st.playback.playlistWindow);
+        const Options& options = st.playback.options;
+        WindowEffectsAdapter(need(st.playback.companion.oGraph))
+            .exitEffect(options.OptGraph, options.OptTrans, &st.playback.window,
+                        &st.playback.playlistWindow);
         SaveSettings(st, false);
-        st.playback.companion.oTray->RemoveTrayIcon();
+        need(st.playback.companion.oTray).RemoveTrayIcon();
     });
     QCoreApplication::exit(0);
 }

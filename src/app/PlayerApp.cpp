@@ -76,16 +76,11 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
 // The player window going away by any path: take the icon down; the sound stops with the
 // transport.
 PlayerApp::~PlayerApp() {
-    // Dialogs first: one that holds the player windows gives them back as it goes, so the
-    // windows must still be there.
-    delete tagEditor.data();
-    delete aboutDialog.data();
-    delete settingsContext_.optionsDialog.data();
-    delete textSearch.data();
-    delete skinBrowser.data();
+    // Its owner, the playback state, cannot see the whole dialog to delete it; the windows it
+    // gives back must still be there.
     delete playback.jumpToTime.data();
     if (companion.oTray)
-        skipOnFailure([&] { companion.oTray->RemoveTrayIcon(); });
+        skipOnFailure([&] { need(companion.oTray).RemoveTrayIcon(); });
 }
 
 QString PlayerApp::companionLibraryPath() const {

@@ -13,6 +13,7 @@
 #include "playlist/Playlist.h"
 #include "playlist/PlaylistContext.h"
 #include "settings/SettingsContext.h"
+#include "windows/OwnedWindow.h"
 #include "windows/SkinEngine.h"
 
 #include <QObject>
@@ -47,7 +48,8 @@ public:
     Companion companion;
     Options options;
 
-    // The title rotation and the jump-to-time dialog.
+    // The title rotation and the jump-to-time dialog. Before the windows: the player window's
+    // controls keep it.
     PlaybackState playback;
 
     // Both windows exist from the start, hidden.
@@ -55,14 +57,6 @@ public:
     PlaylistWindow& playlistWindow() { return *playlistWindow_; }
     // The playlist's entries and the playback cursor; the playlist window shows them.
     Playlist& playlist() { return playlist_; }
-    // The "Text search" dialog while it is open.
-    QPointer<TextSearchDialog> textSearch;
-    // The skin browser while it is loaded.
-    QPointer<SkinBrowserDialog> skinBrowser;
-    // The tag editor while it is open.
-    QPointer<TagEditorDialog> tagEditor;
-    // The About dialog while it is open.
-    QPointer<AboutDialog> aboutDialog;
     OptionsDialog& optionsDialog();
     bool hasOptionsDialog() const { return !settingsContext_.optionsDialog.isNull(); }
 
@@ -85,6 +79,17 @@ private:
 public:
     // After the windows it paints.
     SkinEngine skin;
+
+    // The dialogs, after the windows: one that holds the player windows gives them back as it
+    // goes, so they go first.
+    // The "Text search" dialog while it is open.
+    OwnedWindow<TextSearchDialog> textSearch;
+    // The skin browser while it is loaded.
+    OwnedWindow<SkinBrowserDialog> skinBrowser;
+    // The tag editor while it is open.
+    OwnedWindow<TagEditorDialog> tagEditor;
+    // The About dialog while it is open.
+    OwnedWindow<AboutDialog> aboutDialog;
 
     // What the playlist and playback procedures work on.
     PlaylistContext& playlistContext() { return playlistContext_; }

@@ -2,15 +2,13 @@
 #pragma once
 
 #include "app/SplashWindow.h"
-
-#include <QPointer>
+#include "windows/OwnedWindow.h"
 
 class Splash {
 public:
     Splash() = default;
     Splash(const Splash&) = delete;
     Splash& operator=(const Splash&) = delete;
-    ~Splash() { delete window_.data(); }
 
     // Made, hidden, on first use.
     SplashWindow& window();
@@ -19,5 +17,5 @@ public:
     void unload();
 
 private:
-    QPointer<SplashWindow> window_;
+    OwnedWindow<SplashWindow> window_;
 };

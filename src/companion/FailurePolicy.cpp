@@ -6,3 +6,11 @@ void failure::trace(const char* outcome, const std::exception& error, const Site
     qCDebug(lcFailure, "%s at %s:%d in %s: %s", outcome, where.file, where.line, where.function,
             error.what());
 }
+
+void failure::warn(const char* task, const QString& path, const QString& why) {
+    qCWarning(lcFailure, "Cannot %s %s: %s", task, qUtf8Printable(path), qUtf8Printable(why));
+}
+
+void failure::warn(const char* task, const QString& path, const std::exception& error) {
+    warn(task, path, QString::fromUtf8(error.what()));
+}

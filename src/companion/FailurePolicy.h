@@ -1,12 +1,15 @@
 // The two ways a procedure meets a failing step: skip it and go on, or stop at it. A failing
 // step is one that throws: a companion member (CompanionError) or the program's own
 // (StepFailed). Either way the failure leaves a trace under the logging category
-// "zunovo.failure", quiet unless QT_LOGGING_RULES="zunovo.failure.debug=true".
+// "zunovo.failure", quiet unless QT_LOGGING_RULES="zunovo.failure.debug=true". A failure the
+// user meets (a file that will not play, a skin that will not load, a save that fails) is a
+// warning that names the file, shown without any logging rule.
 #pragma once
 
 #include "companion/Companion.h"
 
 #include <QLoggingCategory>
+#include <QString>
 
 #include <exception>
 #include <memory>
@@ -29,6 +32,10 @@ struct Site {
 
 // Writes what failed, where, and what the procedure did about it.
 void trace(const char* outcome, const std::exception& error, const Site& where);
+
+// Tells the user, at warning level, that `task` failed on the file at `path`, and why.
+void warn(const char* task, const QString& path, const QString& why);
+void warn(const char* task, const QString& path, const std::exception& error);
 } // namespace failure
 
 namespace failure {
@@ -54,6 +61,21 @@ bool skipOnFailure(Step&& step, const failure::Site& where = failure::Site::here
 template <class Steps>
 bool stopOnFailure(Steps&& steps, const failure::Site& where = failure::Site::here()) {
     return failure::run(std::forward<Steps>(steps), "procedure stopped", where);
+}
+
+// Runs the steps of something the user asked for on one file (`task`: "save the playlist");
+// a failure ends them and is a warning that names the file. Returns whether all ran.
+template <class Steps>
+bool warnOnFailure(const char* task, const QString& path, Steps&& steps,
+                   const failure::Site& where = failure::Site::here()) {
+    try {
+        std::forward<Steps>(steps)();
+        return true;
+    } catch (const std::exception& error) {
+        failure::warn(task, path, error);
+        failure::trace("procedure stopped", error, where);
+        return false;
+    }
 }
 
 // Raised by the program's own steps (a missing control, a value that does not convert).

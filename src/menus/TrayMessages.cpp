@@ -7,7 +7,6 @@
 #include "playback/JumpToTimeDialog.h"
 #include "playback/PlaybackContext.h"
 #include "settings/SettingsContext.h"
-#include "skin/Twips.h"
 #include "skinbrowser/SkinBrowserDialog.h"
 #include "tags/TagEditorDialog.h"
 #include "windows/LockingDialog.h"
@@ -40,17 +39,17 @@ QMenu* visibleDialogsTrayMenu(MenuContext& mc) {
 
 } // namespace
 
-void HandleTrayMessage(long code, CommandMenus& menus, MenuContext& mc, QPoint pointer) {
+void HandleTrayMessage(TrayClick click, CommandMenus& menus, MenuContext& mc, QPoint pointer) {
     PlaybackContext& pb = mc.settings.playback;
     const bool playerOn = pb.window.isEnabled();
     const bool playlistOn = pb.playlistWindow.isEnabled();
     const bool held = !playerOn && !playlistOn;
-    if (code == TrayMessage::LeftButtonUp) {
+    if (click == TrayClick::LeftButtonUp) {
         if (held)
             RecallMinimisedDialogs();
         else
             ShowWindows(pb.window, pb.playlistWindow, pb.options.OptShow, true);
-    } else if (code == TrayMessage::RightButtonUp) {
+    } else if (click == TrayClick::RightButtonUp) {
         if (playerOn && playlistOn) {
             menus.mainTray().popup(pointer);
             return;
@@ -68,9 +67,10 @@ namespace {
 // must get through then, to reach the dialogs' own tray menus.
 class TrayMessageFilter : public QObject {
 public:
-    TrayMessageFilter(CommandMenus& menus, MenuContext& mc)
-        : QObject(&mc.settings.playback.window), menus_(menus), mc_(mc) {
-        mc.settings.playback.window.installEventFilter(this);
+    // `window`, the player window, is the one it watches and its owner.
+    TrayMessageFilter(CommandMenus& menus, MenuContext& mc, QWidget& window)
+        : QObject(&window), menus_(menus), mc_(mc) {
+        window.installEventFilter(this);
     }
 
 protected:
@@ -80,9 +80,8 @@ protected:
             return false;
         const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
         stopOnFailure([&] {
-            float x = float(position.x() * TwipsPerPixel);
-            const long code = need(pb.companion.oTray).TrayEvent(x);
-            HandleTrayMessage(code, menus_, mc_, QCursor::pos());
+            const TrayClick click = TrayAdapter(need(pb.companion.oTray)).clickAt(position.x());
+            HandleTrayMessage(click, menus_, mc_, QCursor::pos());
         });
         return false;
     }
@@ -95,5 +94,6 @@ private:
 } // namespace
 
 void ConnectTrayMessages(CommandMenus& menus, MenuContext& mc) {
-    new TrayMessageFilter(menus, mc);
+    QWidget& window = mc.settings.playback.window;
+    new TrayMessageFilter(menus, mc, window);
 }

@@ -23,8 +23,7 @@ void AddFolder(PlaylistContext& pl, const QString& folder) {
         return;
     }
     stopOnFailure([&] {
-        if (!pl.companion.oMP3Info)
-            throw StepFailed();
+        clsMP3info& info = need(pl.companion.oMP3Info);
         PlaylistModel& list = pl.playlist.entries();
         const QDir dir(folder);
         {
@@ -32,7 +31,7 @@ void AddFolder(PlaylistContext& pl, const QString& folder) {
             for (const QString& name : names) {
                 QString path = dir.filePath(name);
                 list.append(name.left(name.lastIndexOf(QLatin1Char('.'))), QString(), QString());
-                list.setLengthText(list.count(), pl.companion.oMP3Info->gettime(path, true));
+                list.setLengthText(list.count(), info.gettime(path, true));
                 list.setPath(list.count(), path);
             }
         }

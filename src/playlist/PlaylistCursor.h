@@ -12,8 +12,8 @@ struct PlaylistContext;
 // length and path.
 void AddFile(PlaylistContext& pl, const QString& path, const QString& name, bool selectIt,
              bool playIt);
-// CurrentFile becomes the selected entry's path and, withTitle, CurrentTitle its title.
-// Without a selection both stay as they are.
+// The playback cursor's file becomes the selected entry's path and, withTitle, its title the
+// entry's title. Without a selection both stay as they are.
 void TakeSelectedTrack(PlaylistContext& pl, bool withTitle);
 // Scrolls the entry into view, selects it and brings the scroller to it. Nothing on an empty
 // list; throws StepFailed for a position outside 1..count, which ends the caller's steps too.

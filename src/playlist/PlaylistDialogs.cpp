@@ -1,7 +1,9 @@
 #include "playlist/PlaylistDialogs.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/FileDialogAdapter.h"
 #include "companion/FileTypes.h"
+#include "companion/ShellAdapter.h"
 #include "playlist/FolderScan.h"
 #include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
@@ -25,11 +27,11 @@ clsCDex& showDialog(PlaylistContext& pl, QWidget* owner, const QString& title,
         dialog.setFileTitle(QString());
     dialog.setFilter(filter);
     dialog.setFilterIndex(firstFilter);
-    bool top = pl.options.OptTop;
+    const FileDialogAdapter shown(dialog);
     if (mode == Mode::Open)
-        dialog.ShowOpen(top);
+        shown.showOpen(pl.options.OptTop);
     else
-        dialog.ShowSave(top);
+        shown.showSave(pl.options.OptTop);
     return dialog;
 }
 
@@ -70,10 +72,9 @@ void AddFileDialog(PlaylistContext& pl, QWidget* owner) {
 
 void AddDirDialog(PlaylistContext& pl, QWidget* owner) {
     withDialog(pl, [&] {
-        bool top = pl.options.OptTop;
         const QString folder =
-            need(pl.companion.oFiles)
-                .BrowseDir(owner, QStringLiteral("Select a path for search."), top);
+            ShellAdapter(need(pl.companion.oFiles))
+                .browseDir(owner, QStringLiteral("Select a path for search."), pl.options.OptTop);
         pl.enablePlayerWindows(true);
         if (folder.isEmpty())
             return;

@@ -9,11 +9,10 @@
 
 void DropFiles(PlaylistContext& pl, const QStringList& paths) {
     stopOnFailure([&] {
-        if (!pl.companion.oList)
-            throw StepFailed();
+        clsList& list = need(pl.companion.oList);
         for (const QString& path : paths) {
             QString file = path;
-            if (isPlaylistExtension(pl.companion.oList->getext(file))) {
+            if (isPlaylistExtension(list.getext(file))) {
                 LoadPlaylist(pl, path, false);
                 break;
             }

@@ -96,20 +96,27 @@ QString automaticPlaylistPath(const PlaylistContext& pl) {
     return QDir(pl.dataFolder).filePath(QStringLiteral("Default.m3u"));
 }
 
-void SavePlaylist(PlaylistContext& pl, const QString& path, long filterIndex, QWidget* owner) {
-    const long leftOut =
-        need(pl.companion.oList).saveList(path, filterIndex, pl.playlist.entries());
+bool SavePlaylist(PlaylistContext& pl, const QString& path, long filterIndex, QWidget* owner) {
+    long leftOut = 0;
+    const bool saved = warnOnFailure("save the playlist", path, [&] {
+        leftOut = need(pl.companion.oList).saveList(path, filterIndex, pl.playlist.entries());
+    });
     if (leftOut > 0)
         tellEntriesLeftOut(pl, owner, path, leftOut);
+    return saved;
 }
 
-void SaveAutomaticPlaylist(PlaylistContext& pl) {
+bool SaveAutomaticPlaylist(PlaylistContext& pl) {
     QDir().mkpath(pl.dataFolder);
     const QString path = automaticPlaylistPath(pl);
-    const long leftOut = need(pl.companion.oList).saveM3U(path, pl.playlist.entries());
+    long leftOut = 0;
+    const bool saved = warnOnFailure("save the playlist", path, [&] {
+        leftOut = need(pl.companion.oList).saveM3U(path, pl.playlist.entries());
+    });
     if (leftOut > 0)
         qCWarning(lcFailure, "%ld entries with a line break in their path left out of %s", leftOut,
                   qUtf8Printable(path));
+    return saved;
 }
 
 void NewPlaylist(PlaylistContext& pl) {

@@ -22,14 +22,16 @@ bool isPlaylistExtension(const QString& extension);
 
 // Writes the playlist to `path` through oList.saveList, as M3U for filter index 1 and PLS for
 // 2. Entries whose path holds a line break fit in neither and are left out; a message box over
-// `owner` then tells the user how many. Throws when the file cannot be written.
-void SavePlaylist(PlaylistContext& pl, const QString& path, long filterIndex, QWidget* owner);
+// `owner` then tells the user how many. A file that cannot be written is a warning that names
+// it; returns whether the playlist was written.
+bool SavePlaylist(PlaylistContext& pl, const QString& path, long filterIndex, QWidget* owner);
 
 // The automatic playlist, in the user's data folder.
 QString automaticPlaylistPath(const PlaylistContext& pl);
-// Writes the playlist to the automatic playlist through oList.saveM3U. Throws on failure;
-// entries it leaves out (a path with a line break) are traced.
-void SaveAutomaticPlaylist(PlaylistContext& pl);
+// Writes the playlist to the automatic playlist through oList.saveM3U; a file that cannot be
+// written is a warning that names it, and so are entries left out (a path with a line break).
+// Returns whether the playlist was written.
+bool SaveAutomaticPlaylist(PlaylistContext& pl);
 // A new, empty list: the entries go, the scroller follows and the automatic playlist is
 // rewritten empty, so the next plain start begins empty. What plays goes on playing.
 void NewPlaylist(PlaylistContext& pl);

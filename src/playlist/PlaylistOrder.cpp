@@ -50,9 +50,7 @@ void SortDescending(PlaylistContext& pl) {
 
 void Randomize(PlaylistContext& pl) {
     stopOnFailure([&] {
-        if (!pl.companion.oList)
-            throw StepFailed();
-        pl.companion.oList->randomizelist(pl.playlist.entries());
+        need(pl.companion.oList).randomizelist(pl.playlist.entries());
         SelectTrack(pl, 1);
     });
 }

@@ -1,6 +1,6 @@
 // Ordering the playlist by title, shuffling it, removing doubled entries and finding a title
-// as the user types. None of these touches playback or CurrentTrack, and none saves the
-// automatic playlist.
+// as the user types. None of these touches playback or the playback cursor's track, and none saves
+// the automatic playlist.
 #pragma once
 
 #include <QString>

@@ -52,9 +52,7 @@ TextSearchDialog::TextSearchDialog(PlaylistContext& pl, QPointer<TextSearchDialo
 
 void TextSearchDialog::search() {
     stopOnFailure([&] {
-        if (!pl_.companion.oList)
-            throw StepFailed();
-        pl_.companion.oList->findString(searchEdit_->text(), pl_.playlist.entries());
+        need(pl_.companion.oList).findString(searchEdit_->text(), pl_.playlist.entries());
         SyncScroller(pl_);
     });
 }
@@ -71,11 +69,7 @@ TextSearchDialog& ShowTextSearch(PlaylistContext& pl, QPointer<TextSearchDialog>
     if (!open)
         open = new TextSearchDialog(pl, open);
     TextSearchDialog& dialog = *open;
-    skipOnFailure([&] {
-        if (!pl.companion.oGraph)
-            throw StepFailed();
-        pl.companion.oGraph->Ontop(&dialog, pl.options.OptTop);
-    });
+    skipOnFailure([&] { need(pl.companion.oGraph).Ontop(&dialog, pl.options.OptTop); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dialog.move(screen->availableGeometry().center() - dialog.rect().center());
     dialog.show();

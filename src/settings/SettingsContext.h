@@ -4,8 +4,8 @@
 #pragma once
 
 #include "playback/PlaybackContext.h"
+#include "windows/OwnedWindow.h"
 
-#include <QPointer>
 #include <QString>
 
 class OptionsDialog;
@@ -18,5 +18,5 @@ struct SettingsContext {
     // The companion library, for registering its classes again from the options dialog.
     QString companionLibraryPath;
     // Made on first use; it deletes itself when closed, and the guard notices.
-    QPointer<OptionsDialog> optionsDialog;
+    OwnedWindow<OptionsDialog> optionsDialog;
 };

@@ -1,6 +1,7 @@
 #include "skinbrowser/SkinBrowserDialog.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/ShellAdapter.h"
 #include "settings/SettingsContext.h"
 #include "settings/SettingsStore.h"
 #include "settings/SkinSettings.h"
@@ -108,7 +109,7 @@ void SkinBrowserDialog::showCatalogue() {
 // A failed skin load ends the step: nothing is saved.
 void SkinBrowserDialog::applyAndSave() {
     awaitingArchive_ = false;
-    stopOnFailure([&] {
+    warnOnFailure("load the skin", selectedSkinPath(), [&] {
         const bool applied = st_.playback.skin.ApplySelectedSkin();
         infoText_->setPlainText(st_.playback.skin.catalogue().infoText());
         if (!applied && st_.playback.skin.unpacking()) {
@@ -121,11 +122,16 @@ void SkinBrowserDialog::applyAndSave() {
     });
 }
 
+// The list shows the catalogue's entries in its order; with none selected the first applies.
+QString SkinBrowserDialog::selectedSkinPath() const {
+    return st_.playback.skin.catalogue().entryPath(std::max(skinList_->currentRow(), 0));
+}
+
 void SkinBrowserDialog::archiveApplied(bool applied) {
     infoText_->setPlainText(st_.playback.skin.catalogue().infoText());
     if (!std::exchange(awaitingArchive_, false))
         return;
-    stopOnFailure([&] {
+    warnOnFailure("load the skin", selectedSkinPath(), [&] {
         if (!applied)
             throw StepFailed();
         SaveSettings(st_, true);
@@ -134,9 +140,9 @@ void SkinBrowserDialog::archiveApplied(bool applied) {
 
 void SkinBrowserDialog::chooseDirectory() {
     stopOnFailure([&] {
-        bool top = st_.playback.options.OptTop;
-        const QString path = need(st_.playback.companion.oFiles)
-                                 .BrowseDir(this, QStringLiteral("Select a path..."), top);
+        const QString path =
+            ShellAdapter(need(st_.playback.companion.oFiles))
+                .browseDir(this, QStringLiteral("Select a path..."), st_.playback.options.OptTop);
         if (path.isEmpty())
             return;
         // The first skin of the new directory is selected, not applied, until the user picks.

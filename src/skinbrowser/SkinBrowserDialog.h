@@ -56,6 +56,8 @@ private:
     // An archive's skin applied after it was unpacked: its info text shows, and when the user
     // picked it, it is saved as applyAndSave saves.
     void archiveApplied(bool applied);
+    // The skin folder or archive picked in the list, for a warning.
+    QString selectedSkinPath() const;
     void chooseDirectory();
     // "&Close skin browser..." in the tray menu: the dialog hides, still loaded, unsaved.
     void hideToTray();

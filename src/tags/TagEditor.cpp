@@ -1,6 +1,7 @@
 #include "tags/TagEditor.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/FileDialogAdapter.h"
 #include "playback/PlaybackContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "tags/MpegInfoText.h"
@@ -30,6 +31,13 @@ long SelectedGenre(const QComboBox& genres) {
     return position < 0 ? NoGenre : genres.itemData(position).toInt();
 }
 
+// The file the tag editor has open, for a warning; empty when it cannot say.
+QString tagFileOf(const PlaybackContext& pb) {
+    QString path;
+    skipOnFailure([&] { path = need(pb.companion.oID3).FileName(); });
+    return path;
+}
+
 } // namespace
 
 TagEditorDialog& ShowTagEditor(PlaybackContext& pb, QPointer<TagEditorDialog>& open,
@@ -52,7 +60,7 @@ TagEditorDialog& ShowTagEditor(PlaybackContext& pb, QPointer<TagEditorDialog>& o
 }
 
 void LoadTagFile(TagEditorDialog& dialog, PlaybackContext& pb, const QString& path) {
-    stopOnFailure([&] {
+    warnOnFailure("read the tag of", path, [&] {
         need(pb.companion.oID3).ClearData();
         ShowMpegInfo(dialog, pb, path);
         ShowTagFields(dialog, pb, path);
@@ -86,7 +94,7 @@ int GenreIndex(const QComboBox& genres, long genre) {
 }
 
 void SaveTag(TagEditorDialog& dialog, PlaybackContext& pb) {
-    const bool saved = stopOnFailure([&] {
+    const bool saved = warnOnFailure("save the tag of", tagFileOf(pb), [&] {
         clsID3& id3 = need(pb.companion.oID3);
         id3.setTitle(dialog.titleEdit()->text());
         id3.setAlbum(dialog.albumEdit()->text());
@@ -102,7 +110,7 @@ void SaveTag(TagEditorDialog& dialog, PlaybackContext& pb) {
 }
 
 void RemoveTag(TagEditorDialog& dialog, PlaybackContext& pb) {
-    const bool removed = stopOnFailure([&] {
+    const bool removed = warnOnFailure("remove the tag of", tagFileOf(pb), [&] {
         clsID3& id3 = need(pb.companion.oID3);
         dialog.statusPanel()->setText(id3.RemoveTag(id3.FileName()));
         ShowTagObject(dialog, id3);
@@ -121,8 +129,7 @@ void OpenTagFile(TagEditorDialog& dialog, PlaybackContext& pb) {
         files.setFilter(QStringLiteral("MP3 Files (*.mp3)|*.mp3|All Files (*.*)|*.*"));
         files.setFilterIndex(1);
         files.setFileName(QString());
-        bool onTop = pb.options.OptTop;
-        files.ShowOpen(onTop);
+        FileDialogAdapter(files).showOpen(pb.options.OptTop);
         path = files.FileName();
     });
     if (chosen)

@@ -9,12 +9,13 @@ struct PlaybackContext;
 class QComboBox;
 class TagEditorDialog;
 
-// Opens the editor (or brings back the open one) with a fresh genre list. CurrentFile becomes
-// the selected entry's path; with `loadSelected` that file's tag and header are shown.
+// Opens the editor (or brings back the open one) with a fresh genre list. The playback
+// cursor's file becomes the selected entry's path; with `loadSelected` that file's tag and header
+// are shown.
 TagEditorDialog& ShowTagEditor(PlaybackContext& pb, QPointer<TagEditorDialog>& open,
                                bool loadSelected);
-// Clears the tag object, shows the file's MPEG header, then its tag; stops silently at the
-// first failing step.
+// Clears the tag object, shows the file's MPEG header, then its tag; stops at the first
+// failing step, with a warning that names the file.
 void LoadTagFile(TagEditorDialog& dialog, PlaybackContext& pb, const QString& path);
 // Reads the tag of `path` and shows the answer, the file and the fields.
 void ShowTagFields(TagEditorDialog& dialog, PlaybackContext& pb, const QString& path);
@@ -22,11 +23,13 @@ void ShowTagFields(TagEditorDialog& dialog, PlaybackContext& pb, const QString& 
 void ShowMpegInfo(TagEditorDialog& dialog, PlaybackContext& pb, const QString& path);
 // The position of the entry whose genre number is `genre`; -1 when no entry has it.
 int GenreIndex(const QComboBox& genres, long genre);
-// Writes the fields into the tag of the file the tag object last read.
+// Writes the fields into the tag of the file the tag object last read. A failure the tag
+// object raises instead of answering is a warning that names the file.
 void SaveTag(TagEditorDialog& dialog, PlaybackContext& pb);
 // Removes that file's tag and shows what the tag object holds afterwards.
 void RemoveTag(TagEditorDialog& dialog, PlaybackContext& pb);
 // Asks for another MP3 file and loads it; Cancel leaves the editor as it was.
 void OpenTagFile(TagEditorDialog& dialog, PlaybackContext& pb);
-// What closing the editor leaves behind: no CurrentFile, and a tag object without a file.
+// What closing the editor leaves behind: no file in the playback cursor, and a tag object without a
+// file.
 void CloseTagEditor(PlaybackContext& pb);

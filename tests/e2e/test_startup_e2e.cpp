@@ -1,5 +1,6 @@
 // The real executable on a real X display: start-up, a second instance, the missing-plugin
 // error and the exit.
+#include "../companion/AudioTestMedia.h"
 #include "EndToEndSession.h"
 
 #include <QDir>
@@ -37,6 +38,24 @@ class StartupEndToEnd : public QObject {
     void stop(QProcess& process) {
         process.terminate(); // SIGTERM exits through the program's exit path
         QVERIFY(ends(process, 0));
+    }
+
+    // A player whose standard error the test reads, with no logging rule of the user's.
+    std::unique_ptr<QProcess> startReadingErrors(const QStringList& arguments = {}) {
+        QProcessEnvironment noRules;
+        noRules.insert(QStringLiteral("QT_LOGGING_RULES"), QString());
+        return e2e.start(arguments, noRules, QProcess::SeparateChannels);
+    }
+
+    // Waits until the player's standard error names `path`: with no logging rule, only
+    // warnings reach it.
+    static bool warnsAbout(QProcess& player, const QString& path, QByteArray& errors) {
+        return audiotest::waitUntil(
+            [&] {
+                errors += player.readAllStandardError();
+                return QString::fromUtf8(errors).contains(path);
+            },
+            15000);
     }
 
 private slots:
@@ -100,6 +119,66 @@ private slots:
         QVERIFY(!x.waitForWindows(MainWindow, 1, 15000).isEmpty());
         QVERIFY(registryText().contains(QStringLiteral("Loaded=True")));
         stop(*again);
+    }
+
+    // A failure the user meets is a warning on standard error that names the file, shown with
+    // no logging rule set.
+    void aFailureTheUserMeetsIsAWarningThatNamesTheFile_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("a file that will not play") << QStringLiteral("play");
+        QTest::newRow("a skin that will not load") << QStringLiteral("skin");
+        QTest::newRow("a playlist save that fails") << QStringLiteral("save");
+    }
+    void aFailureTheUserMeetsIsAWarningThatNamesTheFile() {
+        QFETCH(QString, failure);
+        QVERIFY(e2e.writeSettings("[List]\nShow=true\n"));
+        QStringList arguments;
+        QString named;
+        const QString brokenSkin =
+            QDir(e2e.install()).filePath(QStringLiteral("Skins/Zunovo Broken"));
+        const QString automaticPlaylist =
+            QDir(e2e.dataFolder()).filePath(QStringLiteral("Default.m3u"));
+        if (failure == QLatin1String("play")) {
+            named = e2e.filePath(QStringLiteral("noise.mp3"));
+            QVERIFY(audiotest::writeFile(named, QByteArray(4096, '\x5a')));
+            arguments << named;
+        } else if (failure == QLatin1String("skin")) {
+            // Sorted after "Zunovo" and before "Zunovo Pocket": the second skin.
+            QVERIFY(QDir().mkpath(brokenSkin));
+            QVERIFY(audiotest::writeFile(QDir(brokenSkin).filePath(QStringLiteral("Main.bmp")),
+                                         "BM not a bitmap"));
+            QVERIFY(e2e.writeSettings("[List]\nShow=true\n[Sets]\nSkin=1\n"));
+            named = brokenSkin;
+        } else {
+            // The automatic playlist cannot be written where a folder holds its name.
+            QVERIFY(QDir().mkpath(automaticPlaylist));
+            named = automaticPlaylist;
+        }
+        auto player = startReadingErrors(arguments);
+        const QStringList lists = x.waitForWindows(PlaylistWindow, 1, 15000);
+        QVERIFY(!lists.isEmpty());
+        if (failure == QLatin1String("save")) {
+            // "List" at (231, 434), 22 x 18, then "&New", which writes the emptied list.
+            // Its menu opens at (149, 347) of the playlist window.
+            x.xdotool({"windowraise", lists.constFirst()});
+            const QPoint list = x.origin(lists.constFirst());
+            const QPoint inMenu = list + QPoint(149 + 3, 347 + 3);
+            const QImage before = e2e.screen();
+            x.click(list + QPoint(231 + 11, 434 + 9));
+            QVERIFY(audiotest::waitUntil(
+                [&] {
+                    const QImage shown = e2e.screen();
+                    return !shown.isNull() && shown.pixel(inMenu) != before.pixel(inMenu);
+                },
+                5000));
+            x.key(QStringLiteral("n"));
+        }
+        QByteArray errors;
+        const bool warned = warnsAbout(*player, named, errors);
+        stop(*player);
+        QDir(brokenSkin).removeRecursively();
+        QDir(automaticPlaylist).removeRecursively();
+        QVERIFY2(warned, errors.constData());
     }
 };
 

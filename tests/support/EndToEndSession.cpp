@@ -31,7 +31,8 @@ QString EndToEndSession::program() const {
 }
 
 std::unique_ptr<QProcess> EndToEndSession::start(const QStringList& arguments,
-                                                 const QProcessEnvironment& environment) const {
+                                                 const QProcessEnvironment& environment,
+                                                 QProcess::ProcessChannelMode errors) const {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), x_.display());
@@ -43,7 +44,7 @@ std::unique_ptr<QProcess> EndToEndSession::start(const QStringList& arguments,
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root_.filePath(QStringLiteral("runtime")));
     env.insert(environment);
     process->setProcessEnvironment(env);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setProcessChannelMode(errors);
     process->start(program(), arguments);
     process->waitForStarted();
     return process;

@@ -37,8 +37,10 @@ public:
     QString program() const;
 
     // Starts the installed program on the display; `environment` adds or overrides variables.
-    std::unique_ptr<QProcess> start(const QStringList& arguments = {},
-                                    const QProcessEnvironment& environment = {}) const;
+    // Its standard error goes to the test's unless `errors` keeps it for the test to read.
+    std::unique_ptr<QProcess>
+    start(const QStringList& arguments = {}, const QProcessEnvironment& environment = {},
+          QProcess::ProcessChannelMode errors = QProcess::ForwardedErrorChannel) const;
     // Variables that make a player write what it plays to heardFile() (SDL's disk driver),
     // that file, and its louder channel's level over the `seconds` written from 0.2 s on.
     QProcessEnvironment heard() const;

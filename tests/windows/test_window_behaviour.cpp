@@ -254,7 +254,7 @@ private slots:
         QTest::mouseClick(playlist().shadeButton(), Qt::LeftButton, {}, QPoint(4, 4));
         QTest::mouseClick(player().minimizeButton(), Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(!player().isVisible() && !playlist().isVisible());
-        HandleTrayMessage(TrayMessage::LeftButtonUp, w->app->menus(), w->app->menuContext(),
+        HandleTrayMessage(TrayClick::LeftButtonUp, w->app->menus(), w->app->menuContext(),
                           QPoint(10, 10));
         QVERIFY(player().isVisible() && playlist().isVisible());
         QCOMPARE(player().height(), 14);
@@ -276,19 +276,19 @@ private slots:
             w->app->options.OptShow = withPlaylist;
             QTest::mouseClick(player().minimizeButton(), Qt::LeftButton, {}, QPoint(4, 4));
             QVERIFY(!player().isVisible() && !playlist().isVisible());
-            HandleTrayMessage(TrayMessage::LeftButtonUp, w->app->menus(), w->app->menuContext(),
+            HandleTrayMessage(TrayClick::LeftButtonUp, w->app->menus(), w->app->menuContext(),
                               QPoint(10, 10));
             QVERIFY(player().isVisible());
             QCOMPARE(playlist().isVisible(), withPlaylist);
         }
         ShowWindows(player(), playlist(), true, false);
         w->app->EnablePlayerWindows(false);
-        HandleTrayMessage(TrayMessage::LeftButtonUp, w->app->menus(), w->app->menuContext(),
+        HandleTrayMessage(TrayClick::LeftButtonUp, w->app->menus(), w->app->menuContext(),
                           QPoint(10, 10));
         QVERIFY(!player().isVisible());
         // Anything but the two messages does nothing.
         w->app->EnablePlayerWindows(true);
-        HandleTrayMessage(512, w->app->menus(), w->app->menuContext(), QPoint(10, 10));
+        HandleTrayMessage(TrayClick::None, w->app->menus(), w->app->menuContext(), QPoint(10, 10));
         QVERIFY(!player().isVisible() && !visibleMenu());
     }
 
@@ -299,19 +299,19 @@ private slots:
     void theIconsMenus() {
         showBoth({100, 100});
         const QPoint at(300, 200);
-        HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
+        HandleTrayMessage(TrayClick::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
         QCOMPARE(visibleMenu(), &w->app->menus().mainTray());
         QCOMPARE(visibleMenu()->pos(), at);
         visibleMenu()->close();
 
         JumpToTimeDialog& jump = ShowJumpToTime(w->app->playbackContext());
-        HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
+        HandleTrayMessage(TrayClick::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
         QCOMPARE(visibleMenu(), jump.trayMenu());
         visibleMenu()->close();
         // The tag editor is asked before the jump-to-time dialog.
         TagEditorDialog& editor =
             ShowTagEditor(w->app->playbackContext(), w->app->tagEditor, false);
-        HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
+        HandleTrayMessage(TrayClick::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
         QCOMPARE(visibleMenu(), editor.trayMenu());
         QCOMPARE(visibleMenu()->objectName(), QStringLiteral("mnuT"));
         visibleMenu()->close();
@@ -320,9 +320,9 @@ private slots:
         player().setNotificationAreaCheck([] { return true; });
         AboutDialog& about = ShowAbout(w->app->playbackContext(), w->app->aboutDialog);
         ShowWindows(player(), playlist(), true, false);
-        HandleTrayMessage(TrayMessage::LeftButtonUp, w->app->menus(), w->app->menuContext(), at);
+        HandleTrayMessage(TrayClick::LeftButtonUp, w->app->menus(), w->app->menuContext(), at);
         QVERIFY(!player().isVisible());
-        HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
+        HandleTrayMessage(TrayClick::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
         QCOMPARE(visibleMenu(), about.trayMenu());
         visibleMenu()->close();
         about.reject();
@@ -330,7 +330,7 @@ private slots:
         ShowWindows(player(), playlist(), true, true);
 
         OpenOptions(w->app->settingsContext());
-        HandleTrayMessage(TrayMessage::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
+        HandleTrayMessage(TrayClick::RightButtonUp, w->app->menus(), w->app->menuContext(), at);
         QVERIFY(!visibleMenu());
         w->app->optionsDialog().reject();
     }
