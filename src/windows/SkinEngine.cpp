@@ -2,6 +2,7 @@
 
 #include "companion/FailurePolicy.h"
 #include "companion/PlayState.h"
+#include "companion/SettingsReader.h"
 #include "skin/Scroller.h"
 #include "skin/SkinArchiveCopy.h"
 #include "skin/SkinFiles.h"
@@ -15,29 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
-
-namespace {
-
-// The stored skin index as a 16-bit number, halves rounding to even; nothing for text that is
-// no number or out of range.
-std::optional<int16_t> skinIndex(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    const double rounded = std::nearbyint(value);
-    if (rounded < std::numeric_limits<int16_t>::min() ||
-        rounded > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
-    return int16_t(rounded);
-}
-
-} // namespace
 
 SkinEngine::SkinEngine(Companion& companion, Options& options, QString appFolder,
                        PlayerWindow& main, PlaylistWindow& list)
@@ -48,19 +29,21 @@ SkinEngine::SkinEngine(Companion& companion, Options& options, QString appFolder
 
 void SkinEngine::RestoreSkin() {
     QString path;
-    skipOnFailure([&] { path = need(companion_.oIni).LoadIni("Sets", "SPath"); });
+    skipOnFailure([&] {
+        path = SettingsReader(need(companion_.oIni)).text("Sets", "SPath").value_or(QString());
+    });
     SetSkinsDirectory(path, false);
-    QString stored;
-    skipOnFailure([&] { stored = need(companion_.oIni).LoadIni("Sets", "Skin"); });
-    const std::optional<int16_t> n =
-        stored == QLatin1String("Error") ? int16_t(0) : skinIndex(stored);
+    // A missing index, or one that is no number in range, selects the first skin.
+    std::optional<int16_t> n;
+    skipOnFailure(
+        [&] { n = SettingsReader(need(companion_.oIni)).roundedInteger("Sets", "Skin"); });
     if (!n || !SelectSkin(*n))
         SelectSkin(0);
     ApplySelectedSkin();
 }
 
 void SkinEngine::SetSkinsDirectory(const QString& path, bool selectFirst) {
-    if (path != QLatin1String("Error") && !path.isEmpty()) {
+    if (!path.isEmpty()) {
         bool listed = false;
         skipOnFailure([&] {
             clsIni& ini = need(companion_.oIni);
@@ -259,15 +242,19 @@ bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
 }
 
 void SkinEngine::applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback) {
-    QString text = need(companion_.oIni).loadcolor("Text", key, catalogue_.infoFolder());
+    const std::optional<QString> stored =
+        SettingsReader(need(companion_.oIni)).colour("Text", key, catalogue_.infoFolder());
     QRgb colour = fallback;
-    if (text.size() == 6)
-        text.prepend(u'#');
-    // A colour that does not parse falls back like a missing one.
-    if (text.size() == 7)
+    if (stored) {
+        QString text = *stored;
+        if (text.size() == 6)
+            text.prepend(u'#');
+        // A text of another form leaves the colour as it is; one that does not parse falls
+        // back like a missing one.
+        if (text.size() != 7)
+            return;
         skipOnFailure([&] { colour = need(companion_.oGraph).GetRGB(text); });
-    else if (text != QLatin1String("Error"))
-        return;
+    }
     QTreeView* list = list_.listView();
     QPalette palette = list->palette();
     palette.setColor(role, QColor(qRed(colour), qGreen(colour), qBlue(colour)));

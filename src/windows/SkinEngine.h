@@ -40,7 +40,7 @@ public:
     // Re-reads the skins directory and the skin index from the settings file, rebuilds the
     // catalogue and applies the saved skin. Each step runs even when an earlier one fails.
     void RestoreSkin();
-    // Makes `path` (or, when it is "Error", empty or unusable, the Skins folder beside the
+    // Makes `path` (or, when it is empty or unusable, the Skins folder beside the
     // executable) the skins directory, lists it and records OptSPath.
     void SetSkinsDirectory(const QString& path, bool selectFirst);
     // Rebuilds the entries from `folder`; a folder that cannot be opened changes nothing and
