@@ -87,15 +87,8 @@ bool LoadSplash(SettingsContext& st, Splash& splash, InstanceGuard& guard, Start
 
 bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& guard,
                          StartRequest& request) {
-    clsIni& ini = *st.playback.companion.oIni;
-    Options& o = st.playback.options;
-    skipOnFailure([&] {
-        if (const auto splash =
-                readBoolSetting(ini, QStringLiteral("Sets"), QStringLiteral("Splash")))
-            o.OptSplash = *splash;
-        if (const auto inst = readBoolSetting(ini, QStringLiteral("Sets"), QStringLiteral("Inst")))
-            o.OptInst = *inst;
-    });
+    const Options& o = st.playback.options;
+    LoadStartSettings(st, StartRead::BeforeInstanceCheck);
     if (!guard.listen() && !o.OptInst) {
         // Opening a file while the player runs must reach the running player, which runs in
         // another folder: a relative path is made whole here.
@@ -106,12 +99,7 @@ bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& gua
             guard.handOver(request);
         return false;
     }
-    skipOnFailure([&] {
-        if (const auto dubs = readBoolSetting(ini, QStringLiteral("List"), QStringLiteral("Dubs")))
-            o.OptDubs = *dubs;
-        if (const auto sort = readBoolSetting(ini, QStringLiteral("List"), QStringLiteral("Sort")))
-            o.OptSort = *sort;
-    });
+    LoadStartSettings(st, StartRead::AfterInstanceCheck);
     // The command line plays before the hand-over loads the other settings.
     LoadSoundSettings(st);
     skipOnFailure([&] {

@@ -144,7 +144,8 @@ class clsVol : public CompanionObject {};
 // The settings file and path conversions.
 class clsIni : public CompanionObject {
 public:
-    virtual QString LoadIni(const QString& section, const QString& key) = 0; // "Error" if missing
+    // "Error" if missing; SettingsReader is the one reader that sees it.
+    virtual QString LoadIni(const QString& section, const QString& key) = 0;
     virtual void saveini(const QString& section, const QString& key, const QVariant& value) = 0;
     // Writes every value put since the last flush to the settings file at once, atomically.
     virtual void flush() = 0;

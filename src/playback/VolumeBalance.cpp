@@ -32,7 +32,6 @@ void ConnectVolumeThumb(PlaybackContext& pb) {
         if (volumeAt(slider.fraction()) == percent)
             return;
         slider.place(slider.track().left + wholeNumber(percent / 100.0 * double(slider.travel())));
-        stopOnFailure([&] { pb.skin.player().PaintVolThumb(); });
     });
 }
 

@@ -14,12 +14,6 @@
 #include <QListWidget>
 #include <QSlider>
 
-namespace {
-bool ticked(const QCheckBox* box) {
-    return box->isChecked();
-}
-} // namespace
-
 void OpenOptions(SettingsContext& st) {
     OptionsDialog& dialog = OptionsDialogOf(st);
     dialog.pluginsList->addItem(QStringLiteral("%1. %2")
@@ -36,35 +30,15 @@ void OpenOptions(SettingsContext& st) {
 
 void ApplyOptions(SettingsContext& st) {
     OptionsDialog& dialog = OptionsDialogOf(st);
-    Options& o = st.playback.options;
     Companion& c = st.playback.companion;
     const bool applied = stopOnFailure([&] {
-        o.OptLoop = ticked(dialog.repeatBox);
-        o.OptRand = ticked(dialog.shuffleBox);
-        o.OptGraph = ticked(dialog.exitEffectBox);
-        o.OptSingle = ticked(dialog.singleClickBox);
-        o.OptSort = ticked(dialog.sortBox);
-        o.OptSplash = ticked(dialog.splashBox);
-        o.OptSnap = ticked(dialog.snapBox);
-        o.OptInst = ticked(dialog.instancesBox);
-        o.OptAssoc = ticked(dialog.associateBox);
-        o.OptDubs = ticked(dialog.doublesBox);
-        o.OptTray = ticked(dialog.startMinimizedBox);
-
-        o.OptMute = ticked(dialog.muteBox);
-        st.playback.transport.setMuted(o.OptMute); // the Mute item's mark follows
-
-        if (ticked(dialog.autostartBox))
+        TakeDialogSettings(st);
+        if (dialog.autostartBox->isChecked())
             c.oFiles->CreateShortcut(st.appFolder, st.exeName, &st.playback.window);
         else
             c.oFiles->CheckCut(&st.playback.window);
-
-        o.OptTop = ticked(dialog.onTopBox);
-        o.OptTop ? TopMostOn(st) : TopMostOff(st);
-        o.OptScroll = ticked(dialog.scrollTitleBox);
-        o.OptTrans = static_cast<uint8_t>(dialog.transparencySlider->value() + 5);
         SaveSettings(st, false);
-        SetTransparency(st, o.OptTrans);
+        SetTransparency(st, st.playback.options.OptTrans);
     });
     // Whatever was set before a failure is still stored.
     if (!applied)

@@ -1,14 +1,11 @@
 #include "settings/SettingsStore.h"
 
 #include "companion/FailurePolicy.h"
-#include "playback/VolumeAtStart.h"
-#include "settings/OptionsActions.h"
+#include "companion/SettingsReader.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsContext.h"
-#include "skin/Twips.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
-#include "windows/ShowWindows.h"
 #include "windows/SkinEngine.h"
 #include "windows/WindowDrag.h"
 
@@ -18,48 +15,70 @@
 #include <QSlider>
 
 #include <cmath>
+#include <vector>
 
 namespace {
-const QString Sets = QStringLiteral("Sets");
-const QString List = QStringLiteral("List");
+template <class... F> struct Overloaded : F... { using F::operator()...; };
 
-// Reads one boolean into its global and its check box; any other text changes neither.
-std::optional<bool> loadBool(SettingsContext& st, const QString& section, const QString& key,
-                             bool& global, QCheckBox* box) {
-    const auto value = readBoolSetting(*st.playback.companion.oIni, section, key);
-    if (value) {
-        global = *value;
-        if (box)
-            box->setChecked(*value);
-    }
-    return value;
+// Reads the key into its live value; whether it held a value that was taken.
+bool loadValue(SettingsContext& st, const SettingKey& row) {
+    const SettingsReader reader(*st.playback.companion.oIni);
+    const QString section = QLatin1String(row.section);
+    const QString key = QLatin1String(row.key);
+    Options& o = st.playback.options;
+    const auto take = [](auto& live, const auto& read) {
+        if (read)
+            live = *read;
+        return read.has_value();
+    };
+    return std::visit(
+        Overloaded{
+            [&](bool Options::*v) { return take(o.*v, reader.boolean(section, key)); },
+            [&](uint8_t Options::*v) {
+                return take(o.*v, opacityFromSetting(reader.text(section, key)));
+            },
+            [&](int16_t Options::*v) { return take(o.*v, reader.integer(section, key)); },
+            [&](QString Options::*v) { return take(o.*v, reader.text(section, key)); },
+            [&](const WindowValue& v) {
+                const auto read = reader.number(section, key);
+                if (read)
+                    v.set(st, *read);
+                return read.has_value();
+            },
+        },
+        row.value);
 }
 
-void loadTop(SettingsContext& st) {
-    const auto top = loadBool(st, Sets, QStringLiteral("Top"), st.playback.options.OptTop,
-                              OptionsDialogOf(st).onTopBox);
-    if (top)
-        *top ? TopMostOn(st) : TopMostOff(st);
+// A box shows only a value that was read: any other text leaves it as it is. A slider always
+// shows the live value, read or kept.
+void showInDialog(SettingsContext& st, const SettingKey& row, bool changed) {
+    const Options& o = st.playback.options;
+    std::visit(
+        Overloaded{
+            [](std::monostate) {},
+            [&](QCheckBox* OptionsDialog::*box) {
+                if (changed)
+                    (OptionsDialogOf(st).*box)->setChecked(o.*std::get<bool Options::*>(row.value));
+            },
+            [&](const SliderControl& c) {
+                QSlider* slider = OptionsDialogOf(st).*c.slider;
+                const int value =
+                    std::visit(Overloaded{[&](uint8_t Options::*v) { return int(o.*v); },
+                                          [&](int16_t Options::*v) { return int(o.*v); },
+                                          [](const auto&) { return 0; }},
+                               row.value);
+                const QSignalBlocker quiet(slider);
+                slider->setValue(value + c.offset);
+            },
+        },
+        row.control);
 }
 
-void loadShow(SettingsContext& st) {
-    if (const auto show =
-            loadBool(st, List, QStringLiteral("Show"), st.playback.options.OptShow, nullptr))
-        st.playback.playlistWindow.setVisible(*show);
-}
-
-// Sets `box` too when there is one: the options dialog's, which only a full load needs.
-void loadMute(SettingsContext& st, QCheckBox* box) {
-    if (const auto mute =
-            loadBool(st, List, QStringLiteral("Mute"), st.playback.options.OptMute, box)) {
-        st.playback.transport.setMuted(*mute); // the Mute item's mark follows
-    }
-}
-
-void loadVolume(SettingsContext& st) {
-    if (const auto vol =
-            readNumberSetting(*st.playback.companion.oIni, Sets, QStringLiteral("Vol")))
-        RestoreVolume(st.playback, *vol);
+void loadKey(SettingsContext& st, const SettingKey& row, bool apply) {
+    const bool changed = loadValue(st, row);
+    if (row.after)
+        skipOnFailure([&] { row.after(st, {apply, changed}); });
+    showInDialog(st, row, changed);
 }
 
 void loadStartupShortcut(SettingsContext& st, QWidget* owner) {
@@ -68,86 +87,49 @@ void loadStartupShortcut(SettingsContext& st, QWidget* owner) {
         QFile::exists(folder + QStringLiteral("zunovo.desktop")));
 }
 
-void loadPlaces(SettingsContext& st) {
-    clsIni& ini = *st.playback.companion.oIni;
-    skipOnFailure([&] { loadVolume(st); });
-    PlayerWindow& player = st.playback.window;
-    if (const auto x = readNumberSetting(ini, Sets, QStringLiteral("X")))
-        player.move(qRound(*x / TwipsPerPixel), player.y());
-    if (const auto y = readNumberSetting(ini, Sets, QStringLiteral("Y")))
-        player.move(player.x(), qRound(*y / TwipsPerPixel));
-}
-
-void loadTransparency(SettingsContext& st, bool apply) {
-    const QString text = st.playback.companion.oIni->LoadIni(Sets, QStringLiteral("Trans"));
-    if (const auto opacity = opacityFromSetting(text))
-        st.playback.options.OptTrans = *opacity;
-    if (apply)
-        skipOnFailure([&] { SetTransparency(st, st.playback.options.OptTrans); });
-    QSlider* slider = OptionsDialogOf(st).transparencySlider;
-    const QSignalBlocker quiet(slider);
-    slider->setValue(st.playback.options.OptTrans - 5);
-}
-
-void loadIcon(SettingsContext& st) {
-    bool ok = false;
-    const int icon =
-        st.playback.companion.oIni->LoadIni(Sets, QStringLiteral("Icon")).trimmed().toInt(&ok);
-    if (ok && icon >= INT16_MIN && icon <= INT16_MAX)
-        st.playback.options.OptIcon = static_cast<int16_t>(icon);
-    QSlider* slider = OptionsDialogOf(st).trayIconSlider;
-    {
-        const QSignalBlocker quiet(slider);
-        slider->setValue(st.playback.options.OptIcon);
-    }
-    SetTrayIcon(st);
-}
-
-void loadTray(SettingsContext& st, bool apply) {
-    const auto tray = loadBool(st, Sets, QStringLiteral("Tray"), st.playback.options.OptTray,
-                               OptionsDialogOf(st).startMinimizedBox);
-    if (tray && apply)
-        ShowWindows(st.playback.window, st.playback.playlistWindow, st.playback.options.OptShow,
-                    !*tray);
-}
-
-void loadRemainingBooleans(SettingsContext& st) {
+// Whether the control stands for its key when the dialog's settings are taken.
+bool takeFromDialog(SettingsContext& st, const SettingKey& row) {
     Options& o = st.playback.options;
-    OptionsDialog& d = OptionsDialogOf(st);
-    loadBool(st, Sets, QStringLiteral("Inst"), o.OptInst, d.instancesBox);
-    loadBool(st, List, QStringLiteral("Sort"), o.OptSort, d.sortBox);
-    loadBool(st, List, QStringLiteral("Single"), o.OptSingle, d.singleClickBox);
-    loadBool(st, Sets, QStringLiteral("Splash"), o.OptSplash, d.splashBox);
-    loadBool(st, Sets, QStringLiteral("Graph"), o.OptGraph, d.exitEffectBox);
-    loadBool(st, Sets, QStringLiteral("Snap"), o.OptSnap, d.snapBox);
-    loadBool(st, Sets, QStringLiteral("Assoc"), o.OptAssoc, d.associateBox);
-    loadBool(st, Sets, QStringLiteral("Scroll"), o.OptScroll, d.scrollTitleBox);
+    return std::visit(Overloaded{
+                          [](std::monostate) { return false; },
+                          [&](QCheckBox* OptionsDialog::*box) {
+                              o.*std::get<bool Options::*>(row.value) =
+                                  (OptionsDialogOf(st).*box)->isChecked();
+                              return true;
+                          },
+                          [&](const SliderControl& c) {
+                              if (!c.takenOnApply)
+                                  return false;
+                              const int value = (OptionsDialogOf(st).*c.slider)->value() - c.offset;
+                              o.*std::get<uint8_t Options::*>(row.value) =
+                                  static_cast<uint8_t>(value);
+                              return true;
+                          },
+                      },
+                      row.control);
 }
 
-QString boolText(bool value) {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
+// The form the file stores: booleans as "true"/"false", numbers as decimal text, places in
+// twips as single-precision numbers.
+QVariant storedForm(const SettingsContext& st, const SettingKey& row) {
+    const Options& o = st.playback.options;
+    return std::visit(Overloaded{
+                          [&](bool Options::*v) {
+                              return QVariant(o.*v ? QStringLiteral("true")
+                                                   : QStringLiteral("false"));
+                          },
+                          [&](uint8_t Options::*v) { return QVariant(QString::number(o.*v)); },
+                          [&](int16_t Options::*v) { return QVariant(QString::number(o.*v)); },
+                          [&](QString Options::*v) { return QVariant(o.*v); },
+                          [&](const WindowValue& v) { return QVariant(v.get(st)); },
+                      },
+                      row.value);
 }
-
 } // namespace
 
-std::optional<bool> readBoolSetting(clsIni& ini, const QString& section, const QString& key) {
-    const QString text = ini.LoadIni(section, key);
-    if (text == QLatin1String("true"))
-        return true;
-    if (text == QLatin1String("false"))
-        return false;
-    return std::nullopt;
-}
-
-std::optional<float> readNumberSetting(clsIni& ini, const QString& section, const QString& key) {
+std::optional<uint8_t> opacityFromSetting(const std::optional<QString>& text) {
     bool ok = false;
-    const float value = ini.LoadIni(section, key).trimmed().toFloat(&ok);
-    return ok && std::isfinite(value) ? std::optional<float>(value) : std::nullopt;
-}
-
-std::optional<uint8_t> opacityFromSetting(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
+    const double value = text ? text->trimmed().toDouble(&ok) : 0.0;
     const long rounded = ok && std::isfinite(value) ? std::lround(value) : 0;
     if (rounded == 0 || rounded > 255)
         return uint8_t{255};
@@ -157,66 +139,54 @@ std::optional<uint8_t> opacityFromSetting(const QString& text) {
 }
 
 void LoadSettings(SettingsContext& st, bool apply, QWidget* owner) {
-    Options& o = st.playback.options;
-    OptionsDialog& d = OptionsDialogOf(st);
-    skipOnFailure([&] { loadTop(st); });
-    if (apply) {
-        skipOnFailure([&] { DockPlaylist(st.playback.window, st.playback.playlistWindow); });
-    }
-    skipOnFailure([&] { loadShow(st); });
-    skipOnFailure([&] {
-        loadBool(st, List, QStringLiteral("Loop"), o.OptLoop, d.repeatBox);
-        loadBool(st, List, QStringLiteral("Rand"), o.OptRand, d.shuffleBox);
-    });
-    skipOnFailure([&] { loadMute(st, OptionsDialogOf(st).muteBox); });
-    skipOnFailure([&] { loadBool(st, List, QStringLiteral("Dubs"), o.OptDubs, d.doublesBox); });
-    skipOnFailure([&] { loadStartupShortcut(st, owner); });
     if (apply)
-        skipOnFailure([&] { loadPlaces(st); });
-    skipOnFailure([&] { loadTransparency(st, apply); });
-    skipOnFailure([&] { loadIcon(st); });
-    skipOnFailure([&] { loadTray(st, apply); });
-    skipOnFailure([&] { loadRemainingBooleans(st); });
+        skipOnFailure([&] { DockPlaylist(st.playback.window, st.playback.playlistWindow); });
+    for (const SettingKey& row : settingsTable()) {
+        const bool read =
+            row.load == SettingLoad::Always || (row.load == SettingLoad::WhenApplying && apply);
+        if (read)
+            skipOnFailure([&] { loadKey(st, row, apply); });
+    }
+    // There is no key for this one: the desktop entry in the autostart folder is the setting.
+    skipOnFailure([&] { loadStartupShortcut(st, owner); });
+}
+
+void LoadStartSettings(SettingsContext& st, StartRead moment) {
+    for (const SettingKey& row : settingsTable()) {
+        if (row.atStart != moment)
+            continue;
+        skipOnFailure([&] {
+            const bool changed = loadValue(st, row);
+            if (row.after)
+                row.after(st, {false, changed});
+        });
+    }
 }
 
 void LoadSoundSettings(SettingsContext& st) {
-    skipOnFailure([&] { loadVolume(st); });
-    skipOnFailure([&] { loadMute(st, nullptr); });
+    LoadStartSettings(st, StartRead::Sound);
 }
 
 void SaveSettings(SettingsContext& st, bool withSkin) {
-    const Options& o = st.playback.options;
     clsIni& ini = *st.playback.companion.oIni;
     stopOnFailure([&] {
-        const auto put = [&](const QString& section, const char* key, const QVariant& value) {
-            ini.saveini(section, QLatin1String(key), value);
-        };
-        put(Sets, "Top", boolText(o.OptTop));
-        put(Sets, "Inst", boolText(o.OptInst));
-        put(Sets, "Snap", boolText(o.OptSnap));
-        put(Sets, "Graph", boolText(o.OptGraph));
-        put(List, "Sort", boolText(o.OptSort));
-        put(List, "Single", boolText(o.OptSingle));
-        put(Sets, "Splash", boolText(o.OptSplash));
-        put(Sets, "Assoc", boolText(o.OptAssoc));
-        put(List, "Show", boolText(o.OptShow));
-        put(List, "Loop", boolText(o.OptLoop));
-        put(List, "Rand", boolText(o.OptRand));
-        put(List, "Mute", boolText(o.OptMute));
-        put(List, "Dubs", boolText(o.OptDubs));
-        put(Sets, "Tray", boolText(o.OptTray));
-        put(Sets, "Scroll", boolText(o.OptScroll));
-        put(Sets, "Vol", VolumeThumbLeft(st.playback));
-        put(Sets, "X", static_cast<float>(st.playback.window.x() * TwipsPerPixel));
-        put(Sets, "Y", static_cast<float>(st.playback.window.y() * TwipsPerPixel));
-        put(Sets, "Trans", QString::number(o.OptTrans));
-        put(Sets, "Icon", QString::number(o.OptIcon));
         // The skin index is the catalogue's selection, which the skin browser's list shows.
         st.playback.options.OptSkin = st.playback.skin.catalogue().selected();
-        if (withSkin)
-            put(Sets, "Skin", QString::number(o.OptSkin));
-        put(Sets, "SPath", o.OptSPath);
+        for (const SettingKey& row : settingsTable())
+            if (withSkin || !row.onlyWithSkin)
+                ini.saveini(QLatin1String(row.section), QLatin1String(row.key),
+                            storedForm(st, row));
         // Everything above reaches the file together, or not at all.
         ini.flush();
     });
+}
+
+void TakeDialogSettings(SettingsContext& st) {
+    std::vector<const SettingKey*> taken;
+    for (const SettingKey& row : settingsTable())
+        if (takeFromDialog(st, row))
+            taken.push_back(&row);
+    for (const SettingKey* row : taken)
+        if (row->after)
+            row->after(st, {false, true});
 }

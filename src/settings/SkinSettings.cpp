@@ -1,29 +1,15 @@
 #include "settings/SkinSettings.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/SettingsReader.h"
 #include "settings/SettingsContext.h"
 #include "windows/SkinEngine.h"
-
-#include <cmath>
-#include <limits>
-
-std::optional<int16_t> storedSkinIndex(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    const double rounded = std::nearbyint(value);
-    if (rounded < std::numeric_limits<int16_t>::min() ||
-        rounded > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
-    return int16_t(rounded);
-}
 
 void SetSkinsDirectory(SettingsContext& st, const QString& path, bool selectFirst) {
     Companion& companion = st.playback.companion;
     SkinEngine& skin = st.playback.skin;
     QString folder;
-    if (path != QLatin1String("Error") && !path.isEmpty()) {
+    if (!path.isEmpty()) {
         QString given = path;
         skipOnFailure([&] { folder = need(companion.oIni).GetLongPath(given); });
     }
@@ -37,12 +23,13 @@ void RestoreSkin(SettingsContext& st) {
     Companion& companion = st.playback.companion;
     SkinEngine& skin = st.playback.skin;
     QString path;
-    skipOnFailure([&] { path = need(companion.oIni).LoadIni("Sets", "SPath"); });
+    skipOnFailure([&] {
+        path = SettingsReader(need(companion.oIni)).text("Sets", "SPath").value_or(QString());
+    });
     SetSkinsDirectory(st, path, false);
-    QString stored;
-    skipOnFailure([&] { stored = need(companion.oIni).LoadIni("Sets", "Skin"); });
-    const std::optional<int16_t> n =
-        stored == QLatin1String("Error") ? int16_t(0) : storedSkinIndex(stored);
+    // A missing index, or one that is no number in range, selects the first skin.
+    std::optional<int16_t> n;
+    skipOnFailure([&] { n = SettingsReader(need(companion.oIni)).roundedInteger("Sets", "Skin"); });
     if (!n || !skin.SelectSkin(*n))
         skin.SelectSkin(0);
     skin.ApplySelectedSkin();

@@ -4,17 +4,11 @@
 
 #include <QString>
 
-#include <cstdint>
-#include <optional>
-
 struct SettingsContext;
 
 // Lists the stored skins directory and applies the stored skin, or the first one when the
 // stored index names none. Each step runs even when an earlier one fails.
 void RestoreSkin(SettingsContext& st);
-// Makes `path` (or, when it is "Error", empty or unusable, the Skins folder beside the
+// Makes `path` (or, when it is empty or unusable, the Skins folder beside the
 // executable) the skins directory, lists it and records OptSPath.
 void SetSkinsDirectory(SettingsContext& st, const QString& path, bool selectFirst);
-// The stored skin index as a 16-bit number, halves rounding to even; nothing for text that is
-// no number or out of range.
-std::optional<int16_t> storedSkinIndex(const QString& text);

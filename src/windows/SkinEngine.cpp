@@ -210,15 +210,19 @@ bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
 }
 
 void SkinEngine::applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback) {
-    QString text = need(companion_.oIni).loadcolor("Text", key, catalogue_.infoFolder());
+    const std::optional<QString> stored =
+        SettingsReader(need(companion_.oIni)).colour("Text", key, catalogue_.infoFolder());
     QRgb colour = fallback;
-    if (text.size() == 6)
-        text.prepend(u'#');
-    // A colour that does not parse falls back like a missing one.
-    if (text.size() == 7)
+    if (stored) {
+        QString text = *stored;
+        if (text.size() == 6)
+            text.prepend(u'#');
+        // A text of another form leaves the colour as it is; one that does not parse falls
+        // back like a missing one.
+        if (text.size() != 7)
+            return;
         skipOnFailure([&] { colour = need(companion_.oGraph).GetRGB(text); });
-    else if (text != QLatin1String("Error"))
-        return;
+    }
     QTreeView* list = list_.listView();
     QPalette palette = list->palette();
     palette.setColor(role, QColor(qRed(colour), qGreen(colour), qBlue(colour)));

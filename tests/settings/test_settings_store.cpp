@@ -1,13 +1,18 @@
 // The settings store: every key round-trips, reading rules of booleans, opacity and icon,
-// and a save that cannot be written leaves the previous file as it was.
+// typed reads of the settings file, and a save that cannot be written leaves the previous
+// file as it was.
+#include "IniFile.h"
 #include "TestSupport.h"
 #include "app/PlayerApp.h"
+#include "companion/SettingsReader.h"
 #include "playback/VolumeAtStart.h"
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTable.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
+#include "windows/SkinEngine.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -40,6 +45,91 @@ const BoolKey BoolKeys[] = {
     {"List", "Loop", &Options::OptLoop},     {"List", "Rand", &Options::OptRand},
     {"List", "Mute", &Options::OptMute},
 };
+
+// The text under `key` of `section` in the settings file as it stands on disk; a null string
+// when there is none.
+QString storedText(const QString& section, const QString& key) {
+    QString current;
+    for (const QString& line : testsupport::settingsText().split(u'\n')) {
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+            current = line.mid(1, line.size() - 2);
+        else if (current == section && line.startsWith(key + u'='))
+            return line.mid(key.size() + 1);
+    }
+    return {};
+}
+
+// One key of the settings file: what a save writes for a live value, and what a load that
+// finds a garbled text leaves in place of it.
+struct KeyCase {
+    const char* section;
+    const char* key;
+    void (*setLive)(PlayerApp&);
+    const char* storedText;
+    // After a load of a file where every key reads "garbled", on a player just started with
+    // its window at 100, 50 and the volume knob at 120 pixels.
+    bool (*keptAfterGarbled)(PlayerApp&);
+};
+
+template <bool Options::*global> void turnOn(PlayerApp& app) {
+    app.options.*global = true;
+}
+template <bool Options::*global> bool isOff(PlayerApp& app) {
+    return !(app.options.*global);
+}
+bool playerStaysAt100And50(PlayerApp& app) {
+    return app.playerWindow().pos() == QPoint(100, 50);
+}
+
+const KeyCase KeyCases[] = {
+    {"Sets", "Top", turnOn<&Options::OptTop>, "true", isOff<&Options::OptTop>},
+    {"List", "Show", turnOn<&Options::OptShow>, "true", isOff<&Options::OptShow>},
+    {"List", "Loop", turnOn<&Options::OptLoop>, "true", isOff<&Options::OptLoop>},
+    {"List", "Rand", turnOn<&Options::OptRand>, "true", isOff<&Options::OptRand>},
+    {"List", "Mute", turnOn<&Options::OptMute>, "true", isOff<&Options::OptMute>},
+    {"List", "Dubs", turnOn<&Options::OptDubs>, "true", isOff<&Options::OptDubs>},
+    {"Sets", "Tray", turnOn<&Options::OptTray>, "true", isOff<&Options::OptTray>},
+    {"Sets", "Inst", turnOn<&Options::OptInst>, "true", isOff<&Options::OptInst>},
+    {"List", "Sort", turnOn<&Options::OptSort>, "true", isOff<&Options::OptSort>},
+    {"List", "Single", turnOn<&Options::OptSingle>, "true", isOff<&Options::OptSingle>},
+    {"Sets", "Splash", turnOn<&Options::OptSplash>, "true", isOff<&Options::OptSplash>},
+    {"Sets", "Graph", turnOn<&Options::OptGraph>, "true", isOff<&Options::OptGraph>},
+    {"Sets", "Snap", turnOn<&Options::OptSnap>, "true", isOff<&Options::OptSnap>},
+    {"Sets", "Assoc", turnOn<&Options::OptAssoc>, "true", isOff<&Options::OptAssoc>},
+    {"Sets", "Scroll", turnOn<&Options::OptScroll>, "true", isOff<&Options::OptScroll>},
+    // The knob's left edge at 120 pixels, in twips; garbled, the knob stays where it was.
+    {"Sets", "Vol", [](PlayerApp& app) { RestoreVolume(app.playbackContext(), 1800); }, "1800",
+     [](PlayerApp& app) { return volumeKnob(app)->x() == 120; }},
+    {"Sets", "X", [](PlayerApp& app) { app.playerWindow().move(150, 75); }, "2250",
+     playerStaysAt100And50},
+    {"Sets", "Y", [](PlayerApp& app) { app.playerWindow().move(150, 75); }, "1125",
+     playerStaysAt100And50},
+    {"Sets", "Trans", [](PlayerApp& app) { app.options.OptTrans = 200; }, "200",
+     [](PlayerApp& app) { return app.options.OptTrans == 255; }},
+    {"Sets", "Icon", [](PlayerApp& app) { app.options.OptIcon = 4; }, "4",
+     [](PlayerApp& app) { return app.options.OptIcon == 0; }},
+    // The skin load reads these two; its own tests hold how it takes a garbled text.
+    {"Sets", "Skin",
+     [](PlayerApp& app) {
+         app.skin.ListSkins(QDir(testsupport::buildDir()).filePath(QStringLiteral("Skins/")),
+                            false);
+         app.skin.SelectSkin(1);
+     },
+     "1", nullptr},
+    {"Sets", "SPath", [](PlayerApp& app) { app.options.OptSPath = QStringLiteral("/a/skins/"); },
+     "/a/skins/", nullptr},
+};
+
+template <class T> QString describe(const std::optional<T>& value) {
+    if (!value)
+        return QStringLiteral("nothing");
+    if constexpr (std::is_same_v<T, bool>)
+        return *value ? QStringLiteral("true") : QStringLiteral("false");
+    else if constexpr (std::is_same_v<T, QString>)
+        return u'"' + *value + u'"';
+    else
+        return QString::number(*value);
+}
 } // namespace
 
 class SettingsStoreTest : public QObject {
@@ -85,6 +175,108 @@ private slots:
         QCOMPARE(app->optionsDialog().startMinimizedBox->isChecked(), value);
         QCOMPARE(app->companion.oIni->LoadIni("Sets", "Skin"), QStringLiteral("1"));
         QCOMPARE(app->companion.oIni->LoadIni("Sets", "SPath"), root.filePath("skins/"));
+    }
+
+    void everyKeyIsWrittenInItsFormAndGarbledKeepsItsDefault_data() {
+        QTest::addColumn<int>("index");
+        for (const SettingKey& row : settingsTable()) {
+            const auto found =
+                std::find_if(std::begin(KeyCases), std::end(KeyCases), [&](const KeyCase& c) {
+                    return qstrcmp(c.section, row.section) == 0 && qstrcmp(c.key, row.key) == 0;
+                });
+            // A key the table gains needs its case here.
+            QVERIFY2(found != std::end(KeyCases), row.key);
+            QTest::newRow(row.key) << int(found - std::begin(KeyCases));
+        }
+    }
+    void everyKeyIsWrittenInItsFormAndGarbledKeepsItsDefault() {
+        QFETCH(int, index);
+        const KeyCase& c = KeyCases[index];
+        const QString section = QLatin1String(c.section);
+        const QString key = QLatin1String(c.key);
+        QTemporaryDir root;
+        {
+            auto app = testsupport::boundPlayer(root);
+            QVERIFY(app);
+            c.setLive(*app);
+            SaveSettings(app->settingsContext(), true);
+        }
+        QCOMPARE(storedText(section, key), QLatin1String(c.storedText));
+        if (!c.keptAfterGarbled)
+            return;
+        QByteArray garbled;
+        for (const char* s : {"Sets", "List"}) {
+            garbled += QByteArray("[") + s + "]\n";
+            for (const SettingKey& row : settingsTable())
+                if (qstrcmp(row.section, s) == 0)
+                    garbled += QByteArray(row.key) + "=garbled\n";
+        }
+        auto app = testsupport::boundPlayer(root, garbled);
+        QVERIFY(app);
+        app->playerWindow().move(100, 50);
+        RestoreVolume(app->playbackContext(), 1800); // the knob at 120 pixels
+        LoadSettings(app->settingsContext(), true, &app->playerWindow());
+        QVERIFY(c.keptAfterGarbled(*app));
+    }
+
+    // Each typed read of a stored text: the value, or nothing for a missing key, a text of
+    // another form, or a number out of range.
+    void typedReadsGiveAValueOrNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariant>("stored"); // invalid: the key is missing
+        QTest::addColumn<QString>("read");
+        const QVariant missing;
+        QTest::newRow("boolean true") << "boolean" << QVariant("true") << "true";
+        QTest::newRow("boolean false") << "boolean" << QVariant("false") << "false";
+        QTest::newRow("boolean capital") << "boolean" << QVariant("True") << "nothing";
+        QTest::newRow("boolean one") << "boolean" << QVariant("1") << "nothing";
+        QTest::newRow("boolean missing") << "boolean" << missing << "nothing";
+        QTest::newRow("number") << "number" << QVariant(2280.5f) << "2280.5";
+        QTest::newRow("number spaced") << "number" << QVariant(" -15 ") << "-15";
+        QTest::newRow("number garbled") << "number" << QVariant("12px") << "nothing";
+        QTest::newRow("number infinite") << "number" << QVariant("inf") << "nothing";
+        QTest::newRow("number missing") << "number" << missing << "nothing";
+        QTest::newRow("integer") << "integer" << QVariant("7") << "7";
+        QTest::newRow("integer lowest") << "integer" << QVariant("-32768") << "-32768";
+        QTest::newRow("integer above 16 bits") << "integer" << QVariant("32768") << "nothing";
+        QTest::newRow("integer far above") << "integer" << QVariant("4294967297") << "nothing";
+        QTest::newRow("integer fraction") << "integer" << QVariant("4.5") << "nothing";
+        QTest::newRow("integer garbled") << "integer" << QVariant("seven") << "nothing";
+        QTest::newRow("integer missing") << "integer" << missing << "nothing";
+        QTest::newRow("rounded half down to even") << "rounded" << QVariant("2.5") << "2";
+        QTest::newRow("rounded half up to even") << "rounded" << QVariant("3.5") << "4";
+        QTest::newRow("rounded highest") << "rounded" << QVariant("32767.4") << "32767";
+        QTest::newRow("rounded above 16 bits") << "rounded" << QVariant("32767.5") << "nothing";
+        QTest::newRow("rounded not a number") << "rounded" << QVariant("nan") << "nothing";
+        QTest::newRow("rounded missing") << "rounded" << missing << "nothing";
+        QTest::newRow("text") << "text" << QVariant("/a, b/") << "\"/a, b/\"";
+        QTest::newRow("text empty") << "text" << QVariant("") << "\"\"";
+        QTest::newRow("text missing") << "text" << missing << "nothing";
+    }
+    void typedReadsGiveAValueOrNothing() {
+        QFETCH(QString, kind);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, read);
+        QTemporaryDir root;
+        testsupport::useTemporaryXdg(root);
+        IniFile ini;
+        if (stored.isValid())
+            ini.saveini(QStringLiteral("Sets"), QStringLiteral("Key"), stored);
+        const SettingsReader reader(ini);
+        const QString s = QStringLiteral("Sets");
+        const QString k = QStringLiteral("Key");
+        QString got;
+        if (kind == QLatin1String("boolean"))
+            got = describe(reader.boolean(s, k));
+        else if (kind == QLatin1String("number"))
+            got = describe(reader.number(s, k));
+        else if (kind == QLatin1String("integer"))
+            got = describe(reader.integer(s, k));
+        else if (kind == QLatin1String("rounded"))
+            got = describe(reader.roundedInteger(s, k));
+        else
+            got = describe(reader.text(s, k));
+        QCOMPARE(got, read);
     }
 
     void exitDoesNotWriteTheSkinIndex() {
@@ -134,13 +326,14 @@ private slots:
         QTest::newRow("200") << "200" << 200;
         QTest::newRow("1") << "1" << 1;
         QTest::newRow("not a number") << "dim" << 255;
-        QTest::newRow("missing") << "Error" << 255;
+        QTest::newRow("missing") << QString() << 255;
         QTest::newRow("negative") << "-20" << -1;
     }
     void opacityFromStoredText() {
         QFETCH(QString, text);
         QFETCH(int, opacity);
-        const auto result = opacityFromSetting(text);
+        const auto result =
+            opacityFromSetting(text.isNull() ? std::nullopt : std::optional<QString>(text));
         QCOMPARE(result.has_value(), opacity >= 0);
         if (result)
             QCOMPARE(int(*result), opacity);
