@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         });
     });
 
-    app->options.OptDubs = false;
+    app->options.removeDuplicates = false;
     const double sortUp = milliseconds([&] { SortAscending(pl); });
     const double sortDown = milliseconds([&] { SortDescending(pl); });
     const double doubles = milliseconds([&] { RemoveDoubles(pl, true); });

@@ -175,8 +175,8 @@ AboutDialog& ShowAbout(PlaybackContext& pb, QPointer<AboutDialog>& open) {
     if (loaded)
         open = new AboutDialog(pb, open);
     AboutDialog& dialog = *open;
-    ShowWindows(pb.window, pb.playlistWindow, pb.options.OptShow, true);
-    skipOnFailure([&] { need(pb.companion.oGraph).Ontop(&dialog, pb.options.OptTop); });
+    ShowWindows(pb.window, pb.playlistWindow, pb.options.showPlaylist, true);
+    skipOnFailure([&] { need(pb.companion.oGraph).Ontop(&dialog, pb.options.alwaysOnTop); });
     // Once per opening: an open dialog already has its version line.
     if (loaded)
         dialog.titleLabel()->setText(dialog.titleLabel()->text() + QStringLiteral("\r\n") +

@@ -14,13 +14,13 @@
 void ExitProgram(SettingsContext& st) {
     // A failing step ends the program at once, without the steps after it.
     stopOnFailure([&] {
-        ShowWindows(st.playback.window, st.playback.playlistWindow, st.playback.options.OptShow,
-                    true);
+        ShowWindows(st.playback.window, st.playback.playlistWindow,
+                    st.playback.options.showPlaylist, true);
         st.playback.playlist.enablePlayerWindows(false);
         QCoreApplication::processEvents();
         const Options& options = st.playback.options;
         WindowEffectsAdapter(need(st.playback.companion.oGraph))
-            .exitEffect(options.OptGraph, options.OptTrans, &st.playback.window,
+            .exitEffect(options.exitEffect, options.opacity, &st.playback.window,
                         &st.playback.playlistWindow);
         SaveSettings(st, false);
         need(st.playback.companion.oTray).RemoveTrayIcon();

@@ -73,7 +73,7 @@ void MediaPlayerService::raise() {
     PlaybackContext& pb = st_.playback;
     if (!pb.window.isEnabled() && !pb.playlistWindow.isEnabled())
         return; // a dialog holds the player
-    ShowWindows(pb.window, pb.playlistWindow, pb.options.OptShow, true);
+    ShowWindows(pb.window, pb.playlistWindow, pb.options.showPlaylist, true);
     pb.window.raise();
     pb.window.activateWindow();
 }

@@ -89,7 +89,7 @@ bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& gua
                          StartRequest& request) {
     const Options& o = st.playback.options;
     LoadStartSettings(st, StartRead::BeforeInstanceCheck);
-    if (!guard.listen() && !o.OptInst) {
+    if (!guard.listen() && !o.allowSecondInstance) {
         // Opening a file while the player runs must reach the running player, which runs in
         // another folder: a relative path is made whole here.
         request.files.removeAll(QString()); // an empty argument names nothing
@@ -104,7 +104,7 @@ bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& gua
     LoadSoundSettings(st);
     skipOnFailure([&] {
         SplashWindow& window = splash.window();
-        if (o.OptSplash) {
+        if (o.showSplash) {
             window.dateLabel()->setText(
                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
             window.show();
@@ -126,7 +126,7 @@ bool LoadCommandLine(PlaybackContext& pb, QStringList& arguments) {
     if (arguments.isEmpty()) {
         ReadM3U(pb.playlist, automaticPlaylistPath(pb.playlist));
         return stopOnFailure([&] {
-            if (pb.options.OptSort)
+            if (pb.options.sortOnLoad)
                 SortAscending(pb.playlist);
         });
     }
@@ -138,7 +138,7 @@ bool LoadCommandLine(PlaybackContext& pb, QStringList& arguments) {
             QString file = text;
             if (isPlaylistExtension(pb.companion.oList->getext(file))) {
                 LoadPlaylist(pb.playlist, text, false);
-                if (pb.options.OptSort)
+                if (pb.options.sortOnLoad)
                     SortAscending(pb.playlist);
                 firstAdded = 0;
                 return;
@@ -192,7 +192,7 @@ void StartMainWindow(SettingsContext& st) {
     stopOnFailure([&] {
         PlayerWindow& player = st.playback.window;
         LoadSettings(st, true, &player);
-        if (st.playback.options.OptAssoc) {
+        if (st.playback.options.associateOnStart) {
             for (int16_t type = 1; type <= 8; ++type)
                 st.playback.companion.oReg->PublicReg(type, st.appFolder, st.exeName);
         }

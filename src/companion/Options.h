@@ -1,4 +1,5 @@
-// The live settings: one value per settings key, named Opt followed by the key.
+// The live settings: one value per settings key. The file keeps its own key names (the
+// settings table pairs each key with its field).
 #pragma once
 
 #include <QString>
@@ -7,24 +8,24 @@
 
 struct Options {
     // Section Sets
-    bool OptSplash = false;
-    bool OptInst = false;
-    uint8_t OptTrans = 0;
-    int16_t OptIcon = 0;
-    bool OptTray = false;
-    bool OptGraph = false;
-    bool OptSnap = false;
-    bool OptAssoc = false;
-    bool OptScroll = false;
-    bool OptTop = false;
-    int16_t OptSkin = 0;
-    QString OptSPath;
+    bool showSplash = false;
+    bool allowSecondInstance = false;
+    uint8_t opacity = 0;
+    int16_t trayIcon = 0;
+    bool startMinimized = false;
+    bool exitEffect = false;
+    bool snapToEdges = false;
+    bool associateOnStart = false;
+    bool scrollTitle = false;
+    bool alwaysOnTop = false;
+    int16_t skinIndex = 0;
+    QString skinsFolder;
     // Section List
-    bool OptDubs = false;
-    bool OptSort = false;
-    bool OptSingle = false;
-    bool OptShow = false;
-    bool OptLoop = false;
-    bool OptRand = false;
-    bool OptMute = false;
+    bool removeDuplicates = false;
+    bool sortOnLoad = false;
+    bool singleClickPlays = false;
+    bool showPlaylist = false;
+    bool repeat = false;
+    bool shuffle = false;
+    bool muted = false;
 };

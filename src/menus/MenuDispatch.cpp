@@ -58,7 +58,7 @@ std::vector<std::pair<const char*, Action>> itemActions(MenuContext& mc) {
         {"mnuPMEx", exit},
 
         {"mnuMTrayRes",
-         [&pb] { ShowWindows(pb.window, pb.playlistWindow, pb.options.OptShow, true); }},
+         [&pb] { ShowWindows(pb.window, pb.playlistWindow, pb.options.showPlaylist, true); }},
         {"mnuMTrayOpt", options},
         {"mnuMTrayAb", about},
         {"mnuMTrayEx", exit},

@@ -48,7 +48,7 @@ void HandleTrayMessage(TrayClick click, CommandMenus& menus, MenuContext& mc, QP
         if (held)
             RecallMinimisedDialogs();
         else
-            ShowWindows(pb.window, pb.playlistWindow, pb.options.OptShow, true);
+            ShowWindows(pb.window, pb.playlistWindow, pb.options.showPlaylist, true);
     } else if (click == TrayClick::RightButtonUp) {
         if (playerOn && playlistOn) {
             menus.mainTray().popup(pointer);

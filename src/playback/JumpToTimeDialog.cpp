@@ -97,7 +97,7 @@ JumpToTimeDialog& ShowJumpToTime(PlaybackContext& pb) {
     QPointer<JumpToTimeDialog>& dialog = pb.state.jumpToTime;
     if (!dialog)
         dialog = new JumpToTimeDialog(pb);
-    skipOnFailure([&] { pb.companion.oGraph->Ontop(dialog, pb.options.OptTop); });
+    skipOnFailure([&] { pb.companion.oGraph->Ontop(dialog, pb.options.alwaysOnTop); });
     skipOnFailure([&] {
         const Transport& transport = pb.transport;
         dialog->timeEdit()->setText(FormatTime(QString::number(transport.position())).text);

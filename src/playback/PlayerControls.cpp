@@ -50,15 +50,15 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
         AddFileDialog(pb_.playlist, &window_);
         window_.openButton()->showNormal();
     });
-    onClick(window.shuffleButton(), [this] { toggleAndSave(pb_, pb_.options.OptRand); });
-    onClick(window.repeatButton(), [this] { toggleAndSave(pb_, pb_.options.OptLoop); });
+    onClick(window.shuffleButton(), [this] { toggleAndSave(pb_, pb_.options.shuffle); });
+    onClick(window.repeatButton(), [this] { toggleAndSave(pb_, pb_.options.repeat); });
     onClick(window.playlistButton(), [this] {
-        pb_.options.OptShow = !pb_.options.OptShow;
-        pb_.playlistWindow.setVisible(pb_.options.OptShow);
+        pb_.options.showPlaylist = !pb_.options.showPlaylist;
+        pb_.playlistWindow.setVisible(pb_.options.showPlaylist);
         pb_.saveSettings();
     });
     onClick(window.minimizeButton(),
-            [this] { ShowWindows(window_, pb_.playlistWindow, pb_.options.OptShow, false); });
+            [this] { ShowWindows(window_, pb_.playlistWindow, pb_.options.showPlaylist, false); });
     onClick(window.shadeButton(), [this] { ShadeMain(window_); });
     onClick(window.exitButton(), [this] { pb_.exitProgram(); });
     // The About dialog lives above playback; whoever put the player together opens it.
@@ -68,7 +68,7 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     // its state.
     connect(
         &window, &PlayerWindow::restoredFromTaskbar, this,
-        [this] { ShowWindows(window_, pb_.playlistWindow, pb_.options.OptShow, true); },
+        [this] { ShowWindows(window_, pb_.playlistWindow, pb_.options.showPlaylist, true); },
         Qt::QueuedConnection);
     // A release on the free area stores the window's place (and the rest of the settings).
     connect(&window, &SkinWindow::mouseReleased, this, [this] { pb_.saveSettings(); });

@@ -42,9 +42,9 @@ void connectTitleButtons(PlaybackContext& pb, PlaylistWindow& window) {
     QObject::connect(window.shadeButton(), &SpriteButton::clicked, &window,
                      [&window] { ShadePlaylist(window); });
     QObject::connect(window.closeButton(), &SpriteButton::clicked, &window, [&pb, &window] {
-        if (pb.options.OptShow) {
+        if (pb.options.showPlaylist) {
             window.hide();
-            pb.options.OptShow = false;
+            pb.options.showPlaylist = false;
         }
         pb.saveSettings();
     });
@@ -82,7 +82,7 @@ void ConnectPlaylistEvents(PlaybackContext& pb, PlaylistWindow& window) {
     QObject::connect(list, &PlaylistListView::stopRequested, &pb.actions.stop(), &QAction::trigger);
     // The left button plays on release when single click is on.
     QObject::connect(list, &PlaylistListView::entryReleased, &window, [&pb] {
-        if (pb.options.OptSingle)
+        if (pb.options.singleClickPlays)
             pb.actions.play().trigger();
     });
     QObject::connect(list, &PlaylistListView::filesDropped, &window,

@@ -24,7 +24,7 @@ void ShowTitle(PlaybackContext& pb, const QString& title, long duration) {
         if (duration != 0) {
             showTitleTip(pb, title, duration);
             pb.skin.DrawSkinText(*pb.window.titleText(),
-                                 BuildTitle(pb, title, duration, pb.options.OptScroll));
+                                 BuildTitle(pb, title, duration, pb.options.scrollTitle));
         } else {
             pb.skin.DrawSkinText(*pb.window.titleText(), ProgramTitle);
             pb.companion.oTray->ToolTip(ProgramTitle);

@@ -117,12 +117,12 @@ bool Transport::selectAndPlay(long index) {
 }
 
 std::optional<bool> Transport::startFollowingEntry(long count) {
-    if (options_.OptRand)
+    if (options_.shuffle)
         return PickAndPlay(true);
     const long track = playlist_.playlist.cursor().track;
     if (track < count)
         return selectAndPlay(track + 1);
-    if (options_.OptLoop)
+    if (options_.repeat)
         return selectAndPlay(1);
     return std::nullopt;
 }

@@ -47,7 +47,7 @@ void VolumeDrag(PlaybackContext& pb, float x) {
 
 void ShowVolume(PlaybackContext& pb) {
     stopOnFailure([&] {
-        const QString text = pb.options.OptMute
+        const QString text = pb.options.muted
                                  ? QStringLiteral("Mute is on")
                                  : QStringLiteral("Volume: %1%").arg(pb.transport.volume());
         pb.skin.DrawSkinText(*pb.window.titleText(), text);
@@ -71,6 +71,6 @@ void ApplyBalance(PlaybackContext& pb) {
 }
 
 void SetMute(PlaybackContext& pb, bool mute) {
-    pb.options.OptMute = mute;
+    pb.options.muted = mute;
     skipOnFailure([&] { pb.transport.setMuted(mute); });
 }

@@ -29,9 +29,9 @@ clsCDex& showDialog(PlaylistContext& pl, QWidget* owner, const QString& title,
     dialog.setFilterIndex(firstFilter);
     const FileDialogAdapter shown(dialog);
     if (mode == Mode::Open)
-        shown.showOpen(pl.options.OptTop);
+        shown.showOpen(pl.options.alwaysOnTop);
     else
-        shown.showSave(pl.options.OptTop);
+        shown.showSave(pl.options.alwaysOnTop);
     return dialog;
 }
 
@@ -72,9 +72,9 @@ void AddFileDialog(PlaylistContext& pl, QWidget* owner) {
 
 void AddDirDialog(PlaylistContext& pl, QWidget* owner) {
     withDialog(pl, [&] {
-        const QString folder =
-            ShellAdapter(need(pl.companion.oFiles))
-                .browseDir(owner, QStringLiteral("Select a path for search."), pl.options.OptTop);
+        const QString folder = ShellAdapter(need(pl.companion.oFiles))
+                                   .browseDir(owner, QStringLiteral("Select a path for search."),
+                                              pl.options.alwaysOnTop);
         pl.enablePlayerWindows(true);
         if (folder.isEmpty())
             return;

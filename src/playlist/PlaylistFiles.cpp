@@ -46,7 +46,7 @@ void tellEntriesLeftOut(const PlaylistContext& pl, QWidget* owner, const QString
                                    "with a line break.")
                         .arg(count, path),
                     QMessageBox::Ok, owner);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, pl.options.OptTop);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, pl.options.alwaysOnTop);
     box.exec();
 }
 
@@ -80,7 +80,7 @@ void LoadPlaylist(PlaylistContext& pl, const QString& path, bool autoPlay) {
         else if (extension == QLatin1String("pls"))
             ReadPLS(pl, path);
         if (autoPlay)
-            SortAndPlay(pl, pl.options.OptSort);
+            SortAndPlay(pl, pl.options.sortOnLoad);
     });
 }
 

@@ -34,7 +34,7 @@ void sortByTitle(PlaylistContext& pl, Direction direction) {
 void sortThenRemoveDoubles(PlaylistContext& pl, Direction direction) {
     stopOnFailure([&] {
         sortByTitle(pl, direction);
-        RemoveDoubles(pl, pl.options.OptDubs);
+        RemoveDoubles(pl, pl.options.removeDuplicates);
     });
 }
 

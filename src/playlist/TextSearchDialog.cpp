@@ -69,7 +69,7 @@ TextSearchDialog& ShowTextSearch(PlaylistContext& pl, QPointer<TextSearchDialog>
     if (!open)
         open = new TextSearchDialog(pl, open);
     TextSearchDialog& dialog = *open;
-    skipOnFailure([&] { need(pl.companion.oGraph).Ontop(&dialog, pl.options.OptTop); });
+    skipOnFailure([&] { need(pl.companion.oGraph).Ontop(&dialog, pl.options.alwaysOnTop); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dialog.move(screen->availableGeometry().center() - dialog.rect().center());
     dialog.show();

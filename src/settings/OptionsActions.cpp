@@ -21,10 +21,11 @@ void OpenOptions(SettingsContext& st) {
                                     .arg(st.playback.companion.oFiles->version()));
     dialog.trayIconPicture->setPixmap(st.playback.window.windowIcon().pixmap(32, 32));
     // The dialog disables the player windows while it is shown.
-    ShowWindows(st.playback.window, st.playback.playlistWindow, st.playback.options.OptShow, true);
+    ShowWindows(st.playback.window, st.playback.playlistWindow, st.playback.options.showPlaylist,
+                true);
     LoadSettings(st, false, &dialog);
     skipOnFailure(
-        [&] { st.playback.companion.oGraph->Ontop(&dialog, st.playback.options.OptTop); });
+        [&] { st.playback.companion.oGraph->Ontop(&dialog, st.playback.options.alwaysOnTop); });
     dialog.show();
 }
 
@@ -38,7 +39,7 @@ void ApplyOptions(SettingsContext& st) {
         else
             c.oFiles->CheckCut(&st.playback.window);
         SaveSettings(st, false);
-        SetTransparency(st, st.playback.options.OptTrans);
+        SetTransparency(st, st.playback.options.opacity);
     });
     // Whatever was set before a failure is still stored.
     if (!applied)
@@ -50,7 +51,7 @@ void SetTransparency(SettingsContext& st, uint8_t& level) {
     if (level == 0) {
         graph.SetLayered(&st.playback.window, 255);
         graph.SetLayered(&st.playback.playlistWindow, 255);
-        st.playback.options.OptTrans = 255;
+        st.playback.options.opacity = 255;
     } else {
         graph.SetLayered(&st.playback.window, level);
         graph.SetLayered(&st.playback.playlistWindow, level);
@@ -75,7 +76,7 @@ void TopMostOff(SettingsContext& st) {
 }
 
 void SetTrayIcon(SettingsContext& st) {
-    const QIcon icon = trayIconPicture(st.playback.options.OptIcon);
+    const QIcon icon = trayIconPicture(st.playback.options.trayIcon);
     st.playback.window.setWindowIcon(icon);
     st.playback.companion.oTray->changetrayicon(icon);
     OptionsDialogOf(st).trayIconPicture->setPixmap(icon.pixmap(32, 32));
@@ -103,5 +104,6 @@ void AssociateSelectedTypes(SettingsContext& st) {
 }
 
 void ShowPluginAbout(SettingsContext& st) {
-    skipOnFailure([&] { st.playback.companion.oFiles->AboutPlugin(st.playback.options.OptTop); });
+    skipOnFailure(
+        [&] { st.playback.companion.oFiles->AboutPlugin(st.playback.options.alwaysOnTop); });
 }

@@ -14,7 +14,7 @@ void ApplyOptions(SettingsContext& st);
 void SetTransparency(SettingsContext& st, uint8_t& level);
 void TopMostOn(SettingsContext& st);
 void TopMostOff(SettingsContext& st);
-// The player window's icon, the tray icon and the preview become picture OptIcon.
+// The player window's icon, the tray icon and the preview become picture trayIcon.
 void SetTrayIcon(SettingsContext& st);
 void SelectAllTypes(OptionsDialog& dialog, bool flag);
 // Associates each selected type of the Registry page; stops at the first failure.

@@ -182,7 +182,7 @@ void OptionsDialog::connectEvents() {
     });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::close);
     connect(trayIconSlider, &QSlider::valueChanged, this, [this](int value) {
-        st_.playback.options.OptIcon = static_cast<int16_t>(value);
+        st_.playback.options.trayIcon = static_cast<int16_t>(value);
         SetTrayIcon(st_);
     });
     connect(trayIconSlider, &QSlider::sliderReleased, this, [this] { ApplyOptions(st_); });

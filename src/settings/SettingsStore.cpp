@@ -171,7 +171,7 @@ void SaveSettings(SettingsContext& st, bool withSkin) {
     clsIni& ini = *st.playback.companion.oIni;
     stopOnFailure([&] {
         // The skin index is the catalogue's selection, which the skin browser's list shows.
-        st.playback.options.OptSkin = st.playback.skin.catalogue().selected();
+        st.playback.options.skinIndex = st.playback.skin.catalogue().selected();
         for (const SettingKey& row : settingsTable())
             if (withSkin || !row.onlyWithSkin)
                 ini.saveini(QLatin1String(row.section), QLatin1String(row.key),

@@ -15,24 +15,24 @@
 namespace {
 void applyTopMost(SettingsContext& st, SettingChange change) {
     if (change.changed)
-        st.playback.options.OptTop ? TopMostOn(st) : TopMostOff(st);
+        st.playback.options.alwaysOnTop ? TopMostOn(st) : TopMostOff(st);
 }
 
 void applyPlaylistShown(SettingsContext& st, SettingChange change) {
     if (change.changed)
-        st.playback.playlistWindow.setVisible(st.playback.options.OptShow);
+        st.playback.playlistWindow.setVisible(st.playback.options.showPlaylist);
 }
 
 void applyMute(SettingsContext& st, SettingChange change) {
     if (!change.changed)
         return;
-    st.playback.transport.setMuted(st.playback.options.OptMute); // the Mute item's mark follows
+    st.playback.transport.setMuted(st.playback.options.muted); // the Mute item's mark follows
 }
 
 // Runs whether or not the key held a number: a kept opacity is applied too.
 void applyOpacity(SettingsContext& st, SettingChange change) {
     if (change.applying)
-        SetTransparency(st, st.playback.options.OptTrans);
+        SetTransparency(st, st.playback.options.opacity);
 }
 
 void applyTrayIcon(SettingsContext& st, SettingChange) {
@@ -41,8 +41,8 @@ void applyTrayIcon(SettingsContext& st, SettingChange) {
 
 void applyStartMinimized(SettingsContext& st, SettingChange change) {
     if (change.changed && change.applying)
-        ShowWindows(st.playback.window, st.playback.playlistWindow, st.playback.options.OptShow,
-                    !st.playback.options.OptTray);
+        ShowWindows(st.playback.window, st.playback.playlistWindow,
+                    st.playback.options.showPlaylist, !st.playback.options.startMinimized);
 }
 
 float volumeThumb(const SettingsContext& st) {
@@ -78,21 +78,24 @@ using S = StartRead;
 const std::array<SettingKey, 22> Table{{
     {.section = "Sets",
      .key = "Top",
-     .value = &Options::OptTop,
+     .value = &Options::alwaysOnTop,
      .control = &D::onTopBox,
      .after = applyTopMost},
-    {.section = "List", .key = "Show", .value = &Options::OptShow, .after = applyPlaylistShown},
-    {.section = "List", .key = "Loop", .value = &Options::OptLoop, .control = &D::repeatBox},
-    {.section = "List", .key = "Rand", .value = &Options::OptRand, .control = &D::shuffleBox},
+    {.section = "List",
+     .key = "Show",
+     .value = &Options::showPlaylist,
+     .after = applyPlaylistShown},
+    {.section = "List", .key = "Loop", .value = &Options::repeat, .control = &D::repeatBox},
+    {.section = "List", .key = "Rand", .value = &Options::shuffle, .control = &D::shuffleBox},
     {.section = "List",
      .key = "Mute",
-     .value = &Options::OptMute,
+     .value = &Options::muted,
      .control = &D::muteBox,
      .atStart = S::Sound,
      .after = applyMute},
     {.section = "List",
      .key = "Dubs",
-     .value = &Options::OptDubs,
+     .value = &Options::removeDuplicates,
      .control = &D::doublesBox,
      .atStart = S::AfterInstanceCheck},
     {.section = "Sets",
@@ -111,51 +114,57 @@ const std::array<SettingKey, 22> Table{{
     // The slider runs 0 to 250 for opacities 5 to 255.
     {.section = "Sets",
      .key = "Trans",
-     .value = &Options::OptTrans,
+     .value = &Options::opacity,
      .control = SliderControl{&D::transparencySlider, -5},
      .after = applyOpacity},
     {.section = "Sets",
      .key = "Icon",
-     .value = &Options::OptIcon,
+     .value = &Options::trayIcon,
      .control = SliderControl{&D::trayIconSlider, 0, false},
      .after = applyTrayIcon},
     {.section = "Sets",
      .key = "Tray",
-     .value = &Options::OptTray,
+     .value = &Options::startMinimized,
      .control = &D::startMinimizedBox,
      .after = applyStartMinimized},
     {.section = "Sets",
      .key = "Inst",
-     .value = &Options::OptInst,
+     .value = &Options::allowSecondInstance,
      .control = &D::instancesBox,
      .atStart = S::BeforeInstanceCheck},
     {.section = "List",
      .key = "Sort",
-     .value = &Options::OptSort,
+     .value = &Options::sortOnLoad,
      .control = &D::sortBox,
      .atStart = S::AfterInstanceCheck},
     {.section = "List",
      .key = "Single",
-     .value = &Options::OptSingle,
+     .value = &Options::singleClickPlays,
      .control = &D::singleClickBox},
     {.section = "Sets",
      .key = "Splash",
-     .value = &Options::OptSplash,
+     .value = &Options::showSplash,
      .control = &D::splashBox,
      .atStart = S::BeforeInstanceCheck},
-    {.section = "Sets", .key = "Graph", .value = &Options::OptGraph, .control = &D::exitEffectBox},
-    {.section = "Sets", .key = "Snap", .value = &Options::OptSnap, .control = &D::snapBox},
-    {.section = "Sets", .key = "Assoc", .value = &Options::OptAssoc, .control = &D::associateBox},
+    {.section = "Sets",
+     .key = "Graph",
+     .value = &Options::exitEffect,
+     .control = &D::exitEffectBox},
+    {.section = "Sets", .key = "Snap", .value = &Options::snapToEdges, .control = &D::snapBox},
+    {.section = "Sets",
+     .key = "Assoc",
+     .value = &Options::associateOnStart,
+     .control = &D::associateBox},
     {.section = "Sets",
      .key = "Scroll",
-     .value = &Options::OptScroll,
+     .value = &Options::scrollTitle,
      .control = &D::scrollTitleBox},
     {.section = "Sets",
      .key = "Skin",
-     .value = &Options::OptSkin,
+     .value = &Options::skinIndex,
      .load = L::BySkinLoad,
      .onlyWithSkin = true},
-    {.section = "Sets", .key = "SPath", .value = &Options::OptSPath, .load = L::BySkinLoad},
+    {.section = "Sets", .key = "SPath", .value = &Options::skinsFolder, .load = L::BySkinLoad},
 }};
 } // namespace
 

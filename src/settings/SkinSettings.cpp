@@ -16,7 +16,7 @@ void SetSkinsDirectory(SettingsContext& st, const QString& path, bool selectFirs
     const bool listed = skin.SetSkinsDirectory(folder, selectFirst);
     QString recorded = listed ? path : skin.shippedSkinsFolder();
     skipOnFailure(
-        [&] { st.playback.options.OptSPath = need(companion.oIni).GetShortPath(recorded); });
+        [&] { st.playback.options.skinsFolder = need(companion.oIni).GetShortPath(recorded); });
 }
 
 void RestoreSkin(SettingsContext& st) {

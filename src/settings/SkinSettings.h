@@ -10,5 +10,5 @@ struct SettingsContext;
 // stored index names none. Each step runs even when an earlier one fails.
 void RestoreSkin(SettingsContext& st);
 // Makes `path` (or, when it is empty or unusable, the Skins folder beside the
-// executable) the skins directory, lists it and records OptSPath.
+// executable) the skins directory, lists it and records skinsFolder.
 void SetSkinsDirectory(SettingsContext& st, const QString& path, bool selectFirst);

@@ -140,9 +140,9 @@ void SkinBrowserDialog::archiveApplied(bool applied) {
 
 void SkinBrowserDialog::chooseDirectory() {
     stopOnFailure([&] {
-        const QString path =
-            ShellAdapter(need(st_.playback.companion.oFiles))
-                .browseDir(this, QStringLiteral("Select a path..."), st_.playback.options.OptTop);
+        const QString path = ShellAdapter(need(st_.playback.companion.oFiles))
+                                 .browseDir(this, QStringLiteral("Select a path..."),
+                                            st_.playback.options.alwaysOnTop);
         if (path.isEmpty())
             return;
         // The first skin of the new directory is selected, not applied, until the user picks.
@@ -227,8 +227,9 @@ SkinBrowserDialog& OpenSkinBrowser(SettingsContext& st, QPointer<SkinBrowserDial
     st.playback.playlist.enablePlayerWindows(false);
     RestoreSkin(st);
     dialog.showCatalogue();
-    skipOnFailure(
-        [&] { need(st.playback.companion.oGraph).Ontop(&dialog, st.playback.options.OptTop); });
+    skipOnFailure([&] {
+        need(st.playback.companion.oGraph).Ontop(&dialog, st.playback.options.alwaysOnTop);
+    });
     dialog.show();
     return dialog;
 }

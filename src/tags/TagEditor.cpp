@@ -51,7 +51,7 @@ TagEditorDialog& ShowTagEditor(PlaybackContext& pb, QPointer<TagEditorDialog>& o
     TakeSelectedTrack(pb.playlist, false);
     if (loadSelected)
         LoadTagFile(dialog, pb, pb.playlist.playlist.cursor().file);
-    skipOnFailure([&] { need(pb.companion.oGraph).Ontop(&dialog, pb.options.OptTop); });
+    skipOnFailure([&] { need(pb.companion.oGraph).Ontop(&dialog, pb.options.alwaysOnTop); });
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
@@ -129,7 +129,7 @@ void OpenTagFile(TagEditorDialog& dialog, PlaybackContext& pb) {
         files.setFilter(QStringLiteral("MP3 Files (*.mp3)|*.mp3|All Files (*.*)|*.*"));
         files.setFilterIndex(1);
         files.setFileName(QString());
-        FileDialogAdapter(files).showOpen(pb.options.OptTop);
+        FileDialogAdapter(files).showOpen(pb.options.alwaysOnTop);
         path = files.FileName();
     });
     if (chosen)

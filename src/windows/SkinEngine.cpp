@@ -1,6 +1,7 @@
 #include "windows/SkinEngine.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/SettingsReader.h"
 #include "skin/Scroller.h"
 #include "skin/SkinArchiveCopy.h"
 #include "skin/SkinFiles.h"

@@ -67,7 +67,7 @@ void WindowDrag::DragWindow(SkinWindow& window, Qt::MouseButtons buttons, QPoint
     const double t = TwipsPerPixel;
     const QPointF start(window.x() * t, window.y() * t);
     QPointF to = start + (pointer - grab_);
-    if (options_.OptSnap) {
+    if (options_.snapToEdges) {
         const long right = workArea_.left() + workArea_.width();
         const long bottom = workArea_.top() + workArea_.height();
         to.setX(SnapMove({start.x(), window.width() * t, workArea_.left(), right, t}, grab_.x(),

@@ -109,7 +109,7 @@ private slots:
     // Opened from hidden windows: they come back, held; the dialog is as designed, its
     // display black and empty.
     void opensOverHeldWindows() {
-        w->app->options.OptShow = true;
+        w->app->options.showPlaylist = true;
         QVERIFY(!w->main().isVisible());
         AboutDialog& dialog = open();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

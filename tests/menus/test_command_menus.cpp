@@ -441,16 +441,16 @@ private slots:
     // The item turns its own check mark over, whatever the mute setting says, and saves.
     void muteFollowsItsOwnCheckMark() {
         playFirst();
-        w->app->options.OptMute = true; // set behind the item's back
+        w->app->options.muted = true; // set behind the item's back
         QAction& mute = item("mnuMuteP");
         QVERIFY(!mute.isChecked());
         mute.trigger();
         QVERIFY(mute.isChecked());
-        QVERIFY(w->app->options.OptMute);
+        QVERIFY(w->app->options.muted);
         QTRY_VERIFY_WITH_TIMEOUT(level() < 0.001, 5000);
         mute.trigger();
         QVERIFY(!mute.isChecked());
-        QVERIFY(!w->app->options.OptMute);
+        QVERIFY(!w->app->options.muted);
         QTRY_VERIFY_WITH_TIMEOUT(level() > 0.05, 5000);
         QVERIFY(testsupport::settingsText().contains(QStringLiteral("Mute=false")));
     }
@@ -467,7 +467,7 @@ private slots:
         w->app->optionsDialog().muteBox->setChecked(false);
         ApplyOptions(w->app->settingsContext());
         QVERIFY(!item("mnuMuteP").isChecked());
-        QVERIFY(!w->app->options.OptMute);
+        QVERIFY(!w->app->options.muted);
         w->app->optionsDialog().reject();
     }
 
@@ -475,7 +475,7 @@ private slots:
         PlayerApp& app = *w->app;
         app.playerWindow().setNotificationAreaCheck([] { return true; });
         for (const bool withPlaylist : {true, false}) {
-            app.options.OptShow = withPlaylist;
+            app.options.showPlaylist = withPlaylist;
             ShowWindows(app.playerWindow(), app.playlistWindow(), withPlaylist, false);
             QVERIFY(!app.playerWindow().isVisible());
             item("mnuMTrayRes").trigger();

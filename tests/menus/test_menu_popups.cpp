@@ -173,10 +173,10 @@ private slots:
     // The close button hides the window and stores that; the player's playlist button brings
     // it back.
     void closeButton() {
-        w->app->options.OptShow = true;
+        w->app->options.showPlaylist = true;
         QTest::mouseClick(playlistWindow().closeButton(), Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(!playlistWindow().isVisible());
-        QVERIFY(!w->app->options.OptShow);
+        QVERIFY(!w->app->options.showPlaylist);
         QVERIFY(testsupport::settingsText().contains(QStringLiteral("Show=false")));
         QTest::mouseClick(w->main().playlistButton(), Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(playlistWindow().isVisible());

@@ -91,23 +91,23 @@ private slots:
 
     void shuffleAndRepeatToggleAndAreSaved() {
         click(w->main().shuffleButton(), Qt::LeftButton);
-        QVERIFY(w->app->options.OptRand);
+        QVERIFY(w->app->options.shuffle);
         QVERIFY(testsupport::settingsText().contains(QStringLiteral("Rand=true")));
         click(w->main().repeatButton(), Qt::LeftButton);
-        QVERIFY(w->app->options.OptLoop);
+        QVERIFY(w->app->options.repeat);
         QVERIFY(testsupport::settingsText().contains(QStringLiteral("Loop=true")));
         click(w->main().shuffleButton(), Qt::LeftButton);
-        QVERIFY(!w->app->options.OptRand);
+        QVERIFY(!w->app->options.shuffle);
         QVERIFY(testsupport::settingsText().contains(QStringLiteral("Rand=false")));
     }
 
     void playlistButtonShowsAndHidesThePlaylist() {
-        const bool shown = w->app->options.OptShow;
+        const bool shown = w->app->options.showPlaylist;
         click(w->main().playlistButton(), Qt::LeftButton);
-        QCOMPARE(w->app->options.OptShow, !shown);
+        QCOMPARE(w->app->options.showPlaylist, !shown);
         QCOMPARE(w->app->playlistWindow().isVisible(), !shown);
         click(w->main().playlistButton(), Qt::LeftButton);
-        QCOMPARE(w->app->options.OptShow, shown);
+        QCOMPARE(w->app->options.showPlaylist, shown);
         QCOMPARE(w->app->playlistWindow().isVisible(), shown);
     }
 

@@ -321,8 +321,8 @@ private slots:
         QFETCH(int, entries);
         QFETCH(int, ended);
         QFETCH(int, next);
-        w->app->options.OptRand = shuffle;
-        w->app->options.OptLoop = repeat;
+        w->app->options.shuffle = shuffle;
+        w->app->options.repeat = repeat;
         w->fill(QStringList(shortWav, shortWav + entries));
         playEntry(ended);
         QVERIFY(waitForEnd());
@@ -416,7 +416,7 @@ private slots:
     // of going round for ever.
     void aListThatCannotPlayStops() {
         QVERIFY(audiotest::writeFile(media + QStringLiteral("/empty.mp3"), {}));
-        w->app->options.OptLoop = true;
+        w->app->options.repeat = true;
         w->fill({shortWav[0]});
         playEntry(1);
         w->list().clear();

@@ -176,7 +176,7 @@ private slots:
         QVERIFY(!item->isChecked());
         item->trigger();
         muteMenu()->close();
-        QVERIFY(w->app->options.OptMute);
+        QVERIFY(w->app->options.muted);
         const audiotest::Listening muted = heard->listenNow(0.3, 0.3);
         QVERIFY(muted.left < 0.001 && muted.right < 0.001);
     }
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(w->main().volumeThumb()->x(), 133);
         // (2000 - 1600) / 770 of 100.
         QCOMPARE(w->mci().Volume(), int16_t(52));
-        QVERIFY(w->app->options.OptMute);
+        QVERIFY(w->app->options.muted);
 
         showPlayer();
         QTest::mouseClick(w->main().volumeThumb(), Qt::RightButton, {}, QPoint(7, 5));
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(item->isChecked());
         item->trigger();
         muteMenu()->close();
-        QVERIFY(!w->app->options.OptMute);
+        QVERIFY(!w->app->options.muted);
         QFile settings(testsupport::settingsFile());
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(settings.readAll().contains("Mute=false"));

@@ -151,7 +151,7 @@ void TestPlaylistOrder::sorting() {
     QFETCH(QStringList, sorted);
     PlaylistWorld world;
     QVERIFY(world.app);
-    world.app->options.OptDubs = dubs;
+    world.app->options.removeDuplicates = dubs;
     world.fill(titles);
     if (ascending)
         SortAscending(world.app->playlistContext());

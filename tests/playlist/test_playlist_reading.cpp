@@ -319,7 +319,7 @@ void TestPlaylistReading::hundredThousandEntries() {
     QCOMPARE(world.list().path(100000), QStringLiteral("/music/1.mp3"));
     QCOMPARE(world.list().selected(), 1);
     QCOMPARE(world.scroller().Value(), 1);
-    world.app->options.OptDubs = true;
+    world.app->options.removeDuplicates = true;
     SortAscending(world.app->playlistContext());
     QCOMPARE(world.list().count(), 50000); // each title came twice, side by side after the sort
     QCOMPARE(world.list().title(1), QStringLiteral("Title 0"));
@@ -369,8 +369,8 @@ void TestPlaylistReading::startWithoutArgument() {
     QFETCH(QStringList, titles);
     PlaylistWorld world(sort ? "[List]\nSort=true\nDubs=true\n" : "[List]\nDubs=true\n");
     QVERIFY(world.app);
-    world.app->options.OptSort = sort;
-    world.app->options.OptDubs = true;
+    world.app->options.sortOnLoad = sort;
+    world.app->options.removeDuplicates = true;
     const QString a = world.tone("a.wav"), b = world.tone("b.wav");
     QVERIFY(!a.isEmpty() && !b.isEmpty());
     QVERIFY(world.writeAutomatic(("#EXTM3U\r\n#EXTINF:1,b\r\n" + b + "\r\n#EXTINF:1,a\r\n" + a +

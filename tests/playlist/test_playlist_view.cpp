@@ -203,7 +203,7 @@ void TestPlaylistView::mouseReleaseWithSingleClick() {
     QFETCH(bool, plays);
     PlaylistWorld world;
     QVERIFY(world.app);
-    world.app->options.OptSingle = single;
+    world.app->options.singleClickPlays = single;
     const QStringList paths = tones(world, 2);
     addAll(world, paths);
     PlaylistListView& view = *world.app->playlistWindow().listView();

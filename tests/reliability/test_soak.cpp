@@ -161,7 +161,7 @@ private slots:
         QVERIFY(timer);
         timer->setHeld(false);
         timer->timer()->setInterval(5);
-        w->app->options.OptLoop = true;
+        w->app->options.repeat = true;
         // ZUNOVO_SOAK_SEED repeats a run that failed.
         const quint32 seed = qEnvironmentVariableIsSet("ZUNOVO_SOAK_SEED")
                                  ? quint32(qEnvironmentVariable("ZUNOVO_SOAK_SEED").toULong())

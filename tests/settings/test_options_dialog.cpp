@@ -200,10 +200,10 @@ private slots:
         dialog.repeatBox->setChecked(true);
         dialog.autostartBox->setChecked(true);
         dialog.onTopBox->setChecked(true);
-        QVERIFY(!app->options.OptLoop); // a click alone changes nothing
+        QVERIFY(!app->options.repeat); // a click alone changes nothing
         dialog.applyButton->click();
-        QVERIFY(app->options.OptLoop);
-        QVERIFY(app->options.OptTop);
+        QVERIFY(app->options.repeat);
+        QVERIFY(app->options.alwaysOnTop);
         QVERIFY(app->playerWindow().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(settingsBytes().contains("Loop=true"));
         QVERIFY(QFile::exists(QDir(root.path()).filePath("config/autostart/zunovo.desktop")));
@@ -231,7 +231,7 @@ private slots:
         transparencySlider->setSliderDown(true);
         transparencySlider->setValue(slider);
         transparencySlider->setSliderDown(false); // the release
-        QCOMPARE(int(app->options.OptTrans), opacity);
+        QCOMPARE(int(app->options.opacity), opacity);
         QCOMPARE(app->playerWindow().windowOpacity(), opacity / 255.0);
         QVERIFY(settingsBytes().contains("Trans=" + QByteArray::number(opacity)));
     }
@@ -241,7 +241,7 @@ private slots:
         QSlider* trayIconSlider = app->optionsDialog().trayIconSlider;
         const qint64 before = app->playerWindow().windowIcon().cacheKey();
         trayIconSlider->setValue(6); // the keyboard: changes, saves nothing
-        QCOMPARE(app->options.OptIcon, int16_t{6});
+        QCOMPARE(app->options.trayIcon, int16_t{6});
         QVERIFY(app->playerWindow().windowIcon().cacheKey() != before);
         QVERIFY(settingsBytes().isEmpty());
         trayIconSlider->setSliderDown(true);

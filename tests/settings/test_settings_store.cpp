@@ -36,14 +36,21 @@ struct BoolKey {
     bool Options::*global;
 };
 const BoolKey BoolKeys[] = {
-    {"Sets", "Splash", &Options::OptSplash}, {"Sets", "Inst", &Options::OptInst},
-    {"Sets", "Tray", &Options::OptTray},     {"Sets", "Graph", &Options::OptGraph},
-    {"Sets", "Snap", &Options::OptSnap},     {"Sets", "Assoc", &Options::OptAssoc},
-    {"Sets", "Scroll", &Options::OptScroll}, {"Sets", "Top", &Options::OptTop},
-    {"List", "Dubs", &Options::OptDubs},     {"List", "Sort", &Options::OptSort},
-    {"List", "Single", &Options::OptSingle}, {"List", "Show", &Options::OptShow},
-    {"List", "Loop", &Options::OptLoop},     {"List", "Rand", &Options::OptRand},
-    {"List", "Mute", &Options::OptMute},
+    {"Sets", "Splash", &Options::showSplash},
+    {"Sets", "Inst", &Options::allowSecondInstance},
+    {"Sets", "Tray", &Options::startMinimized},
+    {"Sets", "Graph", &Options::exitEffect},
+    {"Sets", "Snap", &Options::snapToEdges},
+    {"Sets", "Assoc", &Options::associateOnStart},
+    {"Sets", "Scroll", &Options::scrollTitle},
+    {"Sets", "Top", &Options::alwaysOnTop},
+    {"List", "Dubs", &Options::removeDuplicates},
+    {"List", "Sort", &Options::sortOnLoad},
+    {"List", "Single", &Options::singleClickPlays},
+    {"List", "Show", &Options::showPlaylist},
+    {"List", "Loop", &Options::repeat},
+    {"List", "Rand", &Options::shuffle},
+    {"List", "Mute", &Options::muted},
 };
 
 // The text under `key` of `section` in the settings file as it stands on disk; a null string
@@ -82,21 +89,24 @@ bool playerStaysAt100And50(PlayerApp& app) {
 }
 
 const KeyCase KeyCases[] = {
-    {"Sets", "Top", turnOn<&Options::OptTop>, "true", isOff<&Options::OptTop>},
-    {"List", "Show", turnOn<&Options::OptShow>, "true", isOff<&Options::OptShow>},
-    {"List", "Loop", turnOn<&Options::OptLoop>, "true", isOff<&Options::OptLoop>},
-    {"List", "Rand", turnOn<&Options::OptRand>, "true", isOff<&Options::OptRand>},
-    {"List", "Mute", turnOn<&Options::OptMute>, "true", isOff<&Options::OptMute>},
-    {"List", "Dubs", turnOn<&Options::OptDubs>, "true", isOff<&Options::OptDubs>},
-    {"Sets", "Tray", turnOn<&Options::OptTray>, "true", isOff<&Options::OptTray>},
-    {"Sets", "Inst", turnOn<&Options::OptInst>, "true", isOff<&Options::OptInst>},
-    {"List", "Sort", turnOn<&Options::OptSort>, "true", isOff<&Options::OptSort>},
-    {"List", "Single", turnOn<&Options::OptSingle>, "true", isOff<&Options::OptSingle>},
-    {"Sets", "Splash", turnOn<&Options::OptSplash>, "true", isOff<&Options::OptSplash>},
-    {"Sets", "Graph", turnOn<&Options::OptGraph>, "true", isOff<&Options::OptGraph>},
-    {"Sets", "Snap", turnOn<&Options::OptSnap>, "true", isOff<&Options::OptSnap>},
-    {"Sets", "Assoc", turnOn<&Options::OptAssoc>, "true", isOff<&Options::OptAssoc>},
-    {"Sets", "Scroll", turnOn<&Options::OptScroll>, "true", isOff<&Options::OptScroll>},
+    {"Sets", "Top", turnOn<&Options::alwaysOnTop>, "true", isOff<&Options::alwaysOnTop>},
+    {"List", "Show", turnOn<&Options::showPlaylist>, "true", isOff<&Options::showPlaylist>},
+    {"List", "Loop", turnOn<&Options::repeat>, "true", isOff<&Options::repeat>},
+    {"List", "Rand", turnOn<&Options::shuffle>, "true", isOff<&Options::shuffle>},
+    {"List", "Mute", turnOn<&Options::muted>, "true", isOff<&Options::muted>},
+    {"List", "Dubs", turnOn<&Options::removeDuplicates>, "true", isOff<&Options::removeDuplicates>},
+    {"Sets", "Tray", turnOn<&Options::startMinimized>, "true", isOff<&Options::startMinimized>},
+    {"Sets", "Inst", turnOn<&Options::allowSecondInstance>, "true",
+     isOff<&Options::allowSecondInstance>},
+    {"List", "Sort", turnOn<&Options::sortOnLoad>, "true", isOff<&Options::sortOnLoad>},
+    {"List", "Single", turnOn<&Options::singleClickPlays>, "true",
+     isOff<&Options::singleClickPlays>},
+    {"Sets", "Splash", turnOn<&Options::showSplash>, "true", isOff<&Options::showSplash>},
+    {"Sets", "Graph", turnOn<&Options::exitEffect>, "true", isOff<&Options::exitEffect>},
+    {"Sets", "Snap", turnOn<&Options::snapToEdges>, "true", isOff<&Options::snapToEdges>},
+    {"Sets", "Assoc", turnOn<&Options::associateOnStart>, "true",
+     isOff<&Options::associateOnStart>},
+    {"Sets", "Scroll", turnOn<&Options::scrollTitle>, "true", isOff<&Options::scrollTitle>},
     // The knob's left edge at 120 pixels, in twips; garbled, the knob stays where it was.
     {"Sets", "Vol", [](PlayerApp& app) { RestoreVolume(app.playbackContext(), 1800); }, "1800",
      [](PlayerApp& app) { return volumeKnob(app)->x() == 120; }},
@@ -104,10 +114,10 @@ const KeyCase KeyCases[] = {
      playerStaysAt100And50},
     {"Sets", "Y", [](PlayerApp& app) { app.playerWindow().move(150, 75); }, "1125",
      playerStaysAt100And50},
-    {"Sets", "Trans", [](PlayerApp& app) { app.options.OptTrans = 200; }, "200",
-     [](PlayerApp& app) { return app.options.OptTrans == 255; }},
-    {"Sets", "Icon", [](PlayerApp& app) { app.options.OptIcon = 4; }, "4",
-     [](PlayerApp& app) { return app.options.OptIcon == 0; }},
+    {"Sets", "Trans", [](PlayerApp& app) { app.options.opacity = 200; }, "200",
+     [](PlayerApp& app) { return app.options.opacity == 255; }},
+    {"Sets", "Icon", [](PlayerApp& app) { app.options.trayIcon = 4; }, "4",
+     [](PlayerApp& app) { return app.options.trayIcon == 0; }},
     // The skin load reads these two; its own tests hold how it takes a garbled text.
     {"Sets", "Skin",
      [](PlayerApp& app) {
@@ -116,7 +126,7 @@ const KeyCase KeyCases[] = {
          app.skin.SelectSkin(1);
      },
      "1", nullptr},
-    {"Sets", "SPath", [](PlayerApp& app) { app.options.OptSPath = QStringLiteral("/a/skins/"); },
+    {"Sets", "SPath", [](PlayerApp& app) { app.options.skinsFolder = QStringLiteral("/a/skins/"); },
      "/a/skins/", nullptr},
 };
 
@@ -149,13 +159,13 @@ private slots:
             QVERIFY(app);
             for (const BoolKey& k : BoolKeys)
                 app->options.*k.global = value;
-            app->options.OptTrans = 200;
-            app->options.OptIcon = 4;
+            app->options.opacity = 200;
+            app->options.trayIcon = 4;
             // The skin index saved is the catalogue's selection.
             QVERIFY(app->skin.ListSkins(
                 QDir(testsupport::buildDir()).filePath(QStringLiteral("Skins/")), false));
             QVERIFY(app->skin.SelectSkin(1));
-            app->options.OptSPath = root.filePath(QStringLiteral("skins/"));
+            app->options.skinsFolder = root.filePath(QStringLiteral("skins/"));
             app->playerWindow().move(150, 75);
             RestoreVolume(app->playbackContext(), 1800); // the knob at 120 pixels
             SaveSettings(app->settingsContext(), true);
@@ -165,9 +175,9 @@ private slots:
         LoadSettings(app->settingsContext(), true, &app->playerWindow());
         for (const BoolKey& k : BoolKeys)
             QVERIFY2(app->options.*k.global == value, k.key);
-        QCOMPARE(app->options.OptTrans, uint8_t{200});
+        QCOMPARE(app->options.opacity, uint8_t{200});
         QCOMPARE(app->optionsDialog().transparencySlider->value(), 195);
-        QCOMPARE(app->options.OptIcon, int16_t{4});
+        QCOMPARE(app->options.trayIcon, int16_t{4});
         QCOMPARE(app->optionsDialog().trayIconSlider->value(), 4);
         QCOMPARE(app->playerWindow().pos(), QPoint(150, 75));
         QCOMPARE(volumeKnob(*app)->x(), 120);
@@ -283,7 +293,7 @@ private slots:
         QTemporaryDir root;
         auto app = testsupport::boundPlayer(root, "[Sets]\nSkin=3\n");
         QVERIFY(app);
-        app->options.OptSkin = 0;
+        app->options.skinIndex = 0;
         SaveSettings(app->settingsContext(), false);
         QVERIFY(fileBytes(testsupport::settingsFile()).contains("Skin=3"));
     }
@@ -309,12 +319,12 @@ private slots:
                                    : "[List]\nLoop=" + text + "\n[Sets]\nSnap=" + text + "\n";
         auto app = testsupport::boundPlayer(root, ini);
         QVERIFY(app);
-        app->options.OptLoop = before;
-        app->options.OptSnap = before;
+        app->options.repeat = before;
+        app->options.snapToEdges = before;
         app->optionsDialog().repeatBox->setChecked(before);
         LoadSettings(app->settingsContext(), false, &app->optionsDialog());
-        QCOMPARE(app->options.OptLoop, after);
-        QCOMPARE(app->options.OptSnap, after);
+        QCOMPARE(app->options.repeat, after);
+        QCOMPARE(app->options.snapToEdges, after);
         QCOMPARE(app->optionsDialog().repeatBox->isChecked(), after);
     }
 
@@ -354,15 +364,15 @@ private slots:
         auto app = testsupport::boundPlayer(root, "[Sets]\nIcon=7\n");
         QVERIFY(app);
         const qint64 own = app->playerWindow().windowIcon().cacheKey();
-        app->options.OptIcon = 0;
+        app->options.trayIcon = 0;
         auto missing = testsupport::boundPlayer(root, "[Sets]\nTop=false\n");
         LoadSettings(missing->settingsContext(), true, &missing->playerWindow());
-        QCOMPARE(missing->options.OptIcon, int16_t{0});
+        QCOMPARE(missing->options.trayIcon, int16_t{0});
         QCOMPARE(missing->playerWindow().windowIcon().cacheKey(), own);
 
         auto stored = testsupport::boundPlayer(root, "[Sets]\nIcon=7\n");
         LoadSettings(stored->settingsContext(), true, &stored->playerWindow());
-        QCOMPARE(stored->options.OptIcon, int16_t{7});
+        QCOMPARE(stored->options.trayIcon, int16_t{7});
         QVERIFY(stored->playerWindow().windowIcon().cacheKey() != own);
     }
 
@@ -391,8 +401,8 @@ private slots:
         const QString folder = QFileInfo(testsupport::settingsFile()).absolutePath();
         if (!testsupport::makeUnwritable(folder))
             QSKIP("cannot make a folder unwritable here");
-        app->options.OptTop = true;
-        app->options.OptLoop = true;
+        app->options.alwaysOnTop = true;
+        app->options.repeat = true;
         SaveSettings(app->settingsContext(), false);
         testsupport::makeWritable(folder);
         QCOMPARE(fileBytes(testsupport::settingsFile()), before);

@@ -40,7 +40,7 @@ void TestSkinCatalogue::skinsDirectoryFallsBackToDefault() {
     QVERIFY(writeSkin(world.skinFolder("Only"), standardSkin(1)));
     RestoreSkin(world.player->settingsContext());
     const QString expected = QDir(world.appFolder()).filePath("Skins") + "/";
-    QCOMPARE(world.player->options.OptSPath, expected);
+    QCOMPARE(world.player->options.skinsFolder, expected);
     QCOMPARE(world.skin().catalogue().entries(), QStringList{"Only"});
     QCOMPARE(world.skin().sheets().Background, standardSkin(1).sheets["Main.bmp"]);
 }
@@ -53,7 +53,7 @@ void TestSkinCatalogue::chosenDirectoryIsListedAndStored() {
     world.store("SPath", "\"" + other + "\"");
     RestoreSkin(world.player->settingsContext());
     QCOMPARE(world.skin().catalogue().entries(), QStringList{"Elsewhere"});
-    QCOMPARE(world.player->options.OptSPath, "\"" + other + "\"");
+    QCOMPARE(world.player->options.skinsFolder, "\"" + other + "\"");
     QCOMPARE(world.skin().sheets().Background, standardSkin(2).sheets["Main.bmp"]);
 }
 
@@ -113,7 +113,7 @@ void TestSkinCatalogue::emptyOrMissingDirectoryLoadsNothing() {
              exists ? QString("Available skins...0") : QString());
     QVERIFY(world.skin().sheets().Background.isNull());
     QCOMPARE(grabbed(world.main()), before);
-    QCOMPARE(world.player->options.OptSPath, QDir(world.appFolder()).filePath("Skins") + "/");
+    QCOMPARE(world.player->options.skinsFolder, QDir(world.appFolder()).filePath("Skins") + "/");
 }
 
 void TestSkinCatalogue::selectFirstSelectsEntryZero() {
@@ -123,7 +123,7 @@ void TestSkinCatalogue::selectFirstSelectsEntryZero() {
     QVERIFY(QDir().mkpath(QDir(other).filePath("a")));
     SetSkinsDirectory(world.player->settingsContext(), other, true);
     QCOMPARE(int(world.skin().catalogue().selected()), 0);
-    QCOMPARE(world.player->options.OptSPath, other);
+    QCOMPARE(world.player->options.skinsFolder, other);
     // Listed anew without asking for a selection, nothing is selected.
     SetSkinsDirectory(world.player->settingsContext(), other, false);
     QCOMPARE(int(world.skin().catalogue().selected()), -1);

@@ -39,7 +39,7 @@ class WindowBehaviourTest : public QObject {
     static QPoint freePlace() { return {120, 6}; }
 
     void showBoth(QPoint at) {
-        w->app->options.OptShow = true;
+        w->app->options.showPlaylist = true;
         player().move(at);
         player().show();
         playlist().show();
@@ -145,7 +145,7 @@ private slots:
     void snapping() {
         const QRect area = workArea();
         showBoth({100, 100});
-        w->app->options.OptSnap = true;
+        w->app->options.snapToEdges = true;
         const QPoint toCorner(area.left() + area.width() - 275 - 10 - 100,
                               area.top() + area.height() - 116 - 12 - 100);
         dragBy(player(), freePlace(), toCorner);
@@ -154,7 +154,7 @@ private slots:
                  QPoint(area.left() + area.width() - 275, area.top() + area.height() - 116));
         QVERIFY(docked());
 
-        w->app->options.OptSnap = false;
+        w->app->options.snapToEdges = false;
         dragBy(player(), freePlace(), {-player().x() - 150, -player().y() - 40});
         release(player());
         QCOMPARE(player().pos(), QPoint(-150, -40));
@@ -273,7 +273,7 @@ private slots:
         showBoth({100, 100});
         player().setNotificationAreaCheck([] { return true; });
         for (const bool withPlaylist : {true, false}) {
-            w->app->options.OptShow = withPlaylist;
+            w->app->options.showPlaylist = withPlaylist;
             QTest::mouseClick(player().minimizeButton(), Qt::LeftButton, {}, QPoint(4, 4));
             QVERIFY(!player().isVisible() && !playlist().isVisible());
             HandleTrayMessage(TrayClick::LeftButtonUp, w->app->menus(), w->app->menuContext(),
