@@ -1,5 +1,6 @@
 #include "windows/PlayerWindow.h"
 
+#include "skin/ControlRows.h"
 #include "skin/ZipArchive.h"
 
 #include <QDropEvent>
@@ -12,13 +13,6 @@ namespace {
 using enum Sheet;
 
 // The buttons: place, tip and sprites.
-struct ButtonRow {
-    const char* name;
-    QRect place;
-    const char* tip;
-    ButtonSprites sprites;
-};
-
 const ButtonRow buttonRows[] = {
     {"picOpt", {6, 3, 9, 9}, "Options", {{Titlebar, {0, 0, 9, 9}}, {Titlebar, {0, 9, 9, 9}}}},
     {"picMin", {244, 3, 9, 9}, "Minimize", {{Titlebar, {9, 0, 9, 9}}, {Titlebar, {9, 9, 9, 9}}}},
@@ -128,15 +122,6 @@ const FacePiece faceRows[] = {
     {{Posbar, {0, 0, 248, 0}}, {16, 72}},
 };
 
-template <typename Row, size_t N>
-const Row& rowNamed(const Row (&rows)[N], const char* name, const char* Row::*key) {
-    for (const Row& row : rows) {
-        if (qstrcmp(row.*key, name) == 0)
-            return row;
-    }
-    Q_UNREACHABLE();
-}
-
 } // namespace
 
 PlayerWindow::PlayerWindow(const SkinSheets& sheets, QWidget* parent)
@@ -206,14 +191,11 @@ bool PlayerWindow::anySliderHeld() const {
 }
 
 SpriteButton* PlayerWindow::button(const char* name) {
-    const ButtonRow& row = rowNamed(buttonRows, name, &ButtonRow::name);
-    auto* made = new SpriteButton(QString::fromLatin1(name), row.place, sheets_, row.sprites, this);
-    made->setToolTip(QString::fromLatin1(row.tip));
-    return made;
+    return makeButton(rowNamed(buttonRows, name), sheets_, this);
 }
 
 SkinLamp* PlayerWindow::lamp(const char* name) {
-    const LampRow& row = rowNamed(lampRows, name, &LampRow::name);
+    const LampRow& row = rowNamed(lampRows, name);
     return new SkinLamp(QString::fromLatin1(name), row.place, sheets_, row.sprites, this);
 }
 

@@ -1,11 +1,11 @@
 #include "windows/PlaylistWindow.h"
 
+#include "skin/ControlRows.h"
 #include "skin/Scroller.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include <algorithm>
 
 namespace {
 
@@ -30,13 +30,6 @@ using enum Sheet;
 // The buttons: place, tip and sprites, all cut from Pledit.bmp. The shaded window's shade
 // button shows the expand piece (taken at x 1930 twips, 128 2/3 pixels, rounded to 129), and
 // its pressed look follows.
-struct ButtonRow {
-    const char* name;
-    QRect place;
-    const char* tip;
-    ButtonSprites sprites;
-};
-
 const ButtonRow buttonRows[] = {
     {"picExp", {264, 3, 9, 9}, "Close", {{Pledit, {167, 3, 9, 9}}, {Pledit, {52, 42, 9, 9}}}},
     {"picCl",
@@ -114,15 +107,7 @@ PictureArea* PlaylistWindow::area(const char* name, int x, int y, int w, int h, 
 }
 
 SpriteButton* PlaylistWindow::button(const char* name) {
-    const auto row =
-        std::find_if(std::begin(buttonRows), std::end(buttonRows),
-                     [name](const ButtonRow& r) { return qstrcmp(r.name, name) == 0; });
-    Q_ASSERT(row != std::end(buttonRows));
-    auto* made =
-        new SpriteButton(QString::fromLatin1(name), row->place, sheets_, row->sprites, this);
-    if (row->tip)
-        made->setToolTip(QString::fromLatin1(row->tip));
-    return made;
+    return makeButton(rowNamed(buttonRows, name), sheets_, this);
 }
 
 void PlaylistWindow::showSkin() {
