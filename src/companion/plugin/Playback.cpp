@@ -23,15 +23,23 @@ Playback::Playback(std::unique_ptr<SampleSource> source, std::shared_ptr<AudioOu
     : source_(std::move(source)), duration_(source_->durationSeconds()), facts_(source_->facts()),
       output_(std::move(output)),
       voice_(std::make_shared<OutputVoice>(output_->sampleRate(), bufferSeconds)),
-      decoder_([this](const std::stop_token& stop) { decode(stop); }) {
-    output_->attach(voice_);
-}
+      decoder_([this](const std::stop_token& stop) { decode(stop); }) {}
 
 Playback::~Playback() {
-    output_->detach(voice_.get());
     decoder_.request_stop();
     source_->interrupt(); // a read may be going through a large file of garbage
     decoder_.join();
+    output_->detach(voice_.get());
+}
+
+void Playback::attachVoice() {
+    // The voice joins the output once it holds sound (or its input has ended): the first
+    // start opens the device then, so that its first buffer is already heard.
+    try {
+        output_->attach(voice_);
+    } catch (const std::exception& error) {
+        failure::trace("playing without an output", error, failure::Site::here());
+    }
 }
 
 double Playback::withinFile(double seconds) const {
@@ -85,6 +93,7 @@ void Playback::decode(const std::stop_token& stop) {
     std::uint64_t segment = 1;
     bool inputDone = false;
     bool filling = true;
+    bool attached = false;
     SampleRing& ring = voice_->ring();
     const auto refillAt = std::max(
         chunkFrames, static_cast<std::size_t>(bufferSeconds * refillShare * voice_->sampleRate()));
@@ -123,8 +132,12 @@ void Playback::decode(const std::stop_token& stop) {
         if (frames == 0) {
             voice_->markInputEnd(segment);
             inputDone = true;
-            continue;
+        } else {
+            ring.write(chunk.data(), frames);
         }
-        ring.write(chunk.data(), frames);
+        if (!attached) {
+            attachVoice();
+            attached = true;
+        }
     }
 }

@@ -33,6 +33,7 @@ public:
 
 private:
     double withinFile(double seconds) const;
+    void attachVoice();
     void decode(const std::stop_token& stop);
     void startSegment(std::uint64_t segment, double seconds);
 
