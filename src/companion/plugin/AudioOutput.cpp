@@ -99,7 +99,7 @@ bool AudioOutput::open() {
     wanted.freq = rate_;
     wanted.format = known && formatWeWrite(preferred.format) ? preferred.format : AUDIO_F32SYS;
     wanted.channels = 2; // SDL maps stereo onto whatever the device has
-    wanted.samples = 1024;
+    wanted.samples = 2048;
     wanted.callback = &AudioOutput::callback;
     wanted.userdata = this;
 
