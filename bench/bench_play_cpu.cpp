@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -37,17 +36,27 @@ double childrenCpuSeconds() {
     return bench::cpuSeconds(RUSAGE_CHILDREN);
 }
 
-// User and system CPU seconds of a running process, all its threads; -1 once it has ended
-// (with no event loop here, an ended child stays a zombie whose times no longer grow).
+// CPU seconds of a running process, all its threads, to the nanosecond (the clock ticks of
+// /proc/PID/stat are ten milliseconds, a fifth of what a player uses in ten seconds); -1 once
+// it has ended (with no event loop here, an ended child stays a zombie). The threads are
+// summed as they run now: one that ended meanwhile would be missed, which is why the
+// measuring starts after the start-up has settled.
 double processCpuSeconds(qint64 pid) {
     QFile statFile(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!statFile.open(QIODevice::ReadOnly))
         return -1;
     const QString stat = QString::fromLatin1(statFile.readAll());
-    const QStringList fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.value(0) == u"Z" || fields.value(0) == u"X")
+    const QString state = stat.mid(stat.lastIndexOf(')') + 2, 1);
+    if (state == u"Z" || state == u"X")
         return -1;
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double nanoseconds = 0;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            nanoseconds += schedstat.readAll().split(' ').value(0).toDouble();
+    }
+    return nanoseconds / 1e9;
 }
 
 // Lets a started process settle, then measures its CPU seconds per second over `seconds`,

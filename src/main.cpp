@@ -12,7 +12,31 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+// Loading the companion library maps some hundred media libraries. Started at once on a
+// thread of its own, it runs beside the toolkit's start instead of after it, and a file on
+// the command line is heard that much sooner; binding the library later finds it loaded.
+std::jthread preloadCompanion() {
+    return std::jthread([] {
+        std::error_code error;
+        const std::filesystem::path executable =
+            std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error)
+            return; // binding loads it, or says why not
+        const std::filesystem::path library = executable.parent_path() / "Plugins" / "Olvex_v1.so";
+        // Never closed, as binding keeps it open too.
+        dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    });
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // Before anything that has an effect: --help, --version and a mistyped option only print.
@@ -22,6 +46,7 @@ int main(int argc, char* argv[]) {
         return end->code;
     }
     StartRequest request = std::get<StartRequest>(std::move(parsed));
+    const std::jthread preload = preloadCompanion();
 
     // The skinned windows place themselves, which only X11 allows.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

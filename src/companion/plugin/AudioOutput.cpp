@@ -29,10 +29,10 @@ void convert(const float* mix, std::size_t count, Uint8* out, float scale) {
 } // namespace
 
 std::shared_ptr<AudioOutput> AudioOutput::shared() {
-    // Opened once per process; players keep their own reference, so the device outlives
+    // Started once per process; players keep their own reference, so the device outlives
     // every player whatever order the process tears them down in.
     static const std::shared_ptr<AudioOutput> output{new AudioOutput()};
-    if (output->device_ == 0)
+    if (!output->subsystemUp_)
         throw CompanionError(QStringLiteral("No audio output could be opened"));
     return output;
 }
@@ -42,21 +42,8 @@ AudioOutput::AudioOutput() {
     // disturbs nor depends on anybody else in the process using SDL. SDL must not take
     // SIGINT and SIGTERM from the program, which has its own exit path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (subsystemUp_ && open())
-        return;
-
-    std::fprintf(stderr,
-                 "Olvex_v1: no usable audio device (%s); playing silently through the dummy "
-                 "audio driver\n",
-                 SDL_GetError());
-    if (subsystemUp_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (subsystemUp_)
-        open();
+    if (!startSubsystem())
+        fallBackToDummy();
 }
 
 AudioOutput::~AudioOutput() {
@@ -66,20 +53,57 @@ AudioOutput::~AudioOutput() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool AudioOutput::startSubsystem() {
+    subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!subsystemUp_)
+        return false;
+    SDL_AudioSpec preferred{};
+    const bool known = SDL_GetDefaultAudioInfo(nullptr, &preferred, 0) == 0 && preferred.freq > 0;
+    rate_ = known ? preferred.freq : fallbackRate;
+    return true;
+}
+
+void AudioOutput::fallBackToDummy() {
+    std::fprintf(stderr,
+                 "Olvex_v1: no usable audio device (%s); playing silently through the dummy "
+                 "audio driver\n",
+                 SDL_GetError());
+    fellBack_ = true;
+    if (subsystemUp_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (rate_ == 0)
+        rate_ = fallbackRate; // the dummy driver takes any rate
+}
+
+void AudioOutput::openDevice() {
+    if (device_ != 0 || (subsystemUp_ && open()))
+        return;
+    if (!fellBack_) {
+        fallBackToDummy();
+        if (subsystemUp_ && open())
+            return;
+    }
+    throw CompanionError(QStringLiteral("No audio output could be opened"));
+}
+
 bool AudioOutput::open() {
     SDL_AudioSpec preferred{};
     const bool known = SDL_GetDefaultAudioInfo(nullptr, &preferred, 0) == 0 && preferred.freq > 0;
 
     SDL_AudioSpec wanted{};
-    wanted.freq = known ? preferred.freq : fallbackRate;
+    // The decoders already resample to this rate; should the device run at another, SDL
+    // converts.
+    wanted.freq = rate_;
     wanted.format = known && formatWeWrite(preferred.format) ? preferred.format : AUDIO_F32SYS;
     wanted.channels = 2; // SDL maps stereo onto whatever the device has
-    wanted.samples = 1024;
+    wanted.samples = 2048;
     wanted.callback = &AudioOutput::callback;
     wanted.userdata = this;
 
-    const int changes = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
-                        SDL_AUDIO_ALLOW_SAMPLES_CHANGE;
+    const int changes = SDL_AUDIO_ALLOW_FORMAT_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &spec_, changes);
     if (device_ != 0 && !formatWeWrite(spec_.format)) {
         // A format we do not write ourselves: let SDL convert from float.
@@ -95,8 +119,18 @@ bool AudioOutput::open() {
 }
 
 void AudioOutput::attach(std::shared_ptr<OutputVoice> voice) {
-    const std::lock_guard lock(voicesMutex_);
-    voices_.push_back(std::move(voice));
+    const OutputVoice* attached = voice.get();
+    {
+        const std::lock_guard lock(voicesMutex_);
+        voices_.push_back(std::move(voice));
+    }
+    const std::lock_guard lock(deviceMutex_);
+    try {
+        openDevice();
+    } catch (...) {
+        detach(attached);
+        throw;
+    }
 }
 
 void AudioOutput::detach(const OutputVoice* voice) {

@@ -1,7 +1,9 @@
 // The process's one audio device. SDL's audio subsystem is initialised once, the device is
 // opened once at its own rate and format and stays open; every player attaches a voice
-// that the device callback mixes. With no usable device it falls back to SDL's "dummy"
-// driver, so time still runs.
+// that the device callback mixes. The device opens when the first voice is attached, which
+// its player does once the voice holds sound: the device's first buffer then carries that
+// sound instead of a buffer of silence ahead of it. With no usable device it falls back to
+// SDL's "dummy" driver, so time still runs.
 #pragma once
 
 #include "OutputVoice.h"
@@ -14,26 +16,34 @@
 
 class AudioOutput {
 public:
-    // The shared output, opened on first use. Throws CompanionError when not even the
-    // dummy driver can be opened.
+    // The shared output. Throws CompanionError when not even the dummy driver starts.
     static std::shared_ptr<AudioOutput> shared();
 
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    int sampleRate() const { return spec_.freq; }
+    // Fixed before the device opens, so that decoders can be set up ahead of it.
+    int sampleRate() const { return rate_; }
 
+    // Opens the device on the first call; throws CompanionError when it cannot be opened.
+    // May be called from any thread.
     void attach(std::shared_ptr<OutputVoice> voice);
     void detach(const OutputVoice* voice);
 
 private:
     AudioOutput();
+    bool startSubsystem();
+    void fallBackToDummy();
+    void openDevice();
     bool open();
     static void callback(void* self, Uint8* stream, int bytes);
     void fill(Uint8* stream, int bytes);
 
     bool subsystemUp_ = false;
+    bool fellBack_ = false;
+    int rate_ = 0;
+    std::mutex deviceMutex_; // guards the opening of the device
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec spec_{};
     std::mutex voicesMutex_;

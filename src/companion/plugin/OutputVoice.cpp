@@ -41,12 +41,21 @@ void OutputVoice::mixInto(std::span<float> stereo) {
     const float targetLeft = targetLeft_.load(std::memory_order_relaxed);
     const float targetRight = targetRight_.load(std::memory_order_relaxed);
     const float targetFade = paused ? 0.0F : 1.0F;
-    for (std::size_t i = 0; i < got; ++i) {
+    std::size_t i = 0;
+    for (; i < got && (left_ != targetLeft || right_ != targetRight || fade_ != targetFade); ++i) {
         left_ = towards(left_, targetLeft, rampStep_);
         right_ = towards(right_, targetRight, rampStep_);
         fade_ = towards(fade_, targetFade, rampStep_);
         stereo[2 * i] += scratch_[2 * i] * left_ * fade_;
         stereo[2 * i + 1] += scratch_[2 * i + 1] * right_ * fade_;
+    }
+    // Every gain has reached its target: the same sums without the ramp steps.
+    const float left = left_;
+    const float right = right_;
+    const float fade = fade_;
+    for (; i < got; ++i) {
+        stereo[2 * i] += scratch_[2 * i] * left * fade;
+        stereo[2 * i + 1] += scratch_[2 * i + 1] * right * fade;
     }
     if (paused && got == wanted)
         fade_ = 0.0F;

@@ -12,10 +12,11 @@ namespace {
 // buffer, so its length only guards against stutter.
 constexpr double bufferSeconds = 0.5;
 constexpr std::size_t chunkFrames = 1024;
-// A full buffer is looked at again this often (the output never wakes the decoder itself)
-// and topped up once a quarter of it has been played, so the decoder wakes seldom.
-constexpr auto refillInterval = std::chrono::milliseconds(100);
-constexpr double refillShare = 0.25;
+// A full buffer is topped up once half of it has been played: the decoder sleeps until the
+// output will have taken that much (the output never wakes it), so it wakes seldom, and a
+// quarter of a second is still buffered when it does.
+constexpr double refillShare = 0.5;
+constexpr auto shortestSleep = std::chrono::milliseconds(5);
 
 } // namespace
 
@@ -23,15 +24,23 @@ Playback::Playback(std::unique_ptr<SampleSource> source, std::shared_ptr<AudioOu
     : source_(std::move(source)), duration_(source_->durationSeconds()), facts_(source_->facts()),
       output_(std::move(output)),
       voice_(std::make_shared<OutputVoice>(output_->sampleRate(), bufferSeconds)),
-      decoder_([this](const std::stop_token& stop) { decode(stop); }) {
-    output_->attach(voice_);
-}
+      decoder_([this](const std::stop_token& stop) { decode(stop); }) {}
 
 Playback::~Playback() {
-    output_->detach(voice_.get());
     decoder_.request_stop();
     source_->interrupt(); // a read may be going through a large file of garbage
     decoder_.join();
+    output_->detach(voice_.get());
+}
+
+void Playback::attachVoice() {
+    // The voice joins the output once it holds sound (or its input has ended): the first
+    // start opens the device then, so that its first buffer is already heard and whole.
+    try {
+        output_->attach(voice_);
+    } catch (const std::exception& error) {
+        failure::trace("playing without an output", error, failure::Site::here());
+    }
 }
 
 double Playback::withinFile(double seconds) const {
@@ -68,6 +77,18 @@ bool Playback::ended() const {
     return voice_->heardEnd() == requestedSegment_.load(std::memory_order_acquire);
 }
 
+std::chrono::microseconds Playback::sleepUntilRefill(const SampleRing& ring,
+                                                     std::size_t refillAt) const {
+    // Counted by what is still to be heard: frames a seek discarded make room at the
+    // output's next block, so the decoder looks again soon after a seek.
+    const std::size_t keep = ring.capacityFrames() - refillAt;
+    const std::size_t audible = ring.availableFrames();
+    const std::size_t frames = audible > keep ? audible - keep : 0;
+    const auto played = std::chrono::microseconds(static_cast<std::int64_t>(frames) * 1'000'000 /
+                                                  voice_->sampleRate());
+    return std::max<std::chrono::microseconds>(played, shortestSleep);
+}
+
 void Playback::startSegment(std::uint64_t segment, double seconds) {
     SampleRing& ring = voice_->ring();
     ring.discardWritten();
@@ -85,6 +106,7 @@ void Playback::decode(const std::stop_token& stop) {
     std::uint64_t segment = 1;
     bool inputDone = false;
     bool filling = true;
+    bool attached = false;
     SampleRing& ring = voice_->ring();
     const auto refillAt = std::max(
         chunkFrames, static_cast<std::size_t>(bufferSeconds * refillShare * voice_->sampleRate()));
@@ -106,7 +128,7 @@ void Playback::decode(const std::stop_token& stop) {
             if (inputDone)
                 wake_.wait(lock, stop, seekAsked);
             else
-                wake_.wait_for(lock, stop, refillInterval, seekAsked);
+                wake_.wait_for(lock, stop, sleepUntilRefill(ring, refillAt), seekAsked);
             continue;
         }
         std::size_t frames = 0;
@@ -123,8 +145,14 @@ void Playback::decode(const std::stop_token& stop) {
         if (frames == 0) {
             voice_->markInputEnd(segment);
             inputDone = true;
-            continue;
+        } else {
+            ring.write(chunk.data(), frames);
         }
-        ring.write(chunk.data(), frames);
+        // Enough for the largest buffer the output asks at once, so its first is whole.
+        if (!attached && (inputDone || ring.availableFrames() >= OutputVoice::maxBlockFrames ||
+                          ring.freeFrames() < chunkFrames)) {
+            attachVoice();
+            attached = true;
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "SampleSource.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,9 @@ public:
 
 private:
     double withinFile(double seconds) const;
+    void attachVoice();
+    // How long until the output has played enough to leave `refillAt` frames of room.
+    std::chrono::microseconds sleepUntilRefill(const SampleRing& ring, std::size_t refillAt) const;
     void decode(const std::stop_token& stop);
     void startSegment(std::uint64_t segment, double seconds);
 

@@ -17,7 +17,10 @@ void ReadInterrupt::liftDeadline() {
 }
 
 bool ReadInterrupt::deadlinePassed() const {
-    return Clock::now().time_since_epoch().count() >= deadline_.load();
+    // FFmpeg asks before every read: with no deadline, the clock is not read at all.
+    const Clock::rep deadline = deadline_.load();
+    return deadline != Clock::time_point::max().time_since_epoch().count() &&
+           Clock::now().time_since_epoch().count() >= deadline;
 }
 
 int ReadInterrupt::cutsShort(void* self) {

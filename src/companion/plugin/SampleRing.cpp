@@ -11,13 +11,27 @@ std::size_t SampleRing::freeFrames() const {
     return capacity_ - static_cast<std::size_t>(std::min<std::uint64_t>(used, capacity_));
 }
 
+namespace {
+
+// The frames from `first` on, `count` of them, lie in at most two runs: up to the end of the
+// ring and on from its start. Copying run by run spares a division per frame.
+template <typename Copy>
+void forEachRun(std::uint64_t first, std::size_t count, std::size_t capacity, Copy copy) {
+    const auto slot = static_cast<std::size_t>(first % capacity);
+    const std::size_t head = std::min(count, capacity - slot);
+    copy(slot, 0, head);
+    if (head < count)
+        copy(0, head, count - head);
+}
+
+} // namespace
+
 void SampleRing::write(const float* frames, std::size_t count) {
     const auto start = written_.load(std::memory_order_relaxed);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto slot = static_cast<std::size_t>((start + i) % capacity_) * 2;
-        samples_[slot] = frames[2 * i];
-        samples_[slot + 1] = frames[2 * i + 1];
-    }
+    forEachRun(start, count, capacity_,
+               [&](std::size_t slot, std::size_t offset, std::size_t length) {
+                   std::copy_n(frames + 2 * offset, 2 * length, samples_.data() + 2 * slot);
+               });
     written_.store(start + count, std::memory_order_release);
 }
 
@@ -34,11 +48,9 @@ std::size_t SampleRing::read(float* frames, std::size_t count) {
     auto start = std::max(read_.load(std::memory_order_relaxed),
                           std::min(discardBefore_.load(std::memory_order_acquire), end));
     const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(count, end - start));
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto slot = static_cast<std::size_t>((start + i) % capacity_) * 2;
-        frames[2 * i] = samples_[slot];
-        frames[2 * i + 1] = samples_[slot + 1];
-    }
+    forEachRun(start, n, capacity_, [&](std::size_t slot, std::size_t offset, std::size_t length) {
+        std::copy_n(samples_.data() + 2 * slot, 2 * length, frames + 2 * offset);
+    });
     read_.store(start + n, std::memory_order_release);
     return n;
 }

@@ -18,6 +18,7 @@ public:
     // Consumer side: copies up to `count` frames, skipping any that were discarded.
     std::size_t read(float* frames, std::size_t count);
     std::size_t availableFrames() const;
+    std::size_t capacityFrames() const { return capacity_; }
 
     // Any side: everything written so far is dropped unheard.
     void discardWritten();
