@@ -44,7 +44,7 @@ void setBold(QLabel& label, bool bold) {
 // it, black otherwise; a left press released over it clicks.
 SkinButton& linkLabel(QLabel& label) {
     setTextColour(label, Qt::black);
-    auto* button = new SkinButton(label);
+    auto* button = new SkinButton(label, &label);
     QObject::connect(button, &SkinButton::lookChanged, &label, [&label](bool pressed) {
         setTextColour(label, pressed ? PressedText : Qt::black);
     });

@@ -64,7 +64,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
     ConnectPlayIndicators(playbackContext_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
     ConnectPlaylistEvents(playbackContext_, *playlistWindow_);
-    new WindowDrag(*playerWindow_, *playlistWindow_, options);
+    new WindowDrag(*playerWindow_, *playlistWindow_, options, playerWindow_.get());
     ConnectCommandMenus(menus_, menuContext_);
     ConnectMenuPopups(menus_, playbackContext_, controls);
     ConnectTrayMessages(menus_, menuContext_);
@@ -76,9 +76,6 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
 // The player window going away by any path: take the icon down; the sound stops with the
 // transport.
 PlayerApp::~PlayerApp() {
-    // Its owner, the playback state, cannot see the whole dialog to delete it; the windows it
-    // gives back must still be there.
-    delete playback.jumpToTime.data();
     if (companion.oTray)
         skipOnFailure([&] { need(companion.oTray).RemoveTrayIcon(); });
 }

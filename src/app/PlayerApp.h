@@ -48,10 +48,6 @@ public:
     Companion companion;
     Options options;
 
-    // The title rotation and the jump-to-time dialog. Before the windows: the player window's
-    // controls keep it.
-    PlaybackState playback;
-
     // Both windows exist from the start, hidden.
     PlayerWindow& playerWindow() { return *playerWindow_; }
     PlaylistWindow& playlistWindow() { return *playlistWindow_; }
@@ -80,17 +76,6 @@ public:
     // After the windows it paints.
     SkinEngine skin;
 
-    // The dialogs, after the windows: one that holds the player windows gives them back as it
-    // goes, so they go first.
-    // The "Text search" dialog while it is open.
-    OwnedWindow<TextSearchDialog> textSearch;
-    // The skin browser while it is loaded.
-    OwnedWindow<SkinBrowserDialog> skinBrowser;
-    // The tag editor while it is open.
-    OwnedWindow<TagEditorDialog> tagEditor;
-    // The About dialog while it is open.
-    OwnedWindow<AboutDialog> aboutDialog;
-
     // What the playlist and playback procedures work on.
     PlaylistContext& playlistContext() { return playlistContext_; }
     PlaybackContext& playbackContext() { return playbackContext_; }
@@ -111,4 +96,18 @@ private:
     SettingsContext settingsContext_;
     MenuContext menuContext_;
     CommandMenus menus_;
+
+public:
+    // The dialogs, last: one that holds the player windows gives them back through the
+    // contexts as it goes, so they go first, while the contexts and the windows are there.
+    // The "Text search" dialog while it is open.
+    OwnedWindow<TextSearchDialog> textSearch;
+    // The skin browser while it is loaded.
+    OwnedWindow<SkinBrowserDialog> skinBrowser;
+    // The tag editor while it is open.
+    OwnedWindow<TagEditorDialog> tagEditor;
+    // The About dialog while it is open.
+    OwnedWindow<AboutDialog> aboutDialog;
+    // The title rotation and the jump-to-time dialog.
+    PlaybackState playback;
 };

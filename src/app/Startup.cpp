@@ -78,8 +78,8 @@ bool LoadSplash(SettingsContext& st, Splash& splash, InstanceGuard& guard, Start
         return false;
     stopOnFailure([&] {
         SplashWindow& window = splash.window();
-        st.playback.companion.oGraph->LoadElliptic(&window);
-        st.playback.companion.oGraph->Ontop(&window, true);
+        need(st.playback.companion.oGraph).LoadElliptic(&window);
+        need(st.playback.companion.oGraph).Ontop(&window, true);
         StartWith(st.playback, request);
     });
     return true;
@@ -134,9 +134,9 @@ bool LoadCommandLine(PlaybackContext& pb, QStringList& arguments) {
     int firstAdded = 0;
     for (QString& text : arguments) {
         skipOnFailure([&] {
-            text = pb.companion.oIni->GetLongPath(text);
+            text = need(pb.companion.oIni).GetLongPath(text);
             QString file = text;
-            if (isPlaylistExtension(pb.companion.oList->getext(file))) {
+            if (isPlaylistExtension(need(pb.companion.oList).getext(file))) {
                 LoadPlaylist(pb.playlist, text, false);
                 if (pb.options.sortOnLoad)
                     SortAscending(pb.playlist);
@@ -194,10 +194,10 @@ void StartMainWindow(SettingsContext& st) {
         LoadSettings(st, true, &player);
         if (st.playback.options.associateOnStart) {
             for (int16_t type = 1; type <= 8; ++type)
-                st.playback.companion.oReg->PublicReg(type, st.appFolder, st.exeName);
+                need(st.playback.companion.oReg).PublicReg(type, st.appFolder, st.exeName);
         }
-        st.playback.companion.oTray->AddTrayIcon(player.windowIcon(), &player,
-                                                 QStringLiteral("Zunovo by Ostrevin"));
+        need(st.playback.companion.oTray)
+            .AddTrayIcon(player.windowIcon(), &player, QStringLiteral("Zunovo by Ostrevin"));
         st.playback.skin.PaintSkin();
         // A player started minimised stays in the notification area: it has no taskbar button.
         if (!player.windowState().testFlag(Qt::WindowMinimized))

@@ -8,7 +8,7 @@ void failure::trace(const char* outcome, const std::exception& error, const Site
 }
 
 void failure::warn(const char* task, const QString& path, const QString& why) {
-    qCWarning(lcFailure, "Cannot %s %s: %s", task, qUtf8Printable(path), qUtf8Printable(why));
+    qCWarning(lcFailure, "cannot %s %s: %s", task, qUtf8Printable(path), qUtf8Printable(why));
 }
 
 void failure::warn(const char* task, const QString& path, const std::exception& error) {

@@ -12,6 +12,8 @@ public:
     explicit ShellAdapter(clsFiles& files) : files_(files) {}
 
     void aboutPlugin(bool onTop) const;
+    // The folder whose desktop entries start with the session, ending in a separator.
+    QString startupFolder(QWidget* owner) const;
     // The folder the user picked; empty when cancelled.
     QString browseDir(QWidget* owner, const QString& title, bool onTop) const;
 

@@ -67,9 +67,9 @@ namespace {
 // must get through then, to reach the dialogs' own tray menus.
 class TrayMessageFilter : public QObject {
 public:
-    // `window`, the player window, is the one it watches and its owner.
-    TrayMessageFilter(CommandMenus& menus, MenuContext& mc, QWidget& window)
-        : QObject(&window), menus_(menus), mc_(mc) {
+    // It watches `window`, the player window; `parent` owns it.
+    TrayMessageFilter(CommandMenus& menus, MenuContext& mc, QWidget& window, QObject* parent)
+        : QObject(parent), menus_(menus), mc_(mc) {
         window.installEventFilter(this);
     }
 
@@ -95,5 +95,5 @@ private:
 
 void ConnectTrayMessages(CommandMenus& menus, MenuContext& mc) {
     QWidget& window = mc.settings.playback.window;
-    new TrayMessageFilter(menus, mc, window);
+    new TrayMessageFilter(menus, mc, window, &window);
 }

@@ -94,10 +94,10 @@ bool TimeKeyAllowed(QChar c) {
 }
 
 JumpToTimeDialog& ShowJumpToTime(PlaybackContext& pb) {
-    QPointer<JumpToTimeDialog>& dialog = pb.state.jumpToTime;
+    OwnedWindow<JumpToTimeDialog>& dialog = pb.state.jumpToTime;
     if (!dialog)
         dialog = new JumpToTimeDialog(pb);
-    skipOnFailure([&] { pb.companion.oGraph->Ontop(dialog, pb.options.alwaysOnTop); });
+    skipOnFailure([&] { need(pb.companion.oGraph).Ontop(dialog, pb.options.alwaysOnTop); });
     skipOnFailure([&] {
         const Transport& transport = pb.transport;
         dialog->timeEdit()->setText(FormatTime(QString::number(transport.position())).text);
@@ -112,7 +112,7 @@ JumpToTimeDialog& ShowJumpToTime(PlaybackContext& pb) {
 
 void JumpToTime(PlaybackContext& pb, QLineEdit& txtTime, long duration) {
     const bool done = stopOnFailure([&] {
-        clsFiles& files = *pb.companion.oFiles;
+        clsFiles& files = need(pb.companion.oFiles);
         const QString text = txtTime.text();
         const long s = files.ConvertMinSec(text);
         if (s > duration) {

@@ -2,13 +2,17 @@
 // jump-to-time dialog.
 #pragma once
 
-#include <QPointer>
+#include "windows/OwnedWindow.h"
 
 class JumpToTimeDialog;
 
 struct PlaybackState {
+    // Out of line: deleting the dialog takes its whole type.
+    PlaybackState();
+    ~PlaybackState();
+
     // Rotation offset of a scrolling title, kept across ticks and titles.
     long scrollOffset = 0;
     // The jump-to-time dialog while it is open.
-    QPointer<JumpToTimeDialog> jumpToTime;
+    OwnedWindow<JumpToTimeDialog> jumpToTime;
 };

@@ -62,7 +62,7 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     onClick(window.shadeButton(), [this] { ShadeMain(window_); });
     onClick(window.exitButton(), [this] { pb_.exitProgram(); });
     // The About dialog lives above playback; whoever put the player together opens it.
-    connect(new SkinButton(*window.aboutSpot()), &SkinButton::clicked, this,
+    connect(new SkinButton(*window.aboutSpot(), window.aboutSpot()), &SkinButton::clicked, this,
             [this] { emit aboutRequested(); });
     // Back from the taskbar, both windows come back; queued, as the window is still changing
     // its state.
@@ -89,10 +89,6 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     timeMenu_->addSeparator();
     timeMenu_->addAction(&actions.forward());
     timeMenu_->addAction(&actions.rewind());
-}
-
-PlayerControls::~PlayerControls() {
-    delete pb_.state.jumpToTime.data();
 }
 
 bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {

@@ -19,7 +19,6 @@ class PlayerControls : public QObject {
     Q_OBJECT
 public:
     PlayerControls(PlaybackContext& pb, PlayerWindow& window);
-    ~PlayerControls() override;
 
     MainTimer* mainTimer() const { return mainTimer_; }
     QMenu* timeMenu() const { return timeMenu_; }

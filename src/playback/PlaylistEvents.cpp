@@ -23,7 +23,7 @@ void skipBy(PlaybackContext& pb, int direction) {
 
 // The six invisible buttons over the bottom bar's transport symbols: a click, nothing else.
 void connectMiniTransport(PlaybackContext& pb, PlaylistWindow& window) {
-    const auto spot = [](QWidget* area) { return new SkinButton(*area); };
+    const auto spot = [](QWidget* area) { return new SkinButton(*area, area); };
     const auto gives = [&spot](QWidget* area, QAction& command) {
         QObject::connect(spot(area), &SkinButton::clicked, &command, &QAction::trigger);
     };

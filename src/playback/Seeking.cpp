@@ -40,7 +40,7 @@ long SeekDrag(PlaybackContext& pb, float x, long duration) {
         target = wholeNumber(fraction * double(duration));
         const QString text = QStringLiteral("Seek to:  ") +
                              FormatTime(QString::number(target)).text + QStringLiteral("/") +
-                             pb.companion.oFiles->gettime(QString::number(duration)) +
+                             need(pb.companion.oFiles).gettime(QString::number(duration)) +
                              QStringLiteral("  (") + QString::number(wholeNumber(fraction * 100)) +
                              QStringLiteral("%) ");
         pb.skin.DrawSkinText(*main.titleText(), text);

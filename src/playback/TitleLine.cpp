@@ -27,20 +27,20 @@ void ShowTitle(PlaybackContext& pb, const QString& title, long duration) {
                                  BuildTitle(pb, title, duration, pb.options.scrollTitle));
         } else {
             pb.skin.DrawSkinText(*pb.window.titleText(), ProgramTitle);
-            pb.companion.oTray->ToolTip(ProgramTitle);
+            need(pb.companion.oTray).ToolTip(ProgramTitle);
         }
     });
 }
 
 namespace {
 QString withLength(PlaybackContext& pb, const QString& title, long duration) {
-    return title + QStringLiteral(" (") + pb.companion.oFiles->gettime(QString::number(duration)) +
-           QStringLiteral(")");
+    return title + QStringLiteral(" (") +
+           need(pb.companion.oFiles).gettime(QString::number(duration)) + QStringLiteral(")");
 }
 } // namespace
 
 void showTitleTip(PlaybackContext& pb, const QString& title, long duration) {
-    pb.companion.oTray->ToolTip(withLength(pb, title, duration));
+    need(pb.companion.oTray).ToolTip(withLength(pb, title, duration));
 }
 
 QString BuildTitle(PlaybackContext& pb, const QString& title, long duration, bool scroll) {

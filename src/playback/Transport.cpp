@@ -10,11 +10,6 @@
 #include <QFileInfo>
 
 namespace {
-// A file the user asked for that does not play: a warning that names it.
-void warnNotPlayed(const QString& path, const char* reason) {
-    qCWarning(lcFailure, "Not played: %s (%s)", qUtf8Printable(path), reason);
-}
-
 // Opens `path` in the engine and plays it. When the engine cannot open it, what plays goes on
 // and the engine keeps that file's name, so that a paused track still resumes; returns false.
 bool openAndPlay(PlaybackEngine& engine, const QString& path) {
@@ -22,7 +17,7 @@ bool openAndPlay(PlaybackEngine& engine, const QString& path) {
         engine.open(path);
         return true;
     } catch (const CompanionError& error) {
-        warnNotPlayed(path, error.what());
+        failure::warn("play", path, error);
         return false;
     }
 }
@@ -170,7 +165,7 @@ bool Transport::PlayCurrent() {
         if (cursor.file.isEmpty())
             return;
         if (!QFileInfo::exists(cursor.file)) {
-            warnNotPlayed(cursor.file, "the file does not exist");
+            failure::warn("play", cursor.file, QStringLiteral("the file does not exist"));
             return;
         }
         if (!engine_.present())

@@ -1,6 +1,7 @@
 #include "settings/OptionsActions.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/ShellAdapter.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsContext.h"
 #include "settings/SettingsStore.h"
@@ -18,14 +19,15 @@ void OpenOptions(SettingsContext& st) {
     OptionsDialog& dialog = OptionsDialogOf(st);
     dialog.pluginsList->addItem(QStringLiteral("%1. %2")
                                     .arg(dialog.pluginsList->count() + 1)
-                                    .arg(st.playback.companion.oFiles->version()));
+                                    .arg(need(st.playback.companion.oFiles).version()));
     dialog.trayIconPicture->setPixmap(st.playback.window.windowIcon().pixmap(32, 32));
     // The dialog disables the player windows while it is shown.
     ShowWindows(st.playback.window, st.playback.playlistWindow, st.playback.options.showPlaylist,
                 true);
     LoadSettings(st, false, &dialog);
-    skipOnFailure(
-        [&] { st.playback.companion.oGraph->Ontop(&dialog, st.playback.options.alwaysOnTop); });
+    skipOnFailure([&] {
+        need(st.playback.companion.oGraph).Ontop(&dialog, st.playback.options.alwaysOnTop);
+    });
     dialog.show();
 }
 
@@ -35,9 +37,9 @@ void ApplyOptions(SettingsContext& st) {
     const bool applied = stopOnFailure([&] {
         TakeDialogSettings(st);
         if (dialog.autostartBox->isChecked())
-            c.oFiles->CreateShortcut(st.appFolder, st.exeName, &st.playback.window);
+            need(c.oFiles).CreateShortcut(st.appFolder, st.exeName, &st.playback.window);
         else
-            c.oFiles->CheckCut(&st.playback.window);
+            need(c.oFiles).CheckCut(&st.playback.window);
         SaveSettings(st, false);
         SetTransparency(st, st.playback.options.opacity);
     });
@@ -47,7 +49,7 @@ void ApplyOptions(SettingsContext& st) {
 }
 
 void SetTransparency(SettingsContext& st, uint8_t& level) {
-    clsGraph& graph = *st.playback.companion.oGraph;
+    clsGraph& graph = need(st.playback.companion.oGraph);
     if (level == 0) {
         graph.SetLayered(&st.playback.window, 255);
         graph.SetLayered(&st.playback.playlistWindow, 255);
@@ -60,7 +62,7 @@ void SetTransparency(SettingsContext& st, uint8_t& level) {
 
 namespace {
 void setTopMost(SettingsContext& st, bool onTop) {
-    clsGraph& graph = *st.playback.companion.oGraph;
+    clsGraph& graph = need(st.playback.companion.oGraph);
     graph.Ontop(&st.playback.window, onTop);
     graph.Ontop(&st.playback.playlistWindow, onTop);
     graph.Ontop(&OptionsDialogOf(st), onTop);
@@ -78,7 +80,7 @@ void TopMostOff(SettingsContext& st) {
 void SetTrayIcon(SettingsContext& st) {
     const QIcon icon = trayIconPicture(st.playback.options.trayIcon);
     st.playback.window.setWindowIcon(icon);
-    st.playback.companion.oTray->changetrayicon(icon);
+    need(st.playback.companion.oTray).changetrayicon(icon);
     OptionsDialogOf(st).trayIconPicture->setPixmap(icon.pixmap(32, 32));
 }
 
@@ -98,12 +100,14 @@ void AssociateSelectedTypes(SettingsContext& st) {
                 continue;
             const auto number =
                 static_cast<int16_t>(item->data(OptionsDialog::FileTypeNumberRole).toInt());
-            st.playback.companion.oReg->PublicReg(number, st.appFolder, st.exeName);
+            need(st.playback.companion.oReg).PublicReg(number, st.appFolder, st.exeName);
         }
     });
 }
 
 void ShowPluginAbout(SettingsContext& st) {
-    skipOnFailure(
-        [&] { st.playback.companion.oFiles->AboutPlugin(st.playback.options.alwaysOnTop); });
+    skipOnFailure([&] {
+        ShellAdapter(need(st.playback.companion.oFiles))
+            .aboutPlugin(st.playback.options.alwaysOnTop);
+    });
 }

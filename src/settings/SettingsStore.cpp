@@ -2,6 +2,7 @@
 
 #include "companion/FailurePolicy.h"
 #include "companion/SettingsReader.h"
+#include "companion/ShellAdapter.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsContext.h"
 #include "windows/PlayerWindow.h"
@@ -10,9 +11,11 @@
 #include "windows/WindowDrag.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStandardPaths>
 
 #include <cmath>
 #include <vector>
@@ -22,7 +25,7 @@ template <class... F> struct Overloaded : F... { using F::operator()...; };
 
 // Reads the key into its live value; whether it held a value that was taken.
 bool loadValue(SettingsContext& st, const SettingKey& row) {
-    const SettingsReader reader(*st.playback.companion.oIni);
+    const SettingsReader reader(need(st.playback.companion.oIni));
     const QString section = QLatin1String(row.section);
     const QString key = QLatin1String(row.key);
     Options& o = st.playback.options;
@@ -82,7 +85,7 @@ void loadKey(SettingsContext& st, const SettingKey& row, bool apply) {
 }
 
 void loadStartupShortcut(SettingsContext& st, QWidget* owner) {
-    const QString folder = st.playback.companion.oFiles->SpecialFolder(7, owner);
+    const QString folder = ShellAdapter(need(st.playback.companion.oFiles)).startupFolder(owner);
     OptionsDialogOf(st).autostartBox->setChecked(
         QFile::exists(folder + QStringLiteral("zunovo.desktop")));
 }
@@ -167,9 +170,14 @@ void LoadSoundSettings(SettingsContext& st) {
     LoadStartSettings(st, StartRead::Sound);
 }
 
+QString settingsFilePath() {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(QStringLiteral("zunovo/zunovo.ini"));
+}
+
 void SaveSettings(SettingsContext& st, bool withSkin) {
-    clsIni& ini = *st.playback.companion.oIni;
-    stopOnFailure([&] {
+    warnOnFailure("save the settings", settingsFilePath(), [&] {
+        clsIni& ini = need(st.playback.companion.oIni);
         // The skin index is the catalogue's selection, which the skin browser's list shows.
         st.playback.options.skinIndex = st.playback.skin.catalogue().selected();
         for (const SettingKey& row : settingsTable())

@@ -19,7 +19,10 @@ void LoadStartSettings(SettingsContext& st, StartRead moment);
 // The stored volume and mute, for the engine before anything plays: a file given on the
 // command line is heard at them from its first sample.
 void LoadSoundSettings(SettingsContext& st);
-// Writes every setting; the skin index only when `withSkin`. Stops at the first failure.
+// The settings file the companion's settings object reads and writes.
+QString settingsFilePath();
+// Writes every setting; the skin index only when `withSkin`. Stops at the first failure, which
+// is a warning that names the file.
 void SaveSettings(SettingsContext& st, bool withSkin);
 // Takes every control of the options dialog that stands for a key into the live settings,
 // and sets going what the new values change.

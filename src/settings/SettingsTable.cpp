@@ -1,6 +1,7 @@
 #include "settings/SettingsTable.h"
 
 #include "companion/CompanionObjects.h"
+#include "companion/FailurePolicy.h"
 #include "playback/VolumeAtStart.h"
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
@@ -170,4 +171,23 @@ const std::array<SettingKey, 22> Table{{
 
 std::span<const SettingKey> settingsTable() {
     return Table;
+}
+
+namespace {
+template <class Member> const SettingKey& rowHolding(Member value) {
+    for (const SettingKey& row : Table) {
+        const Member* held = std::get_if<Member>(&row.value);
+        if (held && *held == value)
+            return row;
+    }
+    throw StepFailed();
+}
+} // namespace
+
+const SettingKey& settingOf(QString Options::*value) {
+    return rowHolding(value);
+}
+
+const SettingKey& settingOf(int16_t Options::*value) {
+    return rowHolding(value);
 }

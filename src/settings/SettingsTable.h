@@ -69,3 +69,6 @@ struct SettingKey {
 // In the order LoadSettings reads them: the playlist's visibility before Tray restores the
 // windows with it.
 std::span<const SettingKey> settingsTable();
+// The row of the key that holds `value`; a value no key holds fails as a step.
+const SettingKey& settingOf(QString Options::*value);
+const SettingKey& settingOf(int16_t Options::*value);

@@ -1,5 +1,6 @@
-// The skin's two settings: the skins directory (key SPath) and the index of the skin shown
-// (key Skin). The skin engine takes them as arguments; these read and record them.
+// The skin's two settings: the skins directory and the index of the skin shown, under the keys
+// the settings table gives them. The skin engine takes them as arguments; these read and
+// record them.
 #pragma once
 
 #include <QString>

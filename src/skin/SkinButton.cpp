@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-SkinButton::SkinButton(QWidget& area) : QObject(&area), area_(area) {
+SkinButton::SkinButton(QWidget& area, QObject* parent) : QObject(parent), area_(area) {
     area.installEventFilter(this);
 }
 

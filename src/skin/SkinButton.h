@@ -14,8 +14,8 @@ class QWidget;
 class SkinButton : public QObject {
     Q_OBJECT
 public:
-    // Watches `area`'s mouse events and lives as long as it.
-    explicit SkinButton(QWidget& area);
+    // Watches `area`'s mouse events; `parent` owns it, usually the area itself.
+    SkinButton(QWidget& area, QObject* parent);
 
     // Whether a left press has armed the button and no click has used it yet.
     bool isArmed() const { return armed_; }

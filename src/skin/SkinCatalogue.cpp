@@ -120,8 +120,7 @@ void SkinCatalogue::readInfoText() {
     const regularfile::Read file =
         regularfile::read(path, skinfiles::textFileLimit, regularfile::Beyond::Truncate);
     if (!file.bytes) {
-        qCWarning(lcFailure).noquote()
-            << "cannot read the skin's info text" << path << "-" << file.error;
+        failure::warn("read the skin's info text", path, file.error);
         return;
     }
     for (const QString& line : splitLines(decodeText(*file.bytes)))

@@ -5,7 +5,7 @@
 SpriteButton::SpriteButton(const QString& name, const QRect& geometry, const SkinSheets& sheets,
                            ButtonSprites sprites, QWidget* parent)
     : PictureArea(name, geometry, parent), sheets_(sheets), sprites_(std::move(sprites)),
-      press_(new SkinButton(*this)) {
+      press_(new SkinButton(*this, this)) {
     connect(press_, &SkinButton::lookChanged, this, &SpriteButton::showLook);
     connect(press_, &SkinButton::clicked, this, &SpriteButton::clicked);
 }

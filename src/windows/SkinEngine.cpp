@@ -153,7 +153,7 @@ bool SkinEngine::loadSheet(QImage& sheet, SheetSources& from, const QString& nam
         sheet = std::move(*image.image);
         return true;
     }
-    qCWarning(lcFailure).noquote() << "cannot read the skin sheet" << path << "-" << image.error;
+    failure::warn("read the skin sheet", path, image.error);
     sheet = QImage();
     if (!from.fallbackFolder.isEmpty()) {
         skinfiles::Image standIn =

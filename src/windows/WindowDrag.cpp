@@ -23,8 +23,8 @@ QRect WindowDrag::screenWorkArea(QPoint globalPosition) {
 }
 
 WindowDrag::WindowDrag(PlayerWindow& player, PlaylistWindow& playlist, const Options& options,
-                       WorkAreaAt workAreaAt)
-    : QObject(&player), player_(player), playlist_(playlist), options_(options),
+                       QObject* parent, WorkAreaAt workAreaAt)
+    : QObject(parent), player_(player), playlist_(playlist), options_(options),
       workAreaAt_(std::move(workAreaAt)) {
     watch(player, true);
     watch(playlist, false);

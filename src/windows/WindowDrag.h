@@ -28,9 +28,9 @@ public:
     using WorkAreaAt = std::function<QRect(QPoint globalPosition)>;
     static QRect screenWorkArea(QPoint globalPosition);
 
-    // Lives as long as the player window.
+    // `parent` owns it; the player window, so that it lives as long as that.
     WindowDrag(PlayerWindow& player, PlaylistWindow& playlist, const Options& options,
-               WorkAreaAt workAreaAt = screenWorkArea);
+               QObject* parent, WorkAreaAt workAreaAt = screenWorkArea);
 
     // A left press: reads the work area and keeps the grab point (twips in the window).
     void BeginDrag(Qt::MouseButton button, QPointF grab, QPoint globalPosition);

@@ -128,6 +128,7 @@ private slots:
         QTest::newRow("a file that will not play") << QStringLiteral("play");
         QTest::newRow("a skin that will not load") << QStringLiteral("skin");
         QTest::newRow("a playlist save that fails") << QStringLiteral("save");
+        QTest::newRow("a settings save that fails") << QStringLiteral("settings");
     }
     void aFailureTheUserMeetsIsAWarningThatNamesTheFile() {
         QFETCH(QString, failure);
@@ -149,13 +150,22 @@ private slots:
                                          "BM not a bitmap"));
             QVERIFY(e2e.writeSettings("[List]\nShow=true\n[Sets]\nSkin=1\n"));
             named = brokenSkin;
+        } else if (failure == QLatin1String("settings")) {
+            // The settings file cannot be written where a folder holds its name; the exit
+            // saves the settings.
+            QVERIFY(QFile::remove(e2e.settingsFile()));
+            QVERIFY(QDir().mkpath(e2e.settingsFile()));
+            named = e2e.settingsFile();
         } else {
             // The automatic playlist cannot be written where a folder holds its name.
             QVERIFY(QDir().mkpath(automaticPlaylist));
             named = automaticPlaylist;
         }
         auto player = startReadingErrors(arguments);
-        const QStringList lists = x.waitForWindows(PlaylistWindow, 1, 15000);
+        // Without a settings file to read, the playlist window stays hidden.
+        const bool settingsRead = failure != QLatin1String("settings");
+        const QStringList lists =
+            x.waitForWindows(settingsRead ? PlaylistWindow : MainWindow, 1, 15000);
         QVERIFY(!lists.isEmpty());
         if (failure == QLatin1String("save")) {
             // "List" at (231, 434), 22 x 18, then "&New", which writes the emptied list.
@@ -173,11 +183,15 @@ private slots:
                 5000));
             x.key(QStringLiteral("n"));
         }
+        if (failure == QLatin1String("settings"))
+            player->terminate(); // SIGTERM exits through the program's exit path
         QByteArray errors;
         const bool warned = warnsAbout(*player, named, errors);
         stop(*player);
         QDir(brokenSkin).removeRecursively();
         QDir(automaticPlaylist).removeRecursively();
+        if (failure == QLatin1String("settings"))
+            QDir(e2e.settingsFile()).removeRecursively();
         QVERIFY2(warned, errors.constData());
     }
 };

@@ -1,0 +1,7 @@
+#include "playback/PlaybackState.h"
+
+#include "playback/JumpToTimeDialog.h"
+
+PlaybackState::PlaybackState() = default;
+
+PlaybackState::~PlaybackState() = default;
