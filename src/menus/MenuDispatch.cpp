@@ -112,10 +112,10 @@ void ConnectCommandMenus(CommandMenus& menus, MenuContext& mc) {
     // transport's own).
     PlaybackContext& pb = mc.settings.playback;
     TransportActions& commands = pb.actions;
-    TransportActions::forward(itemOf(menus, "mnuTSt"), commands.stop());
-    TransportActions::forward(itemOf(menus, "mnuTPr"), commands.previous());
-    TransportActions::forward(itemOf(menus, "mnuTNe"), commands.next());
-    TransportActions::forward(itemOf(menus, "mnuTPl"), commands.play());
+    TransportActions::relay(itemOf(menus, "mnuTSt"), commands.stop());
+    TransportActions::relay(itemOf(menus, "mnuTPr"), commands.previous());
+    TransportActions::relay(itemOf(menus, "mnuTNe"), commands.next());
+    TransportActions::relay(itemOf(menus, "mnuTPl"), commands.play());
 
     // The item's own check mark decides: triggering it has just turned the mark over.
     QObject::connect(&itemOf(menus, "mnuMuteP"), &QAction::triggered, receiver,

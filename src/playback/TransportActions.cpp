@@ -60,7 +60,7 @@ void TransportActions::showState(PlayState state) {
     }
 }
 
-void TransportActions::forward(QAction& item, QAction& command) {
+void TransportActions::relay(QAction& item, QAction& command) {
     connect(&item, &QAction::triggered, &command, &QAction::trigger);
     item.setEnabled(command.isEnabled());
     connect(&command, &QAction::enabledChanged, &item, &QAction::setEnabled);

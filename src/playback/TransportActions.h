@@ -38,7 +38,7 @@ public:
 
     // Makes `item` (a menu item with a name and caption of its own) give `command`, and keeps
     // it enabled as the command is.
-    static void forward(QAction& item, QAction& command);
+    static void relay(QAction& item, QAction& command);
 
 private:
     // Names `action` and makes it run `step` on the transport.
