@@ -92,7 +92,6 @@ private:
 // earlier input stays behind.
 struct SkinnedWindows {
     Companion companion;
-    Options options;
     PlaylistModel entries;
     SkinSheets sheets;
     PlayerWindow player{sheets};

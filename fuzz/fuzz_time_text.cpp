@@ -6,7 +6,7 @@
 
 #include "ShellFiles.h"
 #include "TimeText.h"
-#include "skin/SkinText.h"
+#include "skin/ClockText.h"
 
 #include <algorithm>
 

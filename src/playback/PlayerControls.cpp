@@ -37,7 +37,7 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     const auto onClick = [this](SpriteButton* button, auto action) {
         connect(button, &SpriteButton::clicked, this, action);
     };
-    const auto gives = [this](SpriteButton* button, QAction& command) {
+    const auto gives = [](SpriteButton* button, QAction& command) {
         connect(button, &SpriteButton::clicked, &command, &QAction::trigger);
     };
     TransportActions& actions = pb.actions;

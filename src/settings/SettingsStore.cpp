@@ -22,6 +22,8 @@
 
 namespace {
 template <class... F> struct Overloaded : F... { using F::operator()...; };
+// Not every compiler deduces the aggregate's arguments by itself.
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 // Reads the key into its live value; whether it held a value that was taken.
 bool loadValue(SettingsContext& st, const SettingKey& row) {

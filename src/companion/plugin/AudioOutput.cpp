@@ -133,6 +133,10 @@ void AudioOutput::attach(std::shared_ptr<OutputVoice> voice) {
     }
 }
 
+void AudioOutput::threadEnds() {
+    SDL_TLSCleanup();
+}
+
 void AudioOutput::detach(const OutputVoice* voice) {
     const std::lock_guard lock(voicesMutex_);
     std::erase_if(voices_, [voice](const auto& attached) { return attached.get() == voice; });

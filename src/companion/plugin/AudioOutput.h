@@ -30,6 +30,9 @@ public:
     // May be called from any thread.
     void attach(std::shared_ptr<OutputVoice> voice);
     void detach(const OutputVoice* voice);
+    // What SDL keeps for a thread of ours that attached a voice (its error text): SDL frees
+    // it only for threads of its own, so such a thread calls this as it ends.
+    static void threadEnds();
 
 private:
     AudioOutput();

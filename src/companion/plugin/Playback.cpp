@@ -24,7 +24,10 @@ Playback::Playback(std::unique_ptr<SampleSource> source, std::shared_ptr<AudioOu
     : source_(std::move(source)), duration_(source_->durationSeconds()), facts_(source_->facts()),
       output_(std::move(output)),
       voice_(std::make_shared<OutputVoice>(output_->sampleRate(), bufferSeconds)),
-      decoder_([this](const std::stop_token& stop) { decode(stop); }) {}
+      decoder_([this](const std::stop_token& stop) {
+          decode(stop);
+          AudioOutput::threadEnds();
+      }) {}
 
 Playback::~Playback() {
     decoder_.request_stop();
