@@ -22,7 +22,10 @@ void ExitProgram(SettingsContext& st) {
         WindowEffectsAdapter(need(st.playback.companion.oGraph))
             .exitEffect(options.exitEffect, options.opacity, &st.playback.window,
                         &st.playback.playlistWindow);
-        SaveSettings(st, false);
+        if (st.settingsApplied)
+            SaveSettings(st, false);
+        else
+            qCDebug(lcFailure) << "exit before the settings were applied: the stored ones kept";
         need(st.playback.companion.oTray).RemoveTrayIcon();
     });
     QCoreApplication::exit(0);
