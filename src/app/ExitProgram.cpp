@@ -22,10 +22,7 @@ void ExitProgram(SettingsContext& st) {
         WindowEffectsAdapter(need(st.playback.companion.oGraph))
             .exitEffect(options.exitEffect, options.opacity, &st.playback.window,
                         &st.playback.playlistWindow);
-        if (st.settingsApplied)
-            SaveSettings(st, false);
-        else
-            qCDebug(lcFailure) << "exit before the settings were applied: the stored ones kept";
+        SaveSettings(st, false);
         need(st.playback.companion.oTray).RemoveTrayIcon();
     });
     QCoreApplication::exit(0);

@@ -19,8 +19,4 @@ struct SettingsContext {
     QString companionLibraryPath;
     // Made on first use; it deletes itself when closed, and the guard notices.
     OwnedWindow<OptionsDialog> optionsDialog;
-    // The stored settings have been read and applied (the hand-over from the splash). Before
-    // that the live values are defaults and the windows unplaced: an exit then (a desktop
-    // ending its session during the start) must not write them over the user's.
-    bool settingsApplied = false;
 };

@@ -154,8 +154,6 @@ void LoadSettings(SettingsContext& st, bool apply, QWidget* owner) {
     }
     // There is no key for this one: the desktop entry in the autostart folder is the setting.
     skipOnFailure([&] { loadStartupShortcut(st, owner); });
-    if (apply)
-        st.settingsApplied = true;
 }
 
 void LoadStartSettings(SettingsContext& st, StartRead moment) {

@@ -3,7 +3,6 @@
 // hand-over play, heard through SDL's disk driver.
 #include "../playback/PlaybackWorld.h"
 #include "TestSupport.h"
-#include "app/ExitProgram.h"
 #include "app/InstanceGuard.h"
 #include "app/MprisPlayer.h"
 #include "app/PlayerApp.h"
@@ -221,33 +220,6 @@ private slots:
         QVERIFY(!app->hasSplash());
         QCOMPARE(app->playerWindow().windowTitle(), QStringLiteral("Zunovo.Main.Window"));
         QCOMPARE(app->playerWindow().size(), QSize(275, 116));
-    }
-
-    // A desktop may end its session while the splash still shows: the settings are not read
-    // yet, the windows not placed, so the exit keeps the stored settings; once the hand-over
-    // has applied them, an exit saves them as always.
-    void anExitBeforeTheHandOverKeepsTheStoredSettings() {
-        QTemporaryDir root;
-        const QByteArray stored = "[Sets]\nX=6510\nY=3000\nSnap=true\nIcon=4\n";
-        auto app = testsupport::boundPlayer(root, stored);
-        QVERIFY(app);
-        QFile file(QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
-                       .filePath(QStringLiteral("zunovo/zunovo.ini")));
-        const auto text = [&file] {
-            file.open(QIODevice::ReadOnly);
-            const QByteArray all = file.readAll();
-            file.close();
-            return all;
-        };
-        QCOMPARE(text(), stored);
-        ExitProgram(app->settingsContext());
-        QCOMPARE(text(), stored);
-        StartMainWindow(app->settingsContext());
-        app->playerWindow().move(100, 50);
-        ExitProgram(app->settingsContext());
-        const QByteArray saved = text();
-        QVERIFY2(saved.contains("X=1500") && saved.contains("Y=750"), saved.constData());
-        QVERIFY2(saved.contains("Snap=true") && saved.contains("Icon=4"), saved.constData());
     }
 
     // A file on the command line is heard at the stored volume, or muted, from its first
