@@ -215,6 +215,9 @@ private slots:
     // little memory for good each time, which only thousands of files show.
     void midiFilesHoldNoMoreMemory() {
         const long midiEntry = w->list().count();
+        // The random operations before may have left this file paused near its end; Play
+        // would resume it there, and it would end at once.
+        w->transport().StopPlayback();
         const auto playMidi = [&] {
             SelectTrack(w->app->playlistContext(), midiEntry);
             w->transport().PlaySelected(true);
