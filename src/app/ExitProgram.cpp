@@ -22,6 +22,10 @@ void ExitProgram(SettingsContext& st) {
         WindowEffectsAdapter(need(st.playback.companion.oGraph))
             .exitEffect(options.exitEffect, options.opacity, &st.playback.window,
                         &st.playback.playlistWindow);
+        // An exit before the start's hand-over (a session ending while the splash shows) takes
+        // the stored settings first: saving the defaults would write over the user's.
+        if (st.handOverPending)
+            LoadSettings(st, true, &st.playback.window);
         SaveSettings(st, false);
         need(st.playback.companion.oTray).RemoveTrayIcon();
     });

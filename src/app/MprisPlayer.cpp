@@ -140,7 +140,8 @@ void MprisPlayer::SetPosition(const QDBusObjectPath& TrackId, qlonglong Position
     if (TrackId != trackId_ || Position < 0 || !canSeek())
         return;
     const long second = long(Position / MicrosecondsPerSecond);
-    pb_.transport.seekInTrack(second);
+    if (!stopOnFailure([&] { pb_.transport.seekInTrack(second); }))
+        return;
     if (currentSecond() == second)
         emit Seeked(position());
 }

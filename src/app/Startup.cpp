@@ -76,6 +76,7 @@ bool BindCompanion(SettingsContext& st) {
 bool LoadSplash(SettingsContext& st, Splash& splash, InstanceGuard& guard, StartRequest& request) {
     if (!ReadStartupSettings(st, splash, guard, request))
         return false;
+    st.handOverPending = true;
     stopOnFailure([&] {
         SplashWindow& window = splash.window();
         need(st.playback.companion.oGraph).LoadElliptic(&window);

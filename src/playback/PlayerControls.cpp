@@ -116,7 +116,7 @@ void PlayerControls::connectPositionSlider() {
     connect(&slider, &SkinSlider::released, this,
             [this, duration, &slider](Qt::MouseButton button, float x, bool inside) {
                 if (button == Qt::LeftButton)
-                    pb_.transport.seekInTrack(SeekDrag(pb_, x, duration()));
+                    stopOnFailure([&] { pb_.transport.seekInTrack(SeekDrag(pb_, x, duration())); });
                 if (inside) {
                     if (timeMenuArmed_)
                         timeMenu_->popup(onScreen(slider.thumbLeft(),

@@ -20,16 +20,14 @@ void ScrollTitle(PlaybackContext& pb) {
 }
 
 void ShowTitle(PlaybackContext& pb, const QString& title, long duration) {
-    stopOnFailure([&] {
-        if (duration != 0) {
-            showTitleTip(pb, title, duration);
-            pb.skin.DrawSkinText(*pb.window.titleText(),
-                                 BuildTitle(pb, title, duration, pb.options.scrollTitle));
-        } else {
-            pb.skin.DrawSkinText(*pb.window.titleText(), ProgramTitle);
-            need(pb.companion.oTray).ToolTip(ProgramTitle);
-        }
-    });
+    if (duration != 0) {
+        showTitleTip(pb, title, duration);
+        pb.skin.DrawSkinText(*pb.window.titleText(),
+                             BuildTitle(pb, title, duration, pb.options.scrollTitle));
+    } else {
+        pb.skin.DrawSkinText(*pb.window.titleText(), ProgramTitle);
+        need(pb.companion.oTray).ToolTip(ProgramTitle);
+    }
 }
 
 namespace {

@@ -60,11 +60,9 @@ void Transport::seek(long second) {
 }
 
 void Transport::seekInTrack(long second) {
-    stopOnFailure([&] {
-        if (engine_.state() == PlayState::Paused || second >= engine_.duration())
-            return;
-        engine_.seek(second);
-    });
+    if (engine_.state() == PlayState::Paused || second >= engine_.duration())
+        return;
+    engine_.seek(second);
 }
 
 void Transport::skip(long seconds) {
@@ -155,68 +153,56 @@ bool Transport::PlayFirstPlayable() {
 }
 
 bool Transport::PlayCurrent() {
-    bool started = false;
-    stopOnFailure([&] {
-        const int selected = playlist_.playlist.entries().selected();
-        if (selected < 1)
-            return;
-        PlaybackCursor& cursor = playlist_.playlist.cursor();
-        cursor.track = selected;
-        if (cursor.file.isEmpty())
-            return;
-        if (!QFileInfo::exists(cursor.file)) {
-            failure::warn("play", cursor.file, QStringLiteral("the file does not exist"));
-            return;
-        }
-        if (!engine_.present())
-            return; // not bound yet: nothing can play
-        // A paused file resumes: the engine keeps it while its name stays.
-        if (engine_.state() == PlayState::Paused)
-            engine_.play();
-        else if (!openAndPlay(engine_, cursor.file))
-            return;
-        started = true;
-        emit trackStarted(cursor.track, cursor.file);
-        emit stateChanged(PlayState::Playing);
-    });
-    return started;
+    const int selected = playlist_.playlist.entries().selected();
+    if (selected < 1)
+        return false;
+    PlaybackCursor& cursor = playlist_.playlist.cursor();
+    cursor.track = selected;
+    if (cursor.file.isEmpty())
+        return false;
+    if (!QFileInfo::exists(cursor.file)) {
+        failure::warn("play", cursor.file, QStringLiteral("the file does not exist"));
+        return false;
+    }
+    if (!engine_.present())
+        return false; // not bound yet: nothing can play
+    // A paused file resumes: the engine keeps it while its name stays.
+    if (engine_.state() == PlayState::Paused)
+        engine_.play();
+    else if (!openAndPlay(engine_, cursor.file))
+        return false;
+    emit trackStarted(cursor.track, cursor.file);
+    emit stateChanged(PlayState::Playing);
+    return true;
 }
 
 void Transport::StopPlayback() {
-    stopOnFailure([&] {
-        engine_.stop();
-        emit stateChanged(PlayState::Stopped);
-        playlist_.playlist.cursor().file.clear();
-    });
+    engine_.stop();
+    emit stateChanged(PlayState::Stopped);
+    playlist_.playlist.cursor().file.clear();
 }
 
 void Transport::PauseResume() {
-    stopOnFailure([&] {
-        if (engine_.state() == PlayState::Playing) {
-            engine_.pause();
-            emit stateChanged(PlayState::Paused);
-        } else {
-            engine_.play();
-            emit stateChanged(PlayState::Playing);
-        }
-    });
+    if (engine_.state() == PlayState::Playing) {
+        engine_.pause();
+        emit stateChanged(PlayState::Paused);
+    } else {
+        engine_.play();
+        emit stateChanged(PlayState::Playing);
+    }
 }
 
 void Transport::PlayNext() {
-    stopOnFailure([&] {
-        const PlaylistModel& list = playlist_.playlist.entries();
-        if (list.selected() >= list.count())
-            return;
-        selectAndPlay(playlist_.playlist.cursor().track + 1);
-    });
+    const PlaylistModel& list = playlist_.playlist.entries();
+    if (list.selected() >= list.count())
+        return;
+    selectAndPlay(playlist_.playlist.cursor().track + 1);
 }
 
 void Transport::PlayPrevious() {
-    stopOnFailure([&] {
-        if (playlist_.playlist.entries().selected() <= 1)
-            return;
-        selectAndPlay(playlist_.playlist.cursor().track - 1);
-    });
+    if (playlist_.playlist.entries().selected() <= 1)
+        return;
+    selectAndPlay(playlist_.playlist.cursor().track - 1);
 }
 
 void Transport::TrackEnded() {
@@ -234,18 +220,15 @@ void Transport::TrackEnded() {
             break;
         started = *step;
     }
+    // The end is announced even when the stop fails: the track has ended all the same.
     if (!started)
-        StopPlayback();
+        skipOnFailure([&] { StopPlayback(); });
     emit trackEnded();
 }
 
 bool Transport::PickAndPlay(bool shuffle) {
-    bool started = false;
-    stopOnFailure([&] {
-        long& track = playlist_.playlist.cursor().track;
-        if (shuffle)
-            track = need(companion_.oList).random(1, playlist_.playlist.entries().count(), track);
-        started = selectAndPlay(track);
-    });
-    return started;
+    long& track = playlist_.playlist.cursor().track;
+    if (shuffle)
+        track = need(companion_.oList).random(1, playlist_.playlist.entries().count(), track);
+    return selectAndPlay(track);
 }

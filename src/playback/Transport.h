@@ -3,6 +3,9 @@
 // is the only owner of the audio engine: everything else asks it. It owns the play state and
 // the sound's settings and says what changes through its signals; what the player window
 // shows of them is painted on the window side (PlayIndicators, the volume thumb).
+// A failing engine call throws CompanionError out of these procedures: the entry point that
+// called them (an action, the timer tick, a bus call) catches it once. Only the procedures
+// that answer whether a file started catch it themselves, and answer false.
 #pragma once
 
 #include "companion/PlayState.h"

@@ -19,4 +19,9 @@ struct SettingsContext {
     QString companionLibraryPath;
     // Made on first use; it deletes itself when closed, and the guard notices.
     OwnedWindow<OptionsDialog> optionsDialog;
+    // The splash shows and the hand-over has not applied the stored settings yet: the live
+    // values are still defaults and the windows unplaced, so a save now (an exit as a desktop
+    // ends its session during the start, a volume set over the bus) must not write them over
+    // the user's.
+    bool handOverPending = false;
 };

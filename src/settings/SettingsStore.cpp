@@ -154,6 +154,8 @@ void LoadSettings(SettingsContext& st, bool apply, QWidget* owner) {
     }
     // There is no key for this one: the desktop entry in the autostart folder is the setting.
     skipOnFailure([&] { loadStartupShortcut(st, owner); });
+    if (apply)
+        st.handOverPending = false;
 }
 
 void LoadStartSettings(SettingsContext& st, StartRead moment) {
@@ -178,6 +180,10 @@ QString settingsFilePath() {
 }
 
 void SaveSettings(SettingsContext& st, bool withSkin) {
+    if (st.handOverPending) {
+        qCDebug(lcFailure) << "no save before the hand-over: the stored settings are kept";
+        return;
+    }
     warnOnFailure("save the settings", settingsFilePath(), [&] {
         clsIni& ini = need(st.playback.companion.oIni);
         // The skin index is the catalogue's selection, which the skin browser's list shows.

@@ -22,7 +22,7 @@ void LoadSoundSettings(SettingsContext& st);
 // The settings file the companion's settings object reads and writes.
 QString settingsFilePath();
 // Writes every setting; the skin index only when `withSkin`. Stops at the first failure, which
-// is a warning that names the file.
+// is a warning that names the file. Nothing is written while the start's hand-over is pending.
 void SaveSettings(SettingsContext& st, bool withSkin);
 // Takes every control of the options dialog that stands for a key into the live settings,
 // and sets going what the new values change.

@@ -3,6 +3,7 @@
 // hand-over play, heard through SDL's disk driver.
 #include "../playback/PlaybackWorld.h"
 #include "TestSupport.h"
+#include "app/ExitProgram.h"
 #include "app/InstanceGuard.h"
 #include "app/MprisPlayer.h"
 #include "app/PlayerApp.h"
@@ -220,6 +221,44 @@ private slots:
         QVERIFY(!app->hasSplash());
         QCOMPARE(app->playerWindow().windowTitle(), QStringLiteral("Zunovo.Main.Window"));
         QCOMPARE(app->playerWindow().size(), QSize(275, 116));
+    }
+
+    // A desktop may end its session while the splash still shows: the settings are not applied
+    // yet, the windows not placed. A save asked for meanwhile (a volume set over the bus)
+    // writes nothing, and the exit saves the stored values, not defaults; once the hand-over
+    // has applied them, an exit saves what the user changed as always.
+    void noSaveBeforeTheHandOverWritesOverTheStoredSettings() {
+        QTemporaryDir root;
+        const QByteArray stored = "[Sets]\nX=6510\nY=3000\nSnap=true\nIcon=4\nSplash=true\n";
+        auto app = testsupport::boundPlayer(root, stored);
+        QVERIFY(app);
+        QFile file(QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+                       .filePath(QStringLiteral("zunovo/zunovo.ini")));
+        const auto text = [&file] {
+            file.open(QIODevice::ReadOnly);
+            const QByteArray all = file.readAll();
+            file.close();
+            return all;
+        };
+        InstanceGuard guard(
+            QStringLiteral("zunovo-exit-%1").arg(QCoreApplication::applicationPid()));
+        StartRequest request;
+        QVERIFY(LoadSplash(app->settingsContext(), app->splash, guard, request));
+        app->playbackContext().saveSettings();
+        QCOMPARE(text(), stored);
+        ExitProgram(app->settingsContext());
+        const QByteArray kept = text();
+        QVERIFY2(kept.contains("X=6510") && kept.contains("Y=3000"), kept.constData());
+        QVERIFY2(kept.contains("Snap=true") && kept.contains("Icon=4"), kept.constData());
+
+        for (int tick = 0; tick < 3; ++tick)
+            SplashTick(app->settingsContext(), app->splash);
+        QVERIFY(app->playerWindow().isVisible());
+        app->playerWindow().move(100, 50);
+        ExitProgram(app->settingsContext());
+        const QByteArray saved = text();
+        QVERIFY2(saved.contains("X=1500") && saved.contains("Y=750"), saved.constData());
+        QVERIFY2(saved.contains("Snap=true") && saved.contains("Icon=4"), saved.constData());
     }
 
     // A file on the command line is heard at the stored volume, or muted, from its first

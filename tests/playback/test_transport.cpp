@@ -208,12 +208,13 @@ private slots:
     void pauseWhenIdlePlaysWhatTheEngineHolds() {
         w->fill({longWav});
         ShowPlayIndicators(w->pb(), false);
-        w->transport().PauseResume(); // nothing loaded: nothing plays
+        // Pressed as the user presses it: nothing loaded, nothing plays.
+        w->app->transportActions().pauseResume().trigger();
         QCOMPARE(w->mci().Playstate(), 0);
         QCOMPARE(w->app->transportActions().pauseItem().text(), QStringLiteral("Pa&use"));
         playEntry(1);
         w->transport().StopPlayback();
-        w->transport().PauseResume();
+        w->app->transportActions().pauseResume().trigger();
         QCOMPARE(w->mci().Playstate(), 1);
         QCOMPARE(w->mci().FileName(), longWav);
         QCOMPARE(w->app->transportActions().pauseItem().text(), QStringLiteral("Pa&use"));

@@ -5,9 +5,11 @@
 // run); ZUNOVO_SOAK_SEED repeats the operations of an earlier run.
 #include "../playback/PlaybackWorld.h"
 
+#include "companion/FailurePolicy.h"
 #include "playback/MainTimer.h"
 #include "playback/Seeking.h"
 #include "playback/Transport.h"
+#include "playback/TransportActions.h"
 #include "playlist/PlaylistCursor.h"
 
 #include <QRandomGenerator>
@@ -93,25 +95,27 @@ class SoakTest : public QObject {
     // Runs one operation; a track end lets the playing entry run out and the main timer
     // take the list on.
     bool run(Operation operation) {
+        // Each operation enters as the user's would: through the command actions.
         Transport& transport = w->transport();
+        TransportActions& actions = w->app->transportActions();
         switch (operation) {
         case Operation::Play:
             playRandomEntry();
             break;
         case Operation::Next:
-            transport.PlayNext();
+            actions.next().trigger();
             break;
         case Operation::Previous:
-            transport.PlayPrevious();
+            actions.previous().trigger();
             break;
         case Operation::Seek:
-            w->transport().seekInTrack(long(random_.bounded(2)));
+            stopOnFailure([&] { transport.seekInTrack(long(random_.bounded(2))); });
             break;
         case Operation::Pause:
-            transport.PauseResume();
+            actions.pauseResume().trigger();
             break;
         case Operation::Stop:
-            transport.StopPlayback();
+            actions.stop().trigger();
             break;
         case Operation::TrackEnd: {
             if (transport.state() != PlayState::Playing)
