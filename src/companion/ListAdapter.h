@@ -1,5 +1,5 @@
-// The list object's file-name services as the program uses them: a path goes in as a value, not
-// through the companion's by-reference parameter, which the services never change.
+// What the program asks the list object about a file name. The object takes the name by
+// reference and leaves it as it was; here it is a value.
 #pragma once
 
 #include <QString>
