@@ -7,6 +7,8 @@
 #include "IniFile.h"
 #include "PlaylistOps.h"
 #include "app/InstanceGuard.h"
+#include "companion/ListAdapter.h"
+#include "companion/PathAdapter.h"
 
 #include <QDir>
 
@@ -20,11 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "a decoded request does not survive a second hand-over");
     for (const QString& argument : request.files) {
         check(!argument.isEmpty(), "an empty argument was handed over");
-        QString text = argument;
-        const QString path = ini.GetLongPath(text);
+        const QString path = PathAdapter(ini).longPath(argument);
         check(path.isEmpty() || QDir::isAbsolutePath(path), "a long path that is not absolute");
-        QString file = path;
-        list.getext(file);
+        ListAdapter(list).extension(path);
     }
     return 0;
 }

@@ -4,8 +4,11 @@
 #include "app/InstanceGuard.h"
 #include "app/RemoteCommand.h"
 #include "app/Splash.h"
+#include "companion/AssociationAdapter.h"
 #include "companion/ClassRegistry.h"
 #include "companion/FailurePolicy.h"
+#include "companion/ListAdapter.h"
+#include "companion/PathAdapter.h"
 #include "playback/PlaybackContext.h"
 #include "playback/Transport.h"
 #include "playback/VolumeBalance.h"
@@ -95,7 +98,8 @@ bool ReadStartupSettings(SettingsContext& st, Splash& splash, InstanceGuard& gua
         // another folder: a relative path is made whole here.
         request.files.removeAll(QString()); // an empty argument names nothing
         for (QString& file : request.files)
-            skipOnFailure([&] { file = need(st.playback.companion.oIni).GetLongPath(file); });
+            skipOnFailure(
+                [&] { file = PathAdapter(need(st.playback.companion.oIni)).longPath(file); });
         if (!request.isEmpty())
             guard.handOver(request);
         return false;
@@ -135,9 +139,8 @@ bool LoadCommandLine(PlaybackContext& pb, QStringList& arguments) {
     int firstAdded = 0;
     for (QString& text : arguments) {
         skipOnFailure([&] {
-            text = need(pb.companion.oIni).GetLongPath(text);
-            QString file = text;
-            if (isPlaylistExtension(need(pb.companion.oList).getext(file))) {
+            text = PathAdapter(need(pb.companion.oIni)).longPath(text);
+            if (isPlaylistExtension(ListAdapter(need(pb.companion.oList)).extension(text))) {
                 LoadPlaylist(pb.playlist, text, false);
                 if (pb.options.sortOnLoad)
                     SortAscending(pb.playlist);
@@ -193,10 +196,9 @@ void StartMainWindow(SettingsContext& st) {
     stopOnFailure([&] {
         PlayerWindow& player = st.playback.window;
         LoadSettings(st, true, &player);
-        if (st.playback.options.associateOnStart) {
-            for (int16_t type = 1; type <= 8; ++type)
-                need(st.playback.companion.oReg).PublicReg(type, st.appFolder, st.exeName);
-        }
+        if (st.playback.options.associateOnStart)
+            AssociationAdapter(need(st.playback.companion.oReg), st.appFolder, st.exeName)
+                .associateEveryType();
         need(st.playback.companion.oTray)
             .AddTrayIcon(player.windowIcon(), &player, QStringLiteral("Zunovo by Ostrevin"));
         st.playback.skin.PaintSkin();

@@ -127,6 +127,7 @@ public:
 // Playlist operations on the list view.
 class clsList : public CompanionObject {
 public:
+    // The program asks through ListAdapter.
     virtual QString getext(QString& path) = 0;
     // Each writes every entry it can and returns how many it left out: a path with a line
     // break fits on no playlist line.
@@ -149,6 +150,7 @@ public:
     virtual void saveini(const QString& section, const QString& key, const QVariant& value) = 0;
     // Writes every value put since the last flush to the settings file at once, atomically.
     virtual void flush() = 0;
+    // The program converts paths through PathAdapter.
     virtual QString GetLongPath(QString& path) = 0;
     virtual QString GetShortPath(QString& path) = 0;
     virtual QString loadcolor(const QString& section, const QString& key,
@@ -214,7 +216,8 @@ public:
 class clsReg : public CompanionObject {
 public:
     // 1 to 7: "mp3", "wav", "wma", "mid", "midi", "m3u", "pls"; 8: all of them; from 9 on the
-    // types added later (the numbers of companion/FileTypes.h).
+    // types added later (the numbers of companion/FileTypes.h). The program registers through
+    // AssociationAdapter.
     virtual void PublicReg(int16_t type, const QString& appFolder, const QString& exeName) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "playlist/PlaylistDrop.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/ListAdapter.h"
 #include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistFiles.h"
@@ -9,10 +10,9 @@
 
 void DropFiles(PlaylistContext& pl, const QStringList& paths) {
     stopOnFailure([&] {
-        clsList& list = need(pl.companion.oList);
+        const ListAdapter list(need(pl.companion.oList));
         for (const QString& path : paths) {
-            QString file = path;
-            if (isPlaylistExtension(list.getext(file))) {
+            if (isPlaylistExtension(list.extension(path))) {
                 LoadPlaylist(pl, path, false);
                 break;
             }

@@ -1,6 +1,7 @@
 #include "playlist/PlaylistFiles.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/ListAdapter.h"
 #include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistFileReader.h"
@@ -73,8 +74,7 @@ void LoadPlaylist(PlaylistContext& pl, const QString& path, bool autoPlay) {
     if (path.isEmpty())
         return;
     stopOnFailure([&] {
-        QString file = path;
-        const QString extension = need(pl.companion.oList).getext(file);
+        const QString extension = ListAdapter(need(pl.companion.oList)).extension(path);
         if (extension == QLatin1String("m3u") || extension == QLatin1String("m3u8"))
             ReadM3U(pl, path);
         else if (extension == QLatin1String("pls"))

@@ -17,7 +17,7 @@ void LoadPlaylist(PlaylistContext& pl, const QString& path, bool autoPlay);
 // Sorts ascending first when asked, then plays the selected entry.
 void SortAndPlay(PlaylistContext& pl, bool sortFirst);
 
-// Whether an extension, as oList.getext gives it, names a playlist file.
+// Whether an extension, as ListAdapter gives it, names a playlist file.
 bool isPlaylistExtension(const QString& extension);
 
 // Writes the playlist to `path` through oList.saveList, as M3U for filter index 1 and PLS for

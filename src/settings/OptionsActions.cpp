@@ -1,6 +1,8 @@
 #include "settings/OptionsActions.h"
 
+#include "companion/AssociationAdapter.h"
 #include "companion/FailurePolicy.h"
+#include "companion/FileTypes.h"
 #include "companion/ShellAdapter.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsContext.h"
@@ -93,14 +95,13 @@ void SelectAllTypes(OptionsDialog& dialog, bool flag) {
 
 void AssociateSelectedTypes(SettingsContext& st) {
     const QListWidget* types = OptionsDialogOf(st).typesList;
+    const std::span<const FileType> table = fileTypes();
     stopOnFailure([&] {
-        for (int i = 0; i < types->count(); ++i) {
-            const QListWidgetItem* item = types->item(i);
-            if (!item->isSelected())
-                continue;
-            const auto number =
-                static_cast<int16_t>(item->data(OptionsDialog::FileTypeNumberRole).toInt());
-            need(st.playback.companion.oReg).PublicReg(number, st.appFolder, st.exeName);
+        // The list's rows are the file types, in table order.
+        for (int i = 0; i < types->count() && std::size_t(i) < table.size(); ++i) {
+            if (types->item(i)->isSelected())
+                AssociationAdapter(need(st.playback.companion.oReg), st.appFolder, st.exeName)
+                    .associate(table[std::size_t(i)]);
         }
     });
 }

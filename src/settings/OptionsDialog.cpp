@@ -126,12 +126,8 @@ void OptionsDialog::buildPages() {
     QWidget* registry = fraGen[3];
     typesList = place(new QListWidget(registry), "lstTypes", {8, 16, 89, 69});
     typesList->setSelectionMode(QAbstractItemView::MultiSelection);
-    // Each row carries the number the companion knows its type by: rows and numbers part
-    // after the seventh, where 8 stands for all types.
-    for (const FileType& type : fileTypes()) {
-        auto* item = new QListWidgetItem(type.extension, typesList);
-        item->setData(FileTypeNumberRole, type.number);
-    }
+    for (const FileType& type : fileTypes())
+        new QListWidgetItem(type.extension, typesList);
     associateBox = check(registry, "chkAss", {104, 16, 145, 13},
                          QStringLiteral("Associate all files on start"));
     advancedLabel = label(registry, "lblAdv", {104, 72, 280, 17},

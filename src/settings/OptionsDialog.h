@@ -50,8 +50,7 @@ public:
     QCheckBox* onTopBox;
     QCheckBox* snapBox;
     // Registry
-    QListWidget* typesList; // a row's FileTypeNumberRole holds its type's number
-    static constexpr int FileTypeNumberRole = Qt::UserRole;
+    QListWidget* typesList; // one row per file type, in the order of fileTypes()
     QCheckBox* associateBox;
     QLabel* advancedLabel;
     QPushButton* noneButton;

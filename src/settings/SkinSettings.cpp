@@ -1,6 +1,7 @@
 #include "settings/SkinSettings.h"
 
 #include "companion/FailurePolicy.h"
+#include "companion/PathAdapter.h"
 #include "companion/SettingsReader.h"
 #include "settings/SettingsContext.h"
 #include "settings/SettingsTable.h"
@@ -10,14 +11,13 @@ void SetSkinsDirectory(SettingsContext& st, const QString& path, bool selectFirs
     Companion& companion = st.playback.companion;
     SkinEngine& skin = st.playback.skin;
     QString folder;
-    if (!path.isEmpty()) {
-        QString given = path;
-        skipOnFailure([&] { folder = need(companion.oIni).GetLongPath(given); });
-    }
+    if (!path.isEmpty())
+        skipOnFailure([&] { folder = PathAdapter(need(companion.oIni)).longPath(path); });
     const bool listed = skin.SetSkinsDirectory(folder, selectFirst);
-    QString recorded = listed ? path : skin.shippedSkinsFolder();
-    skipOnFailure(
-        [&] { st.playback.options.skinsFolder = need(companion.oIni).GetShortPath(recorded); });
+    const QString recorded = listed ? path : skin.shippedSkinsFolder();
+    skipOnFailure([&] {
+        st.playback.options.skinsFolder = PathAdapter(need(companion.oIni)).shortPath(recorded);
+    });
 }
 
 namespace {

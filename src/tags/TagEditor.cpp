@@ -2,6 +2,7 @@
 
 #include "companion/FailurePolicy.h"
 #include "companion/FileDialogAdapter.h"
+#include "companion/PathAdapter.h"
 #include "playback/PlaybackContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "tags/MpegInfoText.h"
@@ -71,8 +72,7 @@ void ShowTagFields(TagEditorDialog& dialog, PlaybackContext& pb, const QString& 
     clsID3& id3 = need(pb.companion.oID3);
     QString file = path;
     dialog.statusPanel()->setText(id3.ReadTag(file));
-    QString name = id3.FileName();
-    QString shortPath = need(pb.companion.oIni).GetShortPath(name);
+    const QString shortPath = PathAdapter(need(pb.companion.oIni)).shortPath(id3.FileName());
     dialog.filePanel()->setText(need(pb.companion.oFiles).MakeShort(shortPath));
     ShowTagObject(dialog, id3);
 }
