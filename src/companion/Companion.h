@@ -52,7 +52,7 @@ public:
     virtual void select(int position) = 0;
 };
 
-// Playback of one file at a time.
+// Playback of one file at a time, going on without a gap into the next one named.
 class clsMCI : public CompanionObject {
 public:
     virtual QString FileName() const = 0;
@@ -74,6 +74,20 @@ public:
     virtual long StreamBitrate() const = 0;   // kbit/s
     virtual long StreamFrequency() const = 0; // Hz
     virtual int StreamChannels() const = 0;
+    // The file to go on with, with no gap, when the playing one ends; empty for none. The engine
+    // opens and primes it ahead on its decoding thread. Setting it again replaces a next file
+    // whose sound has not begun to be written; once the current file's last sample is written
+    // and the next file's first is in the ring, that file is committed and a later call names the
+    // one after it. Play (a new start), StopT and a seek drop it: name it after them.
+    virtual void setNextFileName(const QString& path) = 0;
+    // How many joins have been heard since the last Play: counted when the next file's first
+    // sample is played by the device (not when it is decoded). From a heard join on, the file's
+    // name, length, position (from 0 at the join), stream facts and EndOfStream speak of the new
+    // file.
+    virtual long JoinsHeard() const = 0;
+    // The next file named last could not be opened (missing, undecodable); cleared by
+    // setNextFileName.
+    virtual bool NextFailed() const = 0;
 };
 
 // MPEG audio header facts of one file.

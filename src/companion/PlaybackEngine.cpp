@@ -90,3 +90,15 @@ StreamFacts PlaybackEngine::streamFacts() const {
     const clsMCI& mci = engine();
     return {mci.StreamBitrate(), mci.StreamFrequency(), mci.StreamChannels()};
 }
+
+void PlaybackEngine::setNext(const QString& path) {
+    engine().setNextFileName(path);
+}
+
+long PlaybackEngine::joinsHeard() const {
+    return engine_ ? engine_->JoinsHeard() : 0;
+}
+
+bool PlaybackEngine::nextFailed() const {
+    return engine_ && engine_->NextFailed();
+}

@@ -51,6 +51,14 @@ public:
     void setBalance(long balance);
     void setMute(bool mute);
     StreamFacts streamFacts() const;
+    // The file to go on with, without a gap, when the one playing ends; empty for none. A new
+    // start, a stop and a seek drop it. After a heard join, fileName(), duration(), position()
+    // (from 0), streamFacts() and ended() speak of the file joined.
+    void setNext(const QString& path);
+    // Joins heard since the last start; 0 before the engine exists.
+    long joinsHeard() const;
+    // The next file named last could not be opened; false before the engine exists.
+    bool nextFailed() const;
 
 private:
     clsMCI& engine() const;

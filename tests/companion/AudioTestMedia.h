@@ -194,6 +194,17 @@ public:
         return analyse(samples);
     }
 
+    // The interleaved stereo samples of the frames from `from` on that have been written.
+    std::vector<float> samples(qint64 from) const {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(from, 0) * frameBytes))
+            return {};
+        const QByteArray bytes = file.read((frames() - std::max<qint64>(from, 0)) * frameBytes);
+        std::vector<float> samples(static_cast<std::size_t>(bytes.size() / frameBytes) * 2);
+        std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
+        return samples;
+    }
+
     // Listens from now on.
     Listening listenNow(double skip, double seconds) const {
         return listen(frames(), skip, seconds);

@@ -1,15 +1,10 @@
 #include "AudioEngine.h"
 
-#include "FfmpegDecoder.h"
-#include "MidiDecoder.h"
-#include "MidiLength.h"
+#include "OpenSource.h"
 #include "PluginObjects.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
@@ -22,64 +17,37 @@ float amplitudeFor(int volume) {
     return static_cast<float>(fraction * fraction * fraction);
 }
 
-std::vector<std::uint8_t> readAll(QFile& file) {
-    const QByteArray data = file.readAll();
-    return {data.begin(), data.end()};
-}
-
-// Opens `path` with the decoder its content calls for, whatever its extension says.
-std::unique_ptr<SampleSource> openSource(const QString& path, int outputRate) {
-    std::error_code error;
-    const std::filesystem::path where(QFile::encodeName(path).toStdString());
-    const auto status = std::filesystem::status(where, error);
-    if (!std::filesystem::exists(status))
-        throw CompanionError(QStringLiteral("File not found: %1").arg(path));
-    // Folders, pipes and devices are refused before anything reads them: a pipe would block.
-    if (!std::filesystem::is_regular_file(status))
-        throw CompanionError(QStringLiteral("Not a file: %1").arg(path));
-    if (std::filesystem::file_size(where, error) == 0)
-        throw CompanionError(QStringLiteral("The file is empty: %1").arg(path));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CompanionError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    const QByteArray magic = file.peek(4);
-    const auto* head = reinterpret_cast<const std::uint8_t*>(magic.constData());
-    if (MidiTimeline::looksLikeMidi({head, static_cast<std::size_t>(magic.size())})) {
-        // The whole file is held in memory, twice while the synthesizer loads it.
-        if (file.size() > largestMidiFile)
-            throw CompanionError(QStringLiteral("Too large for a MIDI file: %1").arg(path));
-        std::vector<std::uint8_t> bytes = readAll(file);
-        auto timeline = MidiTimeline::parse(bytes);
-        if (!timeline)
-            throw CompanionError(QStringLiteral("Not a readable MIDI file: %1").arg(path));
-        return std::make_unique<MidiDecoder>(std::move(bytes), std::move(*timeline), outputRate,
-                                             MidiDecoder::systemSoundFonts());
-    }
-    file.close();
-    return std::make_unique<FfmpegDecoder>(QFile::encodeName(path).toStdString(), outputRate);
-}
-
 } // namespace
 
 AudioEngine::~AudioEngine() = default;
 
+QString AudioEngine::FileName() const {
+    return playback_ && namedIsPlaying_ ? playback_->fileName() : fileName_;
+}
+
+void AudioEngine::setFileName(const QString& path) {
+    fileName_ = path;
+    // Naming the file being heard again (as a failed open does to restore it) follows it on.
+    namedIsPlaying_ = playback_ && path == playback_->fileName();
+}
+
 void AudioEngine::Play() {
-    if (playback_ && playback_->paused() && playingName_ == fileName_) {
+    if (playback_ && playback_->paused() && playback_->fileName() == FileName()) {
         playback_->setPaused(false);
         return;
     }
-    if (fileName_.isEmpty())
+    const QString path = FileName();
+    if (path.isEmpty())
         throw CompanionError(QStringLiteral("No file to play"));
     if (!output_)
         output_ = AudioOutput::shared();
     // A file that cannot be opened leaves what plays (or has just ended) as it is, as a
     // missing file does.
-    std::unique_ptr<SampleSource> source = openSource(fileName_, output_->sampleRate());
+    std::unique_ptr<SampleSource> source = openSource(path, output_->sampleRate());
     playback_.reset();
-    playingName_.clear();
-    playback_ = std::make_unique<Playback>(std::move(source), output_);
-    playingName_ = fileName_;
+    playback_ = std::make_unique<Playback>(std::move(source), path, output_);
+    fileName_ = path;
+    namedIsPlaying_ = true;
     applyGains();
 }
 
@@ -89,8 +57,8 @@ void AudioEngine::Pause() {
 }
 
 void AudioEngine::StopT() {
+    fileName_ = FileName(); // the file last heard stays the one held
     playback_.reset();
-    playingName_.clear();
 }
 
 int AudioEngine::Playstate() const {
@@ -128,6 +96,19 @@ long AudioEngine::StreamFrequency() const {
 
 int AudioEngine::StreamChannels() const {
     return playback_ ? playback_->facts().channels : 0;
+}
+
+void AudioEngine::setNextFileName(const QString& path) {
+    if (playback_)
+        playback_->setNext(path);
+}
+
+long AudioEngine::JoinsHeard() const {
+    return playback_ ? playback_->joinsHeard() : 0;
+}
+
+bool AudioEngine::NextFailed() const {
+    return playback_ && playback_->nextFailed();
 }
 
 void AudioEngine::setVolume(int16_t volume) {

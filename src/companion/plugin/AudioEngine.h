@@ -1,5 +1,6 @@
 // The companion's audio engine (Olvex_v1.clsMCI): plays one file at a time through the
-// shared audio output. Every member returns at once except Play, which opens the file.
+// shared audio output, and goes on into the next file named without a gap. Every member
+// returns at once except Play, which opens the file.
 #pragma once
 
 #include "Playback.h"
@@ -12,8 +13,8 @@ public:
     AudioEngine() = default;
     ~AudioEngine() override;
 
-    QString FileName() const override { return fileName_; }
-    void setFileName(const QString& path) override { fileName_ = path; }
+    QString FileName() const override;
+    void setFileName(const QString& path) override;
     void Play() override;
     void Pause() override;
     void StopT() override;
@@ -29,12 +30,16 @@ public:
     long StreamBitrate() const override;
     long StreamFrequency() const override;
     int StreamChannels() const override;
+    void setNextFileName(const QString& path) override;
+    long JoinsHeard() const override;
+    bool NextFailed() const override;
 
 private:
     void applyGains();
 
     QString fileName_;
-    QString playingName_; // the file the current playback opened
+    // The named file is the one the playback started with: it follows the playback's joins.
+    bool namedIsPlaying_ = false;
     int16_t volume_ = 100;
     long balance_ = 0;
     bool mute_ = false;

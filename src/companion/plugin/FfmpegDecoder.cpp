@@ -76,6 +76,10 @@ FfmpegDecoder::FfmpegDecoder(const std::string& path, int outputRate) : outputRa
         fail(path, describe(AVERROR(ENOMEM)));
     avcodec_parameters_to_context(codec_.get(), format_->streams[streamIndex_]->codecpar);
     codec_->thread_count = 1; // decoding already has its own thread
+    // The decoder drops an encoder's delay (a LAME tag's, Opus's pre-skip) and moves the
+    // frame's time past it only when it knows the packets' time base; without it the first
+    // frame would seem to start before the file and be cut a second time.
+    codec_->pkt_timebase = format_->streams[streamIndex_]->time_base;
     if (const int error = avcodec_open2(codec_.get(), codec, nullptr); error < 0)
         fail(path, describe(error));
 
