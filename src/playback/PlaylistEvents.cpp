@@ -50,11 +50,23 @@ void connectTitleButtons(PlaybackContext& pb, PlaylistWindow& window) {
     });
 }
 
+// The entry that is playing is marked until playback stops; paused, it stays marked.
+void connectPlayingMark(PlaybackContext& pb, PlaylistWindow& window) {
+    PlaylistModel& list = pb.playlist.playlist.entries();
+    QObject::connect(&pb.transport, &Transport::trackStarted, &window,
+                     [&list](long track) { skipOnFailure([&] { list.setPlaying(int(track)); }); });
+    QObject::connect(&pb.transport, &Transport::stateChanged, &window, [&list](PlayState state) {
+        if (state == PlayState::Stopped)
+            list.setPlaying(0);
+    });
+}
+
 } // namespace
 
 void ConnectPlaylistEvents(PlaybackContext& pb, PlaylistWindow& window) {
     connectMiniTransport(pb, window);
     connectTitleButtons(pb, window);
+    connectPlayingMark(pb, window);
     // A release on the free area stores the settings.
     QObject::connect(&window, &SkinWindow::mouseReleased, &window, [&pb] { pb.saveSettings(); });
     // Dragging the scroller's thumb shows the entry it points at; the selection stays.
@@ -87,4 +99,6 @@ void ConnectPlaylistEvents(PlaybackContext& pb, PlaylistWindow& window) {
     });
     QObject::connect(list, &PlaylistListView::filesDropped, &window,
                      [&pb](const QStringList& paths) { DropFiles(pb.playlist, paths); });
+    QObject::connect(list, &PlaylistListView::moveRequested, &window,
+                     [&pb](int from, int to) { MoveEntry(pb.playlist, from, to); });
 }

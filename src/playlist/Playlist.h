@@ -18,6 +18,14 @@ struct PlaybackCursor {
 
 class Playlist {
 public:
+    Playlist() {
+        // The track is a position: a moved entry takes it along, so that what plays after
+        // the entry is what now stands after it. Sorting and shuffling leave it as it is.
+        QObject::connect(&entries_, &PlaylistModel::moved, &entries_, [this](int from, int to) {
+            cursor_.track = positionAfterMove(int(cursor_.track), from, to);
+        });
+    }
+
     PlaylistModel& entries() { return entries_; }
     const PlaylistModel& entries() const { return entries_; }
     PlaybackCursor& cursor() { return cursor_; }

@@ -2,6 +2,7 @@
 
 #include "companion/FailurePolicy.h"
 #include "playlist/PlaylistContext.h"
+#include "playlist/PlaylistFiles.h"
 #include "playlist/PlaylistModel.h"
 #include "skin/Scroller.h"
 #include "windows/PlaylistWindow.h"
@@ -80,5 +81,14 @@ void RemoveSelected(PlaylistContext& pl) {
         if (list.count() > 0)
             list.select(std::min(removed, list.count()));
         SyncScroller(pl);
+    });
+}
+
+void MoveEntry(PlaylistContext& pl, int from, int to) {
+    stopOnFailure([&] {
+        PlaylistModel& list = pl.playlist.entries();
+        list.move(from, to);
+        SelectTrack(pl, to);
+        SaveAutomaticPlaylist(pl);
     });
 }

@@ -1,5 +1,5 @@
 // The playlist's cursor: adding single files, taking the selected entry for playback,
-// selecting, keeping the scroller in step, removing the selected entry.
+// selecting, keeping the scroller in step, removing and moving the selected entry.
 #pragma once
 
 #include <QString>
@@ -24,3 +24,7 @@ void SyncScroller(PlaylistContext& pl);
 // Removes the selected entry and selects the one now in its place, then brings the scroller
 // in step.
 void RemoveSelected(PlaylistContext& pl);
+// Moves the entry at `from` to stand at `to` and selects it there; playback goes on, and the
+// cursor's track goes with its entry. The automatic playlist is saved. Positions outside
+// 1..count change nothing.
+void MoveEntry(PlaylistContext& pl, int from, int to);

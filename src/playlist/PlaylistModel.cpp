@@ -1,5 +1,7 @@
 #include "playlist/PlaylistModel.h"
 
+#include "windows/PlaylistListView.h"
+
 #include <algorithm>
 
 PlaylistModel::PlaylistModel(QObject* parent) : QAbstractTableModel(parent), selection_(this) {}
@@ -24,6 +26,8 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return index.column() == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter)
                                    : int(Qt::AlignRight | Qt::AlignVCenter);
+    case PlaylistListView::PlayingRole:
+        return entry.playing;
     default:
         return {};
     }
@@ -109,6 +113,11 @@ void PlaylistModel::changed(int position, int column) {
     }
 }
 
+void PlaylistModel::rowChanged(int position) {
+    if (batches_ == 0)
+        emit dataChanged(index(position - 1, 0), index(position - 1, columnCount() - 1));
+}
+
 void PlaylistModel::setLengthText(int position, const QString& text) {
     at(position).lengthText = text;
     changed(position, 1);
@@ -150,6 +159,59 @@ void PlaylistModel::keepOnly(const std::vector<bool>& keep) {
     endReset();
     if (batches_ == 0 && stillSelected > 0)
         select(stillSelected);
+}
+
+int positionAfterMove(int position, int from, int to) {
+    if (position == from)
+        return to;
+    if (from < to && position > from && position <= to)
+        return position - 1;
+    if (to < from && position >= to && position < from)
+        return position + 1;
+    return position;
+}
+
+void PlaylistModel::move(int from, int to) {
+    at(from);
+    at(to); // both throw when there is no such entry
+    if (from == to)
+        return;
+    // The row the moved one is put before, counted before the move.
+    const int before = to > from ? to : to - 1;
+    if (batches_ == 0)
+        beginMoveRows(QModelIndex(), from - 1, from - 1, QModelIndex(), before);
+    const auto first = entries_.begin();
+    if (to > from)
+        std::rotate(first + (from - 1), first + from, first + to);
+    else
+        std::rotate(first + (to - 1), first + (from - 1), first + from);
+    if (batches_ == 0)
+        endMoveRows();
+    else
+        selectAfterBatch_ = positionAfterMove(selectAfterBatch_, from, to);
+    emit moved(from, to);
+}
+
+int PlaylistModel::playing() const {
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [](const Entry& entry) { return entry.playing; });
+    return found == entries_.end() ? 0 : int(found - entries_.begin()) + 1;
+}
+
+void PlaylistModel::setPlaying(int position) {
+    if (position != 0)
+        at(position); // throws when there is no such entry
+    const int before = playing();
+    if (before == position)
+        return;
+    if (before != 0) {
+        entries_[size_t(before) - 1].playing = false;
+        rowChanged(before);
+    }
+    if (position != 0) {
+        entries_[size_t(position) - 1].playing = true;
+        rowChanged(position);
+    }
 }
 
 PlaylistModel::Batch::Batch(PlaylistModel& model) : model_(model) {

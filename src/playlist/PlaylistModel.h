@@ -39,6 +39,14 @@ public:
     void remove(int position);
     // Keeps the entries whose flag is true, in their order.
     void keepOnly(const std::vector<bool>& keep);
+    // Moves the entry at `from` so that it stands at `to`; the entries between close up. The
+    // views see the rows move (the selection goes with its entry). Both positions in 1..count.
+    void move(int from, int to);
+
+    // The entry that is playing, marked until another starts or playback stops; the mark goes
+    // with the entry through every reorder and with it when it is removed. 0: none.
+    int playing() const;
+    void setPlaying(int position);
 
     // While a Batch lives, changes are told to the views once, when it ends: a playlist of
     // many thousand entries loads without the view laying itself out per entry.
@@ -53,15 +61,21 @@ public:
         PlaylistModel& model_;
     };
 
+signals:
+    // After move(from, to), for what keeps a position of its own.
+    void moved(int from, int to);
+
 private:
     struct Entry {
         QString title;
         QString lengthText;
         QString path;
+        bool playing = false;
     };
     const Entry& at(int position) const;
     Entry& at(int position);
     void changed(int position, int column);
+    void rowChanged(int position);
     void beginReset();
     void endReset();
 
@@ -70,3 +84,6 @@ private:
     int batches_ = 0;
     int selectAfterBatch_ = 0;
 };
+
+// Where the entry at `position` stands after the entry at `from` moved to `to` (0 stays 0).
+int positionAfterMove(int position, int from, int to);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -210,7 +211,8 @@ bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
     return own;
 }
 
-void SkinEngine::applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback) {
+void SkinEngine::applyListColour(const QString& key, QRgb fallback,
+                                 const std::function<void(const QColor&)>& apply) {
     const std::optional<QString> stored =
         SettingsReader(need(companion_.oIni)).colour("Text", key, catalogue_.infoFolder());
     QRgb colour = fallback;
@@ -224,16 +226,33 @@ void SkinEngine::applyListColour(const QString& key, QPalette::ColorRole role, Q
             return;
         skipOnFailure([&] { colour = need(companion_.oGraph).GetRGB(text); });
     }
-    QTreeView* list = list_.listView();
-    QPalette palette = list->palette();
-    palette.setColor(role, QColor(qRed(colour), qGreen(colour), qBlue(colour)));
-    list->setPalette(palette);
+    apply(QColor(qRed(colour), qGreen(colour), qBlue(colour)));
 }
 
 void SkinEngine::LoadPlaylistColours() {
-    // Each colour stands alone: one that fails leaves the other applied.
-    skipOnFailure([&] { applyListColour(QStringLiteral("Normal"), QPalette::Text, 0x00ff00); });
-    skipOnFailure([&] { applyListColour(QStringLiteral("mbBG"), QPalette::Base, 0x000000); });
+    PlaylistListView* list = list_.listView();
+    const auto paletteRole = [list](QPalette::ColorRole role) {
+        return [list, role](const QColor& colour) {
+            QPalette palette = list->palette();
+            palette.setColor(role, colour);
+            list->setPalette(palette);
+        };
+    };
+    // Each colour stands alone: one that fails leaves the others applied.
+    skipOnFailure(
+        [&] { applyListColour(QStringLiteral("Normal"), 0x00ff00, paletteRole(QPalette::Text)); });
+    skipOnFailure(
+        [&] { applyListColour(QStringLiteral("mbBG"), 0x000000, paletteRole(QPalette::Base)); });
+    // Dark blue under the green fallback text, for a skin that names no selection colour.
+    skipOnFailure([&] {
+        applyListColour(QStringLiteral("SelectedBG"), 0x000080, paletteRole(QPalette::Highlight));
+    });
+    // A skin without a colour of its own for the playing entry draws it as the others.
+    const QRgb normal = list->palette().color(QPalette::Text).rgb();
+    skipOnFailure([&] {
+        applyListColour(QStringLiteral("Current"), normal,
+                        [list](const QColor& colour) { list->setPlayingColour(colour); });
+    });
 }
 
 void SkinEngine::PaintSkin() {

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class PictureArea;
@@ -60,7 +61,8 @@ public:
     // (Skins/Zunovo beside the executable) in its place, or stays empty when that cannot be
     // read either. True when every sheet came from the skin's own files.
     bool LoadSkinBitmaps(const QString& folder);
-    // The playlist's text and background colours from the skin's colour file.
+    // The playlist's colours from the skin's colour file: text, background, the selected
+    // entry's background and the playing entry's text.
     void LoadPlaylistColours();
 
     // Copies the skin archive `path` into the skins directory (under a free name) and applies
@@ -99,7 +101,10 @@ private:
     QString defaultSkinFolder() const;
     // Loads one sheet; false when the skin's own file is missing or unreadable.
     bool loadSheet(QImage& sheet, SheetSources& from, const QString& name);
-    void applyListColour(const QString& key, QPalette::ColorRole role, QRgb fallback);
+    // Gives `apply` the colour `key` of the skin's colour file names, or `fallback` when the
+    // key is missing or does not parse; a text of another length gives nothing.
+    void applyListColour(const QString& key, QRgb fallback,
+                         const std::function<void(const QColor&)>& apply);
     void archiveUnpacked(const QString& archive, bool unpacked);
     // The end of AddSkinArchive: announced when applied, else undone.
     void finishAdding(bool applied);

@@ -3,7 +3,8 @@
 // saved; dragged to 10 pixels from the screen's right edge it snaps to it; its shade button
 // leaves a 14-pixel strip; Minimize (this desktop has no notification area) puts it into the
 // taskbar, and activating it there brings both windows back, still shaded. A dialog that the
-// window manager minimises comes back on a click on the player windows.
+// window manager minimises comes back on a click on the player windows. An entry dragged
+// within the playlist goes where it is dropped and takes the playing entry's colour along.
 #include "../companion/AudioTestMedia.h"
 #include "EndToEndSession.h"
 #include "TestSupport.h"
@@ -15,6 +16,54 @@
 #include <QtTest>
 
 const QString AboutDialog = QStringLiteral("About Zunovo");
+
+namespace {
+
+int distance(QRgb a, QRgb b) {
+    const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+    return r * r + g * g + bl * bl;
+}
+
+// The lines of text in a picture of the list, top to bottom, each as its ink: the pixel that
+// stands out most from the colour most of its pixel rows have.
+QList<QRgb> textLines(const QImage& list) {
+    QList<QRgb> lines;
+    bool inLine = false;
+    for (int y = 0; y < list.height(); ++y) {
+        QHash<QRgb, int> counts;
+        for (int x = 0; x < list.width(); ++x)
+            ++counts[list.pixel(x, y)];
+        QRgb background = list.pixel(0, y);
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(background))
+                background = it.key();
+        QRgb ink = background;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (distance(it.key(), background) > distance(ink, background))
+                ink = it.key();
+        const bool text = distance(ink, background) > 60 * 60;
+        if (text && !inLine)
+            lines.append(ink);
+        else if (text && distance(ink, background) > distance(lines.last(), background))
+            lines.last() = ink;
+        inLine = text;
+    }
+    return lines;
+}
+
+// The titles the automatic playlist stores, in its order.
+QStringList storedTitles(const QString& file) {
+    QFile in(file);
+    QStringList titles;
+    if (!in.open(QIODevice::ReadOnly))
+        return titles;
+    for (const QString& line : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("#EXTINF:")))
+            titles << line.section(QLatin1Char(','), 1).trimmed();
+    return titles;
+}
+
+} // namespace
 
 class WindowsEndToEnd : public QObject {
     Q_OBJECT
@@ -135,6 +184,63 @@ private slots:
         QVERIFY(audiotest::waitUntil([&] { return x.windows(AboutDialog).isEmpty(); }, 5000));
         x.click(mainAt + QPoint(254 + 4, 3 + 4));
         QVERIFY(audiotest::waitUntil([&] { return x.size(main) == QSize(275, 14); }, 5000));
+
+        player->terminate();
+        QVERIFY(player->waitForFinished(15000));
+    }
+
+    // The first entry plays from the start and is drawn in the shipped skin's Current colour,
+    // white, the others in its Normal cyan. Dragged below the last entry it becomes the last,
+    // as the automatic playlist then stores, and its row is the white one.
+    void dragAnEntryWithinTheList() {
+        QVERIFY(e2e.writeSettings("[Sets]\nX=3000\nY=3000\n[List]\nShow=true\n"));
+        const QString media = e2e.filePath(QStringLiteral("media"));
+        QVERIFY(QDir().mkpath(media));
+        QStringList lines{QStringLiteral("#EXTM3U")};
+        for (const QString name : {"alpha", "bravo", "charlie"}) {
+            const QString path =
+                audiotest::generate(media, name + ".wav", audiotest::toneSource(30),
+                                    {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
+            QVERIFY(!path.isEmpty());
+            lines << QStringLiteral("#EXTINF:30,") + name << path;
+        }
+        const QString automatic = QDir(e2e.dataFolder()).filePath(QStringLiteral("Default.m3u"));
+        QVERIFY(QDir().mkpath(e2e.dataFolder()));
+        QVERIFY(audiotest::writeFile(automatic, lines.join(QLatin1Char('\n')).toUtf8() + '\n'));
+        QString main;
+        QString list;
+        auto player = start(main, list);
+        QVERIFY(!list.isEmpty());
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(list) == QPoint(475, 200); }, 5000));
+        const QRect entries(QPoint(475 + 12, 200 + 20), QSize(243, 406));
+        const QRgb white = qRgb(255, 255, 255), cyan = qRgb(0x62, 0xe6, 0xee);
+        const auto drawnIn = [&](QRgb ink) { return distance(ink, white) < distance(ink, cyan); };
+        QList<QRgb> shown;
+        QVERIFY2(audiotest::waitUntil(
+                     [&] {
+                         shown = textLines(e2e.screen().copy(entries));
+                         return shown.size() == 3 && drawnIn(shown[0]) && !drawnIn(shown[1]);
+                     },
+                     10000),
+                 "the first entry is not drawn as the playing one");
+
+        x.drag(entries.topLeft() + QPoint(60, 4), entries.topLeft() + QPoint(60, 300));
+        QVERIFY(audiotest::waitUntil(
+            [&] {
+                return storedTitles(automatic) == QStringList{QStringLiteral("bravo"),
+                                                              QStringLiteral("charlie"),
+                                                              QStringLiteral("alpha")};
+            },
+            5000));
+        QVERIFY2(audiotest::waitUntil(
+                     [&] {
+                         shown = textLines(e2e.screen().copy(entries));
+                         return shown.size() == 3 && !drawnIn(shown[0]) && !drawnIn(shown[1]) &&
+                                drawnIn(shown[2]);
+                     },
+                     5000),
+                 "the playing entry's mark did not follow it to the end of the list");
+        e2e.keepScreenshot(QStringLiteral("e2e-entry-dragged.png"));
 
         player->terminate();
         QVERIFY(player->waitForFinished(15000));

@@ -150,30 +150,53 @@ void TestSkinCatalogue::playlistColours_data() {
     QTest::addColumn<QString>("pledit");
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("selected"); // the selected entry's background
+    QTest::addColumn<QColor>("playing");  // the playing entry's text
     const QColor before("#010203");
+    // Without SelectedBG the selection is dark blue; without Current the playing entry is
+    // drawn in the text colour. Neither keeps the colours of the skin before.
+    const QColor navy("#000080");
     QTest::newRow("with #") << "[Text]\r\nNormal=#A0B0C0\r\nMbBG=#102030\r\n"
-                            << QColor("#a0b0c0") << QColor("#102030");
+                            << QColor("#a0b0c0") << QColor("#102030") << navy << QColor("#a0b0c0");
     QTest::newRow("without #") << "[text]\r\nnormal=A0B0C0\r\nmbbg=102030\r\n"
-                               << QColor("#a0b0c0") << QColor("#102030");
+                               << QColor("#a0b0c0") << QColor("#102030") << navy
+                               << QColor("#a0b0c0");
     QTest::newRow("8 characters change nothing") << "[Text]\r\nNormal=#A0B0C0FF\r\nMbBG=#102030\r\n"
-                                                 << before << QColor("#102030");
+                                                 << before << QColor("#102030") << navy << before;
     QTest::newRow("keys missing") << "[Text]\r\nCurrent=#FFFFFF\r\n"
-                                  << QColor(0, 255, 0) << QColor(0, 0, 0);
-    QTest::newRow("no colour file") << "" << QColor(0, 255, 0) << QColor(0, 0, 0);
+                                  << QColor(0, 255, 0) << QColor(0, 0, 0) << navy
+                                  << QColor("#ffffff");
+    QTest::newRow("no colour file")
+        << "" << QColor(0, 255, 0) << QColor(0, 0, 0) << navy << QColor(0, 255, 0);
     // A colour that does not parse falls back on its own; the other is still applied.
-    QTest::newRow("text not a colour") << "[Text]\r\nNormal=#GGHHII\r\nMbBG=#102030\r\n"
-                                       << QColor(0, 255, 0) << QColor("#102030");
-    QTest::newRow("background not a colour") << "[Text]\r\nNormal=112233\r\nMbBG=#12345Z\r\n"
-                                             << QColor("#112233") << QColor(0, 0, 0);
+    QTest::newRow("text not a colour")
+        << "[Text]\r\nNormal=#GGHHII\r\nMbBG=#102030\r\n"
+        << QColor(0, 255, 0) << QColor("#102030") << navy << QColor(0, 255, 0);
+    QTest::newRow("background not a colour")
+        << "[Text]\r\nNormal=112233\r\nMbBG=#12345Z\r\n"
+        << QColor("#112233") << QColor(0, 0, 0) << navy << QColor("#112233");
+    QTest::newRow("selection and playing colours")
+        << "[Text]\r\nNormal=#A0B0C0\r\nCurrent=#FFEE00\r\nNormalBG=#000000\r\n"
+           "SelectedBG=#203040\r\nMbBG=#102030\r\n"
+        << QColor("#a0b0c0") << QColor("#102030") << QColor("#203040") << QColor("#ffee00");
+    QTest::newRow("selection and playing colours without #")
+        << "[TEXT]\r\ncurrent=FFEE00\r\nselectedbg=203040\r\n"
+        << QColor(0, 255, 0) << QColor(0, 0, 0) << QColor("#203040") << QColor("#ffee00");
+    QTest::newRow("playing colour not a colour: the text colour")
+        << "[Text]\r\nNormal=#A0B0C0\r\nCurrent=#FFEEGG\r\nSelectedBG=#2030ZZ\r\n"
+        << QColor("#a0b0c0") << QColor(0, 0, 0) << navy << QColor("#a0b0c0");
 }
 
 void TestSkinCatalogue::playlistColours() {
     QFETCH(QString, pledit);
     QFETCH(QColor, text);
     QFETCH(QColor, background);
+    QFETCH(QColor, selected);
+    QFETCH(QColor, playing);
     World world;
     Skin first = standardSkin(1);
-    first.pleditText = "[Text]\r\nNormal=#010203\r\nMbBG=#040506\r\n";
+    first.pleditText = "[Text]\r\nNormal=#010203\r\nCurrent=#0A0B0C\r\nSelectedBG=#0D0E0F\r\n"
+                       "MbBG=#040506\r\n";
     Skin second = standardSkin(2);
     second.pleditText = pledit;
     QVERIFY(writeSkin(world.skinFolder("a"), first));
@@ -181,9 +204,12 @@ void TestSkinCatalogue::playlistColours() {
     RestoreSkin(world.player->settingsContext());
     QVERIFY(world.skin().SelectSkin(1));
     world.skin().ApplySelectedSkin();
-    const QPalette palette = world.list().listView()->palette();
+    const PlaylistListView& list = *world.list().listView();
+    const QPalette palette = list.palette();
     QCOMPARE(palette.color(QPalette::Text), text);
     QCOMPARE(palette.color(QPalette::Base), background);
+    QCOMPARE(palette.color(QPalette::Highlight), selected);
+    QCOMPARE(list.playingColour(), playing);
 }
 
 QTEST_MAIN(TestSkinCatalogue)
