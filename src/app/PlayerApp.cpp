@@ -6,6 +6,7 @@
 #include "companion/FailurePolicy.h"
 #include "menus/MenuDispatch.h"
 #include "menus/MenuPopups.h"
+#include "menus/PlayerKeys.h"
 #include "menus/TrayMessages.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playback/PlayIndicators.h"
@@ -67,6 +68,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
     new WindowDrag(*playerWindow_, *playlistWindow_, options, playerWindow_.get());
     ConnectCommandMenus(menus_, menuContext_);
     ConnectMenuPopups(menus_, playbackContext_, controls);
+    ConnectPlayerKeys(menus_, playbackContext_, controls);
     ConnectTrayMessages(menus_, menuContext_);
     ConnectSkinArchiveDrops(settingsContext_);
     connect(&controls, &PlayerControls::aboutRequested, this,

@@ -20,6 +20,8 @@ struct Options {
     bool alwaysOnTop = false;
     int16_t skinIndex = 0;
     QString skinsFolder;
+    // The time digits count down what is left of the track.
+    bool timeLeft = false;
     // Section List
     bool removeDuplicates = false;
     bool sortOnLoad = false;

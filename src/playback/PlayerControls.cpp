@@ -73,6 +73,15 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     // A release on the free area stores the window's place (and the rest of the settings).
     connect(&window, &SkinWindow::mouseReleased, this, [this] { pb_.saveSettings(); });
 
+    // A click on the time digits turns the count between elapsed and left, at once and kept.
+    for (PictureArea* digit :
+         {window.firstDigit(), window.secondDigit(), window.thirdDigit(), window.fourthDigit()})
+        connect(new SkinButton(*digit, digit), &SkinButton::clicked, this, [this] {
+            pb_.options.timeLeft = !pb_.options.timeLeft;
+            UpdateTimeDisplay(pb_);
+            pb_.saveSettings();
+        });
+
     connectPositionSlider();
     connectVolumeSlider();
     ConnectVolumeThumb(pb);
@@ -85,7 +94,8 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     window.installEventFilter(this);
 
     timeMenu_->setObjectName(QStringLiteral("mnuTo"));
-    timeMenu_->addAction(QStringLiteral("&Jump to time..."), this, [this] { ShowJumpToTime(pb_); });
+    jumpItem_ = timeMenu_->addAction(QStringLiteral("&Jump to time..."), this,
+                                     [this] { ShowJumpToTime(pb_); });
     timeMenu_->addSeparator();
     timeMenu_->addAction(&actions.forward());
     timeMenu_->addAction(&actions.rewind());

@@ -10,6 +10,7 @@
 
 struct PlaybackContext;
 class PlayerWindow;
+class QAction;
 class QMenu;
 class QMouseEvent;
 class MainTimer;
@@ -22,6 +23,8 @@ public:
 
     MainTimer* mainTimer() const { return mainTimer_; }
     QMenu* timeMenu() const { return timeMenu_; }
+    // The "To time" menu's item that opens the jump-to-time dialog.
+    QAction& jumpItem() const { return *jumpItem_; }
 
 signals:
     // A right click on the volume thumb: the "Mute" menu is wanted at `globalPosition`.
@@ -45,6 +48,7 @@ private:
     PlayerWindow& window_;
     MainTimer* mainTimer_;
     QMenu* timeMenu_;
+    QAction* jumpItem_ = nullptr;
     // A right press on the position thumb, and a right release on the volume thumb, arm the
     // thumb's menu for the click that follows.
     bool timeMenuArmed_ = false;

@@ -22,9 +22,20 @@ void UpdatePosbar(PlaybackContext& pb) {
     });
 }
 
+namespace {
+TimeText shownTime(const PlaybackContext& pb) {
+    const long position = pb.transport.position();
+    if (pb.options.timeLeft) {
+        if (const long duration = pb.transport.duration(); duration > 0)
+            return RemainingTime(position, duration);
+    }
+    return FormatTime(QString::number(position));
+}
+} // namespace
+
 void UpdateTimeDisplay(PlaybackContext& pb) {
     stopOnFailure([&] {
-        pb.skin.DrawTimeDigits(FormatTime(QString::number(pb.transport.position())));
+        pb.skin.DrawTimeDigits(shownTime(pb));
         pb.skin.DrawSkinText(*pb.playlistWindow.entryCountText(),
                              QString::number(pb.playlist.playlist.entries().count()));
     });

@@ -3,8 +3,9 @@
 
 struct PlaybackContext;
 
-// Timer steps: the thumb follows the playing position; the digits show the elapsed time and
-// the playlist window its entry count.
+// Timer steps: the thumb follows the playing position; the digits show the elapsed time (or,
+// with the TimeLeft option, the time left of a track whose length is known) and the playlist
+// window its entry count.
 void UpdatePosbar(PlaybackContext& pb);
 void UpdateTimeDisplay(PlaybackContext& pb);
 

@@ -76,7 +76,7 @@ using D = OptionsDialog;
 using L = SettingLoad;
 using S = StartRead;
 
-const std::array<SettingKey, 22> Table{{
+const std::array<SettingKey, 23> Table{{
     {.section = "Sets",
      .key = "Top",
      .value = &Options::alwaysOnTop,
@@ -166,6 +166,7 @@ const std::array<SettingKey, 22> Table{{
      .load = L::BySkinLoad,
      .onlyWithSkin = true},
     {.section = "Sets", .key = "SPath", .value = &Options::skinsFolder, .load = L::BySkinLoad},
+    {.section = "Sets", .key = "TimeLeft", .value = &Options::timeLeft},
 }};
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "skin/ClockText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -49,4 +50,17 @@ TimeText FormatTime(const QString& seconds) {
     if (a && b && c && d)
         time.digits = {*a, *b, *c, *d};
     return time;
+}
+
+TimeText RemainingTime(long position, long duration) {
+    const int64_t left = std::max<int64_t>(0, int64_t(duration) - int64_t(position));
+    const int64_t minutes = std::min<int64_t>(left / 60, 99);
+    const auto seconds = int16_t(minutes == left / 60 ? left % 60 : 59);
+    const auto tens = int16_t(seconds / 10);
+    const auto units = int16_t(seconds % 10);
+    if (minutes < 10)
+        return {QStringLiteral("-%1:%2%3").arg(minutes).arg(tens).arg(units),
+                std::array<int16_t, 4>{minusDigit, int16_t(minutes), tens, units}};
+    return {QStringLiteral("%1:%2%3").arg(minutes).arg(tens).arg(units),
+            std::array<int16_t, 4>{int16_t(minutes / 10), int16_t(minutes % 10), tens, units}};
 }

@@ -1,7 +1,11 @@
 #include "skin/SkinText.h"
 
+#include "skin/ClockText.h"
 #include "skin/PictureArea.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -86,4 +90,24 @@ void DrawTimeDigits(const QImage& numbersSheet, PictureArea* const (&areas)[4], 
             return;
         areas[i]->noteDrawing(note);
     }
+}
+
+QImage DigitSheetWithMinus(const QImage& numbersSheet, const QImage& textSheet) {
+    using namespace skintext;
+    const int minusX = digitWidth * minusDigit;
+    if (numbersSheet.isNull() || numbersSheet.width() >= minusX + digitWidth)
+        return numbersSheet;
+    const int height = numbersSheet.height();
+    QImage sheet(minusX + digitWidth, height, QImage::Format_RGB32);
+    sheet.fill(PictureArea::blankColour);
+    QPainter painter(&sheet);
+    painter.drawImage(0, 0, numbersSheet);
+    const int blankX = digitWidth * 10;
+    if (numbersSheet.width() >= blankX + digitWidth)
+        painter.drawImage(QPoint(minusX, 0), numbersSheet, QRect(blankX, 0, digitWidth, height));
+    // Centred in the part of the cell the digit areas show.
+    const QPoint at(minusX + (digitWidth - glyphWidth) / 2,
+                    (std::min(height, digitHeight) - glyphHeight) / 2);
+    painter.drawImage(at, textSheet, QRect(glyphCell(u'-'), QSize(glyphWidth, glyphHeight)));
+    return sheet;
 }

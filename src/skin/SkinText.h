@@ -30,3 +30,8 @@ QString DrawSkinText(const QImage& textSheet, PictureArea& target, const QString
 // Draws the digits a, b, c, d into the four time areas; the first failing copy ends it.
 void DrawTimeDigits(const QImage& numbersSheet, PictureArea* const (&areas)[4], int16_t a,
                     int16_t b, int16_t c, int16_t d);
+
+// The digit sheet with a minus sign in its twelfth cell: the sheet itself when it has one,
+// else a copy whose twelfth cell is its blank digit with the font's "-" in the middle, so
+// that time counted down shows its minus in any skin.
+QImage DigitSheetWithMinus(const QImage& numbersSheet, const QImage& textSheet);

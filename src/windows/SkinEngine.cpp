@@ -270,6 +270,12 @@ void SkinEngine::DrawTimeDigits(const TimeText& time) {
     PlayerWindow& main = main_;
     PictureArea* const areas[4] = {main.firstDigit(), main.secondDigit(), main.thirdDigit(),
                                    main.fourthDigit()};
+    // Made again only when a skin load replaced either sheet.
+    const std::pair madeOf{sheets_.Numbers.cacheKey(), sheets_.Text.cacheKey()};
+    if (madeOf != timeDigitsOf_) {
+        timeDigits_ = DigitSheetWithMinus(sheets_.Numbers, sheets_.Text);
+        timeDigitsOf_ = madeOf;
+    }
     const auto& [a, b, c, d] = *time.digits;
-    ::DrawTimeDigits(sheets_.Numbers, areas, a, b, c, d);
+    ::DrawTimeDigits(timeDigits_, areas, a, b, c, d);
 }

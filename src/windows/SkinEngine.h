@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class PictureArea;
 class PlayerWindow;
@@ -76,7 +77,8 @@ public:
 
     // Bitmap font and time digits.
     QString DrawSkinText(PictureArea& target, const QString& text);
-    // The four time digits of `time`; a time without digits draws nothing.
+    // The four time digits of `time`; a time without digits draws nothing. A minus comes from
+    // the digit sheet, or from the font where the sheet has none.
     void DrawTimeDigits(const TimeText& time);
 
 signals:
@@ -116,6 +118,9 @@ private:
     PlayerWindow& main_;
     PlaylistWindow& list_;
     SkinCatalogue catalogue_;
+    // The digit sheet the time is drawn from, and the digit and font sheets it was made of.
+    QImage timeDigits_;
+    std::pair<qint64, qint64> timeDigitsOf_;
     // Whether the last load took sheets of the default skin.
     bool borrowedSheets_ = false;
     SkinUnpacker unpacker_;

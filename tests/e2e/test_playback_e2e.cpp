@@ -1,6 +1,7 @@
 // The real executable on a real X display, playing through SDL's disk driver: the command
 // line plays, the Play and Stop buttons at their pixels, the time digits counting in
-// screenshots, the position thumb and the volume thumb dragged with the mouse.
+// screenshots, the position thumb and the volume thumb dragged with the mouse, the keys that
+// pause and resume, and the digits clicked to count down.
 #include "../companion/AudioTestMedia.h"
 #include "../skin/ExpectedWindows.h"
 #include "EndToEndSession.h"
@@ -19,6 +20,7 @@ class PlaybackEndToEnd : public QObject {
     QString playlist;
     QPoint origin; // the player window's top left on the screen
     QList<QImage> digitGlyphs[2];
+    QImage minusGlyph; // the extended digit sheet's minus, after the blank
 
     // A left click at (x, y) of the player window.
     void clickAt(int px, int py) const { x.click(origin + QPoint(px, py)); }
@@ -64,6 +66,9 @@ private slots:
                 digitGlyphs[s] << sheet.copy(9 * n, 0, 9, 13);
         }
         QVERIFY(!digitGlyphs[0].isEmpty() || !digitGlyphs[1].isEmpty());
+        minusGlyph = QImage(skin.filePath(sheets[0]))
+                         .convertToFormat(QImage::Format_RGB32)
+                         .copy(9 * 11, 0, 9, 13);
 
         const QString tone =
             audiotest::generate(e2e.path(), QStringLiteral("tone.wav"), audiotest::toneSource(40),
@@ -106,6 +111,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(e2e.heardLevel() < audiotest::Silent, 5000);
         dragFrom(QPoint(107 + 7, 63), QPoint(260, 63));
         QTRY_VERIFY_WITH_TIMEOUT(e2e.heardLevel() > audiotest::Audible, 5000);
+
+        // The keys on the focused player window: C pauses, Space resumes.
+        x.key(QStringLiteral("c"));
+        QTRY_VERIFY_WITH_TIMEOUT(e2e.heardLevel() < audiotest::Silent, 5000);
+        x.key(QStringLiteral("space"));
+        QTRY_VERIFY_WITH_TIMEOUT(e2e.heardLevel() > audiotest::Audible, 5000);
+
+        // A click on the digits counts down: the minus where the minute tens were; a second
+        // click (on another digit, so that the two make no double click) counts up again.
+        clickAt(60 + 4, 26 + 6);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            fixture::firstDifference(
+                e2e.screen().copy(QRect(origin + QPoint(48, 26), QSize(9, 13))), minusGlyph)
+                .isEmpty(),
+            5000);
+        e2e.keepScreenshot(QStringLiteral("e2e-time-left.png"));
+        clickAt(90 + 4, 26 + 6);
+        QVERIFY(waitForShown([](int s) { return s >= 18; }, 5000));
 
         clickAt(85 + 11, 88 + 9); // Stop
         QTRY_VERIFY_WITH_TIMEOUT(e2e.heardLevel() < audiotest::Silent, 5000);

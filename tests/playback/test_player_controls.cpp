@@ -4,6 +4,7 @@
 #include "app/MprisPlayer.h"
 #include "app/RemoteCommand.h"
 #include "menus/CommandMenus.h"
+#include "playback/MainTimer.h"
 #include "playback/PlayerControls.h"
 #include "playback/Transport.h"
 #include "playback/TransportActions.h"
@@ -12,12 +13,42 @@
 #include "windows/PlaylistListView.h"
 #include "windows/PlaylistWindow.h"
 
+#include <QFileDialog>
 #include <QMenu>
 #include <QtTest>
 
 #include <functional>
 
 using namespace playbacktest;
+
+// The modal file dialog a key opens: its title and the window that owns it, then cancelled.
+// The poll acts from inside the dialog's own event loop.
+struct FileDialogSeen {
+    QString title;
+    QString owner;
+};
+
+std::unique_ptr<QTimer> cancelFileDialog(FileDialogSeen& seen) {
+    auto poll = std::make_unique<QTimer>();
+    QObject::connect(poll.get(), &QTimer::timeout, [&seen] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || QThread::currentThread()->loopLevel() < 1)
+            return;
+        seen.title = dialog->windowTitle();
+        seen.owner = dialog->parentWidget() ? dialog->parentWidget()->objectName() : QString();
+        dialog->reject();
+    });
+    poll->start(20);
+    return poll;
+}
+
+// The top-level window named `name`, when it is shown.
+bool shownDialog(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return true;
+    return false;
+}
 
 class PlayerControlsTest : public QObject {
     Q_OBJECT
@@ -173,6 +204,156 @@ private slots:
         }
         const long expected = command == QLatin1String("forward") ? 15 : 5;
         QTRY_COMPARE(w->transport().position(), expected);
+    }
+
+    // The keys beside the arrows, on the player window and on the playlist window's list, each
+    // pressed as the user presses it: what is heard (the engine's state, the track, the
+    // volume and the thumb that shows it) or seen (the dialog its menu item opens).
+    void keysGiveTheirCommands_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("effect");
+        struct Row {
+            const char* name;
+            int key;
+            int modifiers;
+            const char* effect;
+        };
+        const Row both[] = {
+            {"Z", Qt::Key_Z, 0, "previous"},
+            {"X", Qt::Key_X, 0, "play"},
+            {"C", Qt::Key_C, 0, "pause"},
+            {"Space", Qt::Key_Space, 0, "pause"},
+            {"V", Qt::Key_V, 0, "stop"},
+            {"B", Qt::Key_B, 0, "next"},
+            {"Ctrl+J", Qt::Key_J, Qt::ControlModifier, "frmTim"},
+            {"Ctrl+L", Qt::Key_L, Qt::ControlModifier, "frmTxt"},
+        };
+        for (const char* window : {"player", "playlist"}) {
+            for (const Row& row : both)
+                QTest::addRow("%s %s", window, row.name)
+                    << QString::fromLatin1(window) << row.key << row.modifiers
+                    << QString::fromLatin1(row.effect);
+        }
+        QTest::newRow("player L") << "player" << int(Qt::Key_L) << 0 << "file dialog of frmMn";
+        QTest::newRow("playlist L") << "playlist" << int(Qt::Key_L) << 0 << "file dialog of frmPl";
+        QTest::newRow("player Up") << "player" << int(Qt::Key_Up) << 0 << "volume 55";
+        QTest::newRow("player Down") << "player" << int(Qt::Key_Down) << 0 << "volume 45";
+        // The list keeps its own arrows: they move the selection, the volume stays.
+        QTest::newRow("playlist Up") << "playlist" << int(Qt::Key_Up) << 0 << "selects 1";
+        QTest::newRow("playlist Down") << "playlist" << int(Qt::Key_Down) << 0 << "selects 3";
+    }
+    void keysGiveTheirCommands() {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, effect);
+        w->fill({longWav}); // three tracks; the second plays, unless the key is to start it
+        w->transport().setVolume(50);
+        SelectTrack(w->app->playlistContext(), 2);
+        if (effect != QLatin1String("play"))
+            w->transport().PlaySelected(true);
+        QWidget* target = &w->main();
+        if (window == QLatin1String("playlist")) {
+            PlaylistWindow& playlist = w->app->playlistWindow();
+            playlist.show();
+            target = playlist.listView();
+        }
+        target->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(target->window()));
+        target->setFocus();
+
+        FileDialogSeen fileDialog;
+        const auto poll = cancelFileDialog(fileDialog);
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        const auto heard = [this](int state, long track) {
+            QCOMPARE(w->mci().Playstate(), state);
+            QCOMPARE(w->app->playlist().cursor().track, track);
+        };
+        const auto volume = [this](int percent) {
+            QCOMPARE(w->transport().volume(), percent);
+            QCOMPARE(qRound(w->main().volumeSlider().fraction() * 100), percent);
+        };
+        if (effect == QLatin1String("previous"))
+            heard(1, 1);
+        else if (effect == QLatin1String("play"))
+            heard(1, 2);
+        else if (effect == QLatin1String("pause"))
+            heard(2, 2);
+        else if (effect == QLatin1String("stop"))
+            heard(0, 2);
+        else if (effect == QLatin1String("next"))
+            heard(1, 3);
+        else if (effect.startsWith(QLatin1String("volume ")))
+            volume(effect.section(u' ', 1).toInt());
+        else if (effect.startsWith(QLatin1String("selects "))) {
+            QCOMPARE(w->list().selected(), effect.section(u' ', 1).toInt());
+            volume(50);
+            heard(1, 2);
+        } else if (effect.startsWith(QLatin1String("file dialog of "))) {
+            QCOMPARE(fileDialog.title, QStringLiteral("Add file..."));
+            QCOMPARE(fileDialog.owner, effect.section(u' ', 3));
+        } else {
+            QTRY_VERIFY(shownDialog(effect));
+            QVERIFY(!w->main().isEnabled());
+        }
+    }
+
+    // A held key repeats the volume steps, never a command: a held X starts the track once.
+    void heldKeysRepeatOnlyTheVolume() {
+        w->transport().setVolume(50);
+        w->main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->main()));
+        QSignalSpy played(&w->app->transportActions().play(), &QAction::triggered);
+        // The press and the two repeats a held key gives, as QTest hands a key to shortcuts.
+        for (const bool repeated : {false, true, true}) {
+            for (const Qt::Key key : {Qt::Key_X, Qt::Key_Up})
+                qt_sendShortcutOverrideEvent(&w->main(), 0, key, Qt::NoModifier, QString(),
+                                             repeated);
+        }
+        QCOMPARE(played.count(), 1);
+        QCOMPARE(w->transport().volume(), 65);
+    }
+
+    // A click on the time digits counts down what is left of the track, in the skin's own
+    // digits with its minus, and back; the choice is stored at once.
+    void digitsClickShowsTimeLeft() {
+        w->transport().PlaySelected(true);
+        w->transport().PauseResume();
+        w->transport().seek(10);
+        QTRY_COMPARE(w->transport().position(), 10L);
+        MainTimerTick(w->pb());
+        PlayerWindow& main = w->main();
+        PictureArea* const digits[] = {main.firstDigit(), main.secondDigit(), main.thirdDigit(),
+                                       main.fourthDigit()};
+        // What the window shows over each digit area, against the cells of the skin's digit
+        // sheet (0-9, the blank, the minus).
+        const QImage sheet = w->app->skin.sheets().Numbers.convertToFormat(QImage::Format_RGB32);
+        QVERIFY(sheet.width() >= 108);
+        const auto shows = [&](std::array<int, 4> cells) {
+            const QImage window = main.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (int i = 0; i < 4; ++i) {
+                const QRect area = digits[i]->geometry();
+                if (window.copy(area) != sheet.copy(9 * cells[i], 0, 9, area.height()))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(shows({0, 0, 1, 0}));
+        const long left = w->transport().duration() - w->transport().position();
+        QCOMPARE(left, 20L);
+        click(main.secondDigit(), Qt::LeftButton);
+        QVERIFY(shows({11, 0, 2, 0}));
+        QVERIFY(testsupport::settingsText().contains(QStringLiteral("TimeLeft=true")));
+        w->transport().seek(25);
+        QTRY_COMPARE(w->transport().position(), 25L);
+        MainTimerTick(w->pb());
+        QVERIFY(shows({11, 0, 0, 5}));
+        click(main.fourthDigit(), Qt::LeftButton);
+        QVERIFY(shows({0, 0, 2, 5}));
+        QVERIFY(testsupport::settingsText().contains(QStringLiteral("TimeLeft=false")));
     }
 
     void arrowKeysSkip() {

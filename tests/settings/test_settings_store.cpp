@@ -36,21 +36,14 @@ struct BoolKey {
     bool Options::*global;
 };
 const BoolKey BoolKeys[] = {
-    {"Sets", "Splash", &Options::showSplash},
-    {"Sets", "Inst", &Options::allowSecondInstance},
-    {"Sets", "Tray", &Options::startMinimized},
-    {"Sets", "Graph", &Options::exitEffect},
-    {"Sets", "Snap", &Options::snapToEdges},
-    {"Sets", "Assoc", &Options::associateOnStart},
-    {"Sets", "Scroll", &Options::scrollTitle},
-    {"Sets", "Top", &Options::alwaysOnTop},
-    {"List", "Dubs", &Options::removeDuplicates},
-    {"List", "Sort", &Options::sortOnLoad},
-    {"List", "Single", &Options::singleClickPlays},
-    {"List", "Show", &Options::showPlaylist},
-    {"List", "Loop", &Options::repeat},
-    {"List", "Rand", &Options::shuffle},
-    {"List", "Mute", &Options::muted},
+    {"Sets", "Splash", &Options::showSplash},   {"Sets", "Inst", &Options::allowSecondInstance},
+    {"Sets", "Tray", &Options::startMinimized}, {"Sets", "Graph", &Options::exitEffect},
+    {"Sets", "Snap", &Options::snapToEdges},    {"Sets", "Assoc", &Options::associateOnStart},
+    {"Sets", "Scroll", &Options::scrollTitle},  {"Sets", "Top", &Options::alwaysOnTop},
+    {"Sets", "TimeLeft", &Options::timeLeft},   {"List", "Dubs", &Options::removeDuplicates},
+    {"List", "Sort", &Options::sortOnLoad},     {"List", "Single", &Options::singleClickPlays},
+    {"List", "Show", &Options::showPlaylist},   {"List", "Loop", &Options::repeat},
+    {"List", "Rand", &Options::shuffle},        {"List", "Mute", &Options::muted},
 };
 
 // The text under `key` of `section` in the settings file as it stands on disk; a null string
@@ -107,6 +100,7 @@ const KeyCase KeyCases[] = {
     {"Sets", "Assoc", turnOn<&Options::associateOnStart>, "true",
      isOff<&Options::associateOnStart>},
     {"Sets", "Scroll", turnOn<&Options::scrollTitle>, "true", isOff<&Options::scrollTitle>},
+    {"Sets", "TimeLeft", turnOn<&Options::timeLeft>, "true", isOff<&Options::timeLeft>},
     // The knob's left edge at 120 pixels, in twips; garbled, the knob stays where it was.
     {"Sets", "Vol", [](PlayerApp& app) { RestoreVolume(app.playbackContext(), 1800); }, "1800",
      [](PlayerApp& app) { return volumeKnob(app)->x() == 120; }},

@@ -21,6 +21,10 @@ private slots:
     void textWidthAndGlyphs();
     void formatTime_data();
     void formatTime();
+    void remainingTime_data();
+    void remainingTime();
+    void minusCell_data();
+    void minusCell();
     void missingSheetStillSetsWidth();
     void streamFactTexts_data();
     void streamFactTexts();
@@ -158,6 +162,81 @@ void TestSkinText::formatTime() {
             drawn.isEmpty() ? blankDigit : digits_.copy(9 * drawn[i].digitValue(), 0, 9, 13);
         QCOMPARE(areas[i]->picture(), expected);
     }
+}
+
+// Time left counts down with a minus in the minute-tens place while the minutes fit one digit.
+void TestSkinText::remainingTime_data() {
+    QTest::addColumn<long>("position");
+    QTest::addColumn<long>("duration");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("drawn"); // "-" is the sheet's minus cell
+    QTest::newRow("20 seconds left") << 10L << 30L << "-0:20"
+                                     << "-020";
+    QTest::newRow("from the start") << 0L << 75L << "-1:15"
+                                    << "-115";
+    QTest::newRow("last minute digit") << 1L << 600L << "-9:59"
+                                       << "-959";
+    QTest::newRow("ten minutes") << 0L << 600L << "10:00"
+                                 << "1000";
+    QTest::newRow("an hour less 30 s") << 30L << 3600L << "59:30"
+                                       << "5930";
+    QTest::newRow("past 99:59") << 0L << 6000L << "99:59"
+                                << "9959";
+    QTest::newRow("at the end") << 30L << 30L << "-0:00"
+                                << "-000";
+    QTest::newRow("past the end") << 40L << 30L << "-0:00"
+                                  << "-000";
+}
+
+void TestSkinText::remainingTime() {
+    QFETCH(long, position);
+    QFETCH(long, duration);
+    QFETCH(QString, result);
+    QFETCH(QString, drawn);
+    QWidget window;
+    PictureArea a("A", {48, 26, 9, 13}, &window), b("B", {60, 26, 9, 13}, &window),
+        c("C", {78, 26, 9, 13}, &window), d("D", {90, 26, 9, 13}, &window);
+    PictureArea* const areas[4] = {&a, &b, &c, &d};
+    const TimeText time = RemainingTime(position, duration);
+    QCOMPARE(time.text, result);
+    QVERIFY(time.digits);
+    const auto& [first, second, third, fourth] = *time.digits;
+    DrawTimeDigits(digits_, areas, first, second, third, fourth);
+    for (int i = 0; i < 4; ++i) {
+        const int cell = drawn[i] == u'-' ? 11 : drawn[i].digitValue();
+        QCOMPARE(areas[i]->picture(), digits_.copy(9 * cell, 0, 9, 13));
+    }
+}
+
+// The minus cell of the sheet the time is drawn from: the skin's own after the blank, else
+// the font's "-" (its cell at 75, 6) in the middle of the shown 9 x 13 of the blank digit.
+void TestSkinText::minusCell_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QPoint>("glyphAt"); // in the cell; (-1, -1) for the sheet's own cell
+    QTest::newRow("extended sheet") << 108 << 13 << QPoint(-1, -1);
+    QTest::newRow("plain sheet") << 99 << 13 << QPoint(2, 3);
+    QTest::newRow("plain, 20 high") << 99 << 20 << QPoint(2, 3);
+    QTest::newRow("plain, 8 high") << 99 << 8 << QPoint(2, 1);
+    QTest::newRow("no blank digit") << 90 << 13 << QPoint(2, 3);
+}
+
+void TestSkinText::minusCell() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QPoint, glyphAt);
+    const QImage sheet = noiseSheet(width, height, 23);
+    const QImage made = DigitSheetWithMinus(sheet, font_);
+    QCOMPARE(made.copy(0, 0, width, height), sheet);
+    QImage expected = glyphAt.x() < 0 ? sheet.copy(99, 0, 9, height)
+                      : width >= 99   ? sheet.copy(90, 0, 9, height)
+                                      : QImage(9, height, QImage::Format_RGB32);
+    if (width < 99)
+        expected.fill(Qt::black);
+    if (glyphAt.x() >= 0)
+        blit(expected, font_, QRect(75, 6, 5, 6), glyphAt);
+    QCOMPARE(made.copy(99, 0, 9, height), expected);
+    QVERIFY(DigitSheetWithMinus(QImage(), font_).isNull());
 }
 
 void TestSkinText::missingSheetStillSetsWidth() {
