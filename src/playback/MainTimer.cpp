@@ -17,6 +17,8 @@ void MainTimerTick(PlaybackContext& pb) {
     // asks for its handle); until every companion object exists there is nothing to show.
     if (!pb.companion.complete())
         return;
+    // First, so that this tick already shows a track the sound has gone on into.
+    skipOnFailure([&] { pb.transport.FollowTheSound(); });
     ScrollTitle(pb);
     UpdateTimeDisplay(pb);
     UpdatePosbar(pb);

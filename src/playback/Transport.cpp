@@ -3,6 +3,7 @@
 #include "companion/CompanionObjects.h"
 #include "companion/FailurePolicy.h"
 #include "companion/Options.h"
+#include "playback/FollowingEntry.h"
 #include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"
@@ -24,7 +25,17 @@ bool openAndPlay(PlaybackEngine& engine, const QString& path) {
 } // namespace
 
 Transport::Transport(PlaylistContext& playlist, Companion& companion, const Options& options)
-    : playlist_(playlist), companion_(companion), options_(options), engine_(companion.oMCI) {}
+    : playlist_(playlist), companion_(companion), options_(options), engine_(companion.oMCI) {
+    // Any change of the list may change what follows; the next timer step looks again.
+    const PlaylistModel& entries = playlist_.playlist.entries();
+    const auto stale = [this] { toldStale_ = true; };
+    for (auto change :
+         {&PlaylistModel::rowsInserted, &PlaylistModel::rowsRemoved, &PlaylistModel::rowsMoved})
+        connect(&entries, change, this, stale);
+    connect(&entries, &PlaylistModel::modelReset, this, stale);
+    connect(&entries, &PlaylistModel::layoutChanged, this, stale);
+    connect(&entries, &PlaylistModel::dataChanged, this, stale);
+}
 
 Transport::~Transport() {
     if (engine_.present())
@@ -57,12 +68,14 @@ QString Transport::heldFile() const {
 
 void Transport::seek(long second) {
     engine_.seek(second);
+    chainBroken();
 }
 
 void Transport::seekInTrack(long second) {
     if (engine_.state() == PlayState::Paused || second >= engine_.duration())
         return;
     engine_.seek(second);
+    chainBroken();
 }
 
 void Transport::skip(long seconds) {
@@ -75,7 +88,10 @@ void Transport::skip(long seconds) {
     skipOnFailure([&] { beyondEnd = target >= engine_.duration(); });
     if (beyondEnd || target <= 0)
         return;
-    skipOnFailure([&] { engine_.seek(target); });
+    skipOnFailure([&] {
+        engine_.seek(target);
+        chainBroken();
+    });
 }
 
 void Transport::setVolume(int percent) {
@@ -112,12 +128,11 @@ bool Transport::selectAndPlay(long index) {
 std::optional<bool> Transport::startFollowingEntry(long count) {
     if (options_.shuffle)
         return PickAndPlay(true);
-    const long track = playlist_.playlist.cursor().track;
-    if (track < count)
-        return selectAndPlay(track + 1);
-    if (options_.repeat)
-        return selectAndPlay(1);
-    return std::nullopt;
+    const auto following =
+        FollowingEntry(playlist_.playlist.cursor().track, count, options_.repeat);
+    if (!following)
+        return std::nullopt;
+    return selectAndPlay(*following);
 }
 
 bool Transport::PlaySelected(bool withTitle) {
@@ -167,10 +182,13 @@ bool Transport::PlayCurrent() {
     if (!engine_.present())
         return false; // not bound yet: nothing can play
     // A paused file resumes: the engine keeps it while its name stays.
-    if (engine_.state() == PlayState::Paused)
+    if (engine_.state() == PlayState::Paused) {
         engine_.play();
-    else if (!openAndPlay(engine_, cursor.file))
-        return false;
+    } else {
+        if (!openAndPlay(engine_, cursor.file))
+            return false;
+        chainBroken();
+    }
     emit trackStarted(cursor.track, cursor.file);
     emit stateChanged(PlayState::Playing);
     return true;
@@ -178,6 +196,7 @@ bool Transport::PlayCurrent() {
 
 void Transport::StopPlayback() {
     engine_.stop();
+    chainBroken();
     emit stateChanged(PlayState::Stopped);
     playlist_.playlist.cursor().file.clear();
 }
@@ -231,4 +250,96 @@ bool Transport::PickAndPlay(bool shuffle) {
     if (shuffle)
         track = need(companion_.oList).random(1, playlist_.playlist.entries().count(), track);
     return selectAndPlay(track);
+}
+
+void Transport::FollowTheSound() {
+    if (!engine_.present() || engine_.state() == PlayState::Stopped)
+        return;
+    if (engine_.joinsHeard() > joinsSeen_) {
+        ++joinsSeen_;
+        joinHeard();
+    }
+    if (told_ && engine_.nextFailed()) {
+        // Passed over as the end-of-track step passes over a file that does not start.
+        failure::warn("play", told_->path, QStringLiteral("the file cannot be opened"));
+        const auto after = followingPlayable(told_->track);
+        told_ = after;
+        engine_.setNext(after ? after->path : QString());
+    }
+    if (toldStale_ || toldWithRepeat_ != options_.repeat || toldWithShuffle_ != options_.shuffle)
+        tellFollowing();
+}
+
+std::optional<Transport::Told> Transport::followingPlayable(long track) const {
+    const PlaylistModel& entries = playlist_.playlist.entries();
+    const long count = entries.count();
+    for (long tried = 0; tried < count; ++tried) {
+        long candidate = 0;
+        if (options_.shuffle) {
+            candidate = need(companion_.oList).random(1, count, track);
+        } else {
+            const auto following = FollowingEntry(track, count, options_.repeat);
+            if (!following)
+                return std::nullopt;
+            candidate = *following;
+        }
+        const QString path = entries.path(int(candidate));
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            return Told{candidate, path};
+        track = candidate;
+    }
+    return std::nullopt;
+}
+
+void Transport::tellFollowing() {
+    const bool rulesKept =
+        toldWithRepeat_ == options_.repeat && toldWithShuffle_ == options_.shuffle;
+    toldStale_ = false;
+    toldWithRepeat_ = options_.repeat;
+    toldWithShuffle_ = options_.shuffle;
+    // A shuffle's draw stands while its entry does: drawing again at each change of the list
+    // would only make the engine open another file.
+    if (options_.shuffle && rulesKept && told_ && toldStillInList())
+        return;
+    const auto following = followingPlayable(playlist_.playlist.cursor().track);
+    if (following == told_)
+        return;
+    told_ = following;
+    engine_.setNext(following ? following->path : QString());
+}
+
+bool Transport::toldStillInList() const {
+    const PlaylistModel& entries = playlist_.playlist.entries();
+    return told_->track <= entries.count() && entries.path(int(told_->track)) == told_->path;
+}
+
+void Transport::chainBroken() {
+    told_.reset();
+    joinsSeen_ = 0;
+    toldStale_ = true;
+}
+
+void Transport::joinHeard() {
+    const QString heard = engine_.fileName();
+    long track = 0;
+    if (told_ && told_->path == heard && toldStillInList()) {
+        track = told_->track;
+    } else {
+        // The list changed after the engine had begun the file: the entry is found by its path.
+        const PlaylistModel& entries = playlist_.playlist.entries();
+        for (int position = 1; position <= entries.count() && track == 0; ++position)
+            if (entries.path(position) == heard)
+                track = position;
+    }
+    told_.reset();
+    toldStale_ = true;
+    PlaybackCursor& cursor = playlist_.playlist.cursor();
+    if (track != 0) {
+        SelectTrack(playlist_, track);
+        TakeSelectedTrack(playlist_, true);
+        cursor.track = track;
+    }
+    cursor.file = heard;
+    emit trackStarted(cursor.track, heard);
+    emit trackEnded();
 }

@@ -83,6 +83,12 @@ public:
     // Returns whether it started.
     bool PickAndPlay(bool shuffle);
 
+    // Timer step of the chain of tracks the engine plays without a gap: once the engine is
+    // heard going on into the file it was told of, the cursor, the selection and what shows
+    // the track move to it; and the engine is kept told of the entry that follows what plays
+    // (after a change of the list, of repeat or shuffle, or a file that cannot be opened).
+    void FollowTheSound();
+
 signals:
     // A file began to play from its start (a paused one resuming is only stateChanged).
     void trackStarted(long track, const QString& path);
@@ -94,7 +100,23 @@ signals:
     void mutedChanged(bool muted);
 
 private:
+    // The entry the engine has been told to go on with.
+    struct Told {
+        long track = 0;
+        QString path;
+        bool operator==(const Told&) const = default;
+    };
     bool selectAndPlay(long index);
+    // The entry the end-of-track rules play after `track`, passing over those whose file is
+    // missing; nothing when the rules stop there.
+    std::optional<Told> followingPlayable(long track) const;
+    // Tells the engine what follows the cursor's track, unless it knows already.
+    void tellFollowing();
+    // The chain starts afresh: what the engine was told of is gone (a start, stop or seek).
+    void chainBroken();
+    // The engine went on into the next file: the cursor, the selection and the title follow.
+    void joinHeard();
+    bool toldStillInList() const;
     // One step of the end-of-track rules; nothing when the rules stop playback.
     std::optional<bool> startFollowingEntry(long count);
 
@@ -102,6 +124,12 @@ private:
     Companion& companion_;
     const Options& options_;
     PlaybackEngine engine_;
+    std::optional<Told> told_;
+    long joinsSeen_ = 0;
+    // What the told entry was chosen under; a change of the list makes it stale.
+    bool toldStale_ = true;
+    bool toldWithRepeat_ = false;
+    bool toldWithShuffle_ = false;
     // As the engine starts.
     int volume_ = 100;
     long balance_ = 0;
