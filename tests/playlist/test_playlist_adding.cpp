@@ -28,6 +28,8 @@
 #include <taglib/id3v1tag.h>
 #include <taglib/mpegfile.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 class TestPlaylistAdding : public QObject {
@@ -37,6 +39,7 @@ private slots:
     void titlesFromTags_data();
     void titlesFromTags();
     void playlistTitlesKept();
+    void filesTagLibMustNotReadKeepTheirNames();
     void eachAudioTypeIsAdded_data();
     void eachAudioTypeIsAdded();
     void addDirDialog_data();
@@ -307,6 +310,23 @@ void TestPlaylistAdding::playlistTitlesKept() {
         trackMetadata({.id = trackId(1), .path = song, .title = "From the list"});
     QCOMPARE(desktop.value("xesam:title").toString(), QStringLiteral("From the list"));
     QCOMPARE(desktop.value("xesam:artist").toStringList(), QStringList{"Someone"});
+}
+
+// TagLib reads a file it takes for MPEG audio from end to end when it begins with neither a
+// tag nor a frame (minutes for a large one): such a file keeps its name, even with a tag at
+// its end. A named pipe is not opened at all: that would wait for a writer.
+void TestPlaylistAdding::filesTagLibMustNotReadKeepTheirNames() {
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QByteArray id3v1 = "TAG" + QByteArray("Hidden").leftJustified(30, '\0') +
+                             QByteArray("Nobody").leftJustified(30, '\0') +
+                             QByteArray(30 + 4 + 30, '\0') + char(255);
+    const QString path = world.write("zeros.mp3", QByteArray(64 * 1024, '\0') + id3v1);
+    QVERIFY(!path.isEmpty());
+    const QString pipe = world.path("pipe.flac");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    DropFiles(world.app->playlistContext(), {path, pipe});
+    QCOMPARE(world.titles(), (QStringList{"zeros", "pipe"}));
 }
 
 void TestPlaylistAdding::eachAudioTypeIsAdded_data() {
