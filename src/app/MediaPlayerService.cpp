@@ -1,6 +1,5 @@
 #include "app/MediaPlayerService.h"
 
-#include "app/CompanionFactory.h"
 #include "app/ExitProgram.h"
 #include "app/MprisPlayer.h"
 #include "app/MprisRoot.h"
@@ -15,22 +14,12 @@
 namespace {
 const QString ServiceName = QStringLiteral("org.mpris.MediaPlayer2.zunovo");
 const QString ObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
-
-// A tag reader of the player's own; none when the companion cannot make one.
-std::unique_ptr<clsID3> ownTagReader(const SettingsContext& st) {
-    std::unique_ptr<clsID3> tags;
-    skipOnFailure([&] {
-        tags = CompanionFactory(st.companionLibraryPath)
-                   .create<clsID3>(QStringLiteral("Olvex_v1.clsID3"));
-    });
-    return tags;
-}
 } // namespace
 
 MediaPlayerService::MediaPlayerService(SettingsContext& st)
     : st_(st), root_(new MprisRoot(
                    *this, [this] { raise(); }, [this] { ExitProgram(st_); })),
-      player_(new MprisPlayer(*this, st.playback, ownTagReader(st),
+      player_(new MprisPlayer(*this, st.playback,
                               [this](const QVariantMap& changed) { announce(changed); })) {}
 
 MediaPlayerService::~MediaPlayerService() {

@@ -16,10 +16,10 @@ namespace {
 constexpr qlonglong MicrosecondsPerSecond = 1000000;
 } // namespace
 
-MprisPlayer::MprisPlayer(QObject& exported, PlaybackContext& pb, std::unique_ptr<clsID3> tags,
+MprisPlayer::MprisPlayer(QObject& exported, PlaybackContext& pb,
                          std::function<void(const QVariantMap&)> announce)
-    : QDBusAbstractAdaptor(&exported), pb_(pb), tags_(std::move(tags)),
-      announce_(std::move(announce)), trackId_(noTrackId()), metadata_(noTrackMetadata()) {
+    : QDBusAbstractAdaptor(&exported), pb_(pb), announce_(std::move(announce)),
+      trackId_(noTrackId()), metadata_(noTrackMetadata()) {
     // A start with files may have begun to play before the player went on the bus.
     if (pb_.transport.state() != PlayState::Stopped)
         trackStarted(pb_.playlist.playlist.cursor().file);
@@ -159,8 +159,7 @@ void MprisPlayer::trackStarted(const QString& path) {
     metadata_ = trackMetadata({.id = trackId_,
                                .path = path,
                                .title = pb_.playlist.playlist.cursor().title,
-                               .seconds = seconds},
-                              tags_.get());
+                               .seconds = seconds});
     refresh();
 }
 

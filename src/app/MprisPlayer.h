@@ -11,9 +11,7 @@
 #include <QVariantMap>
 
 #include <functional>
-#include <memory>
 
-class clsID3;
 struct PlaybackContext;
 
 class MprisPlayer : public QDBusAbstractAdaptor {
@@ -34,10 +32,8 @@ class MprisPlayer : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool CanControl READ canControl)
 
 public:
-    // Changed properties go to `announce` (by name, with their new values). `tags` reads the
-    // artist and album; it is the player's own, so that the tag editor's object keeps its
-    // file.
-    MprisPlayer(QObject& exported, PlaybackContext& pb, std::unique_ptr<clsID3> tags,
+    // Changed properties go to `announce` (by name, with their new values).
+    MprisPlayer(QObject& exported, PlaybackContext& pb,
                 std::function<void(const QVariantMap&)> announce);
     ~MprisPlayer() override;
 
@@ -84,7 +80,6 @@ private:
     long currentSecond() const;
 
     PlaybackContext& pb_;
-    std::unique_ptr<clsID3> tags_;
     std::function<void(const QVariantMap&)> announce_;
     quint64 starts_ = 0;
     QDBusObjectPath trackId_;

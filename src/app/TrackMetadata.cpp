@@ -1,7 +1,6 @@
 #include "app/TrackMetadata.h"
 
-#include "companion/Companion.h"
-#include "companion/FailurePolicy.h"
+#include "playlist/TrackTags.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -18,24 +17,20 @@ QDBusObjectPath trackId(quint64 serial) {
     return QDBusObjectPath(QStringLiteral("/org/zunovo/Track/%1").arg(serial));
 }
 
-QVariantMap trackMetadata(const TrackFacts& track, clsID3* tags) {
+QVariantMap trackMetadata(const TrackFacts& track) {
     QVariantMap metadata{{QStringLiteral("mpris:trackid"), QVariant::fromValue(track.id)}};
-    const QString title =
-        track.title.isEmpty() ? QFileInfo(track.path).completeBaseName() : track.title;
+    const TrackTags tags = readTrackTags(track.path);
+    QString title = track.title.isEmpty() ? QFileInfo(track.path).completeBaseName() : track.title;
+    if (!tags.title.isEmpty() && title == tagTitle(tags))
+        title = tags.title;
     metadata.insert(QStringLiteral("xesam:title"), title);
     metadata.insert(QStringLiteral("xesam:url"),
                     QUrl::fromLocalFile(track.path).toString(QUrl::FullyEncoded));
     if (track.seconds > 0)
         metadata.insert(QStringLiteral("mpris:length"), qlonglong(track.seconds) * 1000000);
-    if (!tags)
-        return metadata;
-    skipOnFailure([&] {
-        QString path = track.path;
-        tags->ReadTag(path);
-        if (const QString artist = tags->Artist().trimmed(); !artist.isEmpty())
-            metadata.insert(QStringLiteral("xesam:artist"), QStringList{artist});
-        if (const QString album = tags->Album().trimmed(); !album.isEmpty())
-            metadata.insert(QStringLiteral("xesam:album"), album);
-    });
+    if (!tags.artist.isEmpty())
+        metadata.insert(QStringLiteral("xesam:artist"), QStringList{tags.artist});
+    if (!tags.album.isEmpty())
+        metadata.insert(QStringLiteral("xesam:album"), tags.album);
     return metadata;
 }

@@ -1,13 +1,12 @@
 // What the desktop's media controls are told of the current track, in MPRIS's terms: an id
-// that changes with every start, the title the player shows, the length, the file and, where
-// the file's ID3v1 tag has them, artist and album.
+// that changes with every start, the title, the length, the file and, where the file's tags
+// have them, artist and album. The tags are read as the playlist reads them, so that an entry
+// the list titles "Artist - Title" reaches the desktop as that title by that artist.
 #pragma once
 
 #include <QDBusObjectPath>
 #include <QString>
 #include <QVariantMap>
-
-class clsID3;
 
 struct TrackFacts {
     QDBusObjectPath id;
@@ -22,6 +21,7 @@ QVariantMap noTrackMetadata();
 // The id of the `serial`th track start.
 QDBusObjectPath trackId(quint64 serial);
 
-// `tags` reads the file's tag; without one (or when the tag cannot be read) artist and album
-// are left out.
-QVariantMap trackMetadata(const TrackFacts& track, clsID3* tags);
+// The title is the one the player shows (the file's base name when that is empty); where the
+// tags gave it, their own title goes with the artist apart. Without tags (or when they cannot
+// be read) artist and album are left out.
+QVariantMap trackMetadata(const TrackFacts& track);

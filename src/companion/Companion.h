@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -214,6 +215,10 @@ public:
     virtual void setFilterIndex(long index) = 0;
     virtual void ShowOpen(bool& topMost) = 0;
     virtual void ShowSave(bool& topMost) = 0;
+    // With MultiSelect on, ShowOpen takes several existing files; FileNames then holds them
+    // in the order chosen, and FileName the first.
+    virtual void setMultiSelect(bool multiSelect) = 0;
+    virtual QStringList FileNames() const = 0;
 };
 
 // Window effects and colours.

@@ -2,6 +2,8 @@
 // not the companion's by-reference flag, which the dialogs never change.
 #pragma once
 
+#include <QStringList>
+
 class clsCDex;
 
 class FileDialogAdapter {
@@ -10,6 +12,9 @@ public:
 
     void showOpen(bool onTop) const;
     void showSave(bool onTop) const;
+    // The open dialog taking several files: those chosen, in the order chosen. The dialogs
+    // take one file again afterwards, however the dialog ended.
+    QStringList showOpenMany(bool onTop) const;
 
 private:
     clsCDex& dialogs_;

@@ -30,4 +30,5 @@ struct Options {
     bool repeat = false;
     bool shuffle = false;
     bool muted = false;
+    bool tagTitles = true;
 };

@@ -29,9 +29,9 @@ Transport::Transport(PlaylistContext& playlist, Companion& companion, const Opti
     // Any change of the list may change what follows; the next timer step looks again.
     const PlaylistModel& entries = playlist_.playlist.entries();
     const auto stale = [this] { toldStale_ = true; };
-    for (auto change :
-         {&PlaylistModel::rowsInserted, &PlaylistModel::rowsRemoved, &PlaylistModel::rowsMoved})
-        connect(&entries, change, this, stale);
+    connect(&entries, &PlaylistModel::rowsInserted, this, stale);
+    connect(&entries, &PlaylistModel::rowsRemoved, this, stale);
+    connect(&entries, &PlaylistModel::rowsMoved, this, stale);
     connect(&entries, &PlaylistModel::modelReset, this, stale);
     connect(&entries, &PlaylistModel::layoutChanged, this, stale);
     connect(&entries, &PlaylistModel::dataChanged, this, stale);

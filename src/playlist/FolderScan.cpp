@@ -2,10 +2,10 @@
 
 #include "companion/FailurePolicy.h"
 #include "companion/FileTypes.h"
+#include "playlist/FileAdding.h"
 #include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistModel.h"
-#include "windows/PlaylistWindow.h"
 
 #include <QDir>
 
@@ -23,18 +23,11 @@ void AddFolder(PlaylistContext& pl, const QString& folder) {
         return;
     }
     stopOnFailure([&] {
-        clsMP3info& info = need(pl.companion.oMP3Info);
-        PlaylistModel& list = pl.playlist.entries();
         const QDir dir(folder);
-        {
-            PlaylistModel::Batch batch(list);
-            for (const QString& name : names) {
-                QString path = dir.filePath(name);
-                list.append(name.left(name.lastIndexOf(QLatin1Char('.'))), QString(), QString());
-                list.setLengthText(list.count(), info.gettime(path, true));
-                list.setPath(list.count(), path);
-            }
-        }
-        SelectTrack(pl, list.count());
+        QStringList paths;
+        for (const QString& name : names)
+            paths << dir.filePath(name);
+        if (AddFiles(pl, paths) > 0)
+            SelectTrack(pl, pl.playlist.entries().count());
     });
 }

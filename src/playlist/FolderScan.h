@@ -11,7 +11,7 @@ struct PlaylistContext;
 // an audio type of companion/FileTypes.h, in any letter case.
 QStringList audioFilesIn(const QString& folder);
 
-// Appends the folder's audio files, each titled by its name up to the last "." and given its
-// length, then selects the last of them. Nothing plays. With no audio file it only enables the
-// player windows again.
+// Appends the folder's audio files in that order, as AddFiles does (titled by their tags or
+// their names, each given its length), then selects the last of them. Nothing plays. With no
+// audio file it only enables the player windows again.
 void AddFolder(PlaylistContext& pl, const QString& folder);

@@ -4,6 +4,7 @@
 #include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistFiles.h"
 #include "playlist/PlaylistModel.h"
+#include "playlist/TrackTags.h"
 #include "skin/Scroller.h"
 #include "windows/PlaylistWindow.h"
 
@@ -18,7 +19,8 @@ void AddFile(PlaylistContext& pl, const QString& path, const QString& name, bool
         if (dot < 0)
             throw StepFailed();
         PlaylistModel& list = pl.playlist.entries();
-        list.append(name.left(dot), QString(), QString());
+        QString title = pl.options.tagTitles ? tagTitle(readTrackTags(path)) : QString();
+        list.append(title.isEmpty() ? name.left(dot) : title, QString(), QString());
         const int added = list.count();
         QString file = path;
         list.setLengthText(added, need(pl.companion.oMP3Info).gettime(file, true));

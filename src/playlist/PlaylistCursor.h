@@ -6,7 +6,9 @@
 
 struct PlaylistContext;
 
-// Appends one audio file titled by `name` up to its last "."; its length comes from the file.
+// Appends one audio file titled by its tags (when "Read titles from tags" is on and they hold
+// a title) or else by `name` up to its last "."; its length comes from the file. The tags are
+// read here: this is for files added one by one.
 // selectIt selects the new entry, playIt then plays the selection. Stops silently at a failing
 // step: a name without "." adds nothing; a failed length lookup leaves the entry without
 // length and path.

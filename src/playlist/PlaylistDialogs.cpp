@@ -4,6 +4,7 @@
 #include "companion/FileDialogAdapter.h"
 #include "companion/FileTypes.h"
 #include "companion/ShellAdapter.h"
+#include "playlist/FileAdding.h"
 #include "playlist/FolderScan.h"
 #include "playlist/PlaylistContext.h"
 #include "playlist/PlaylistCursor.h"
@@ -13,11 +14,11 @@
 
 namespace {
 
-// Shows the open or save dialog on the filter of 1-based `firstFilter`; a cancel throws
-// (CancelError is on).
+// Readies the open or save dialog on the filter of 1-based `firstFilter`; once shown, a
+// cancel throws (CancelError is on).
 enum class Mode { Open, Save };
-clsCDex& showDialog(PlaylistContext& pl, QWidget* owner, const QString& title,
-                    const QString& filter, Mode mode, long firstFilter = 1) {
+clsCDex& prepareDialog(PlaylistContext& pl, QWidget* owner, const QString& title,
+                       const QString& filter, Mode mode, long firstFilter) {
     clsCDex& dialog = need(pl.companion.oCDex);
     dialog.setCancelError(true);
     dialog.sethOwner(owner);
@@ -27,6 +28,12 @@ clsCDex& showDialog(PlaylistContext& pl, QWidget* owner, const QString& title,
         dialog.setFileTitle(QString());
     dialog.setFilter(filter);
     dialog.setFilterIndex(firstFilter);
+    return dialog;
+}
+
+clsCDex& showDialog(PlaylistContext& pl, QWidget* owner, const QString& title,
+                    const QString& filter, Mode mode, long firstFilter = 1) {
+    clsCDex& dialog = prepareDialog(pl, owner, title, filter, mode, firstFilter);
     const FileDialogAdapter shown(dialog);
     if (mode == Mode::Open)
         shown.showOpen(pl.options.alwaysOnTop);
@@ -63,10 +70,20 @@ QString addFileFilter() {
 
 void AddFileDialog(PlaylistContext& pl, QWidget* owner) {
     withDialog(pl, [&] {
-        clsCDex& dialog = showDialog(pl, owner, QStringLiteral("Add file..."), addFileFilter(),
-                                     Mode::Open, allMediaFilter);
+        clsCDex& dialog = prepareDialog(pl, owner, QStringLiteral("Add file..."), addFileFilter(),
+                                        Mode::Open, allMediaFilter);
+        const QStringList files = FileDialogAdapter(dialog).showOpenMany(pl.options.alwaysOnTop);
         pl.enablePlayerWindows(true);
-        AddFile(pl, dialog.FileName(), dialog.FileTitle(), true, true);
+        if (files.size() == 1) {
+            AddFile(pl, dialog.FileName(), dialog.FileTitle(), true, true);
+            return;
+        }
+        // Several: all in the order chosen, the first of them selected and played.
+        const int first = AddFiles(pl, files);
+        if (first == 0)
+            return;
+        SelectTrack(pl, first);
+        pl.playSelected(true);
     });
 }
 

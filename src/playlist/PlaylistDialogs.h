@@ -7,7 +7,7 @@
 struct PlaylistContext;
 class QWidget;
 
-// Appends the chosen file, selects it and plays it.
+// Appends the chosen files in the order chosen, selects the first of them and plays it.
 void AddFileDialog(PlaylistContext& pl, QWidget* owner);
 // Appends the chosen folder's audio files and rewrites the automatic playlist.
 void AddDirDialog(PlaylistContext& pl, QWidget* owner);

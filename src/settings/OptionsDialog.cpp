@@ -1,6 +1,7 @@
 #include "settings/OptionsDialog.h"
 
 #include "companion/FileTypes.h"
+#include "companion/Options.h"
 #include "settings/CompanionRegistration.h"
 #include "settings/OptionsActions.h"
 #include "settings/SettingsContext.h"
@@ -106,6 +107,11 @@ void OptionsDialog::buildPages() {
         check(playlist, "chkDubs", {224, 16, 137, 13}, QStringLiteral("Remove double entries"));
     sortBox =
         check(playlist, "chkSort", {224, 56, 129, 13}, QStringLiteral("Sort playlist on load"));
+    tagTitlesBox =
+        check(playlist, "chkTags", {224, 96, 137, 13}, QStringLiteral("Read titles from tags"));
+    // A box shows only a value the file holds: before this key is first saved the box must
+    // already show the option's own default, or Apply would turn it off.
+    tagTitlesBox->setChecked(Options{}.tagTitles);
 
     QWidget* graphics = fraGen[2];
     levelLabel = label(graphics, "lblLev", {8, 16, 73, 17}, QStringLiteral("Transparency :"));

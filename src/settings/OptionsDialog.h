@@ -41,6 +41,7 @@ public:
     QCheckBox* singleClickBox;
     QCheckBox* doublesBox;
     QCheckBox* sortBox;
+    QCheckBox* tagTitlesBox;
     // Graphics
     QLabel* levelLabel;
     QSlider* transparencySlider;

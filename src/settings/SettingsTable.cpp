@@ -76,7 +76,7 @@ using D = OptionsDialog;
 using L = SettingLoad;
 using S = StartRead;
 
-const std::array<SettingKey, 23> Table{{
+const std::array<SettingKey, 24> Table{{
     {.section = "Sets",
      .key = "Top",
      .value = &Options::alwaysOnTop,
@@ -137,6 +137,12 @@ const std::array<SettingKey, 23> Table{{
      .key = "Sort",
      .value = &Options::sortOnLoad,
      .control = &D::sortBox,
+     .atStart = S::AfterInstanceCheck},
+    // Read at start too: the command line's files are titled by it.
+    {.section = "List",
+     .key = "TagTitles",
+     .value = &Options::tagTitles,
+     .control = &D::tagTitlesBox,
      .atStart = S::AfterInstanceCheck},
     {.section = "List",
      .key = "Single",

@@ -366,7 +366,7 @@ private slots:
         playbacktest::World w(root);
         QVERIFY(w.ok());
         QObject exported;
-        MprisPlayer mpris(exported, w.pb(), nullptr, [](const QVariantMap&) {});
+        MprisPlayer mpris(exported, w.pb(), [](const QVariantMap&) {});
         const QString playing = media + QStringLiteral("/fast.mp3");
         QVERIFY(startWith(w, {playing}));
         QVERIFY(heard->hears(1000));

@@ -164,7 +164,7 @@ private slots:
         playlist.show();
         QVERIFY(QTest::qWaitForWindowExposed(&playlist));
         QObject exported;
-        MprisPlayer mpris(exported, w->pb(), nullptr, [](const QVariantMap&) {});
+        MprisPlayer mpris(exported, w->pb(), [](const QVariantMap&) {});
         const auto timeMenuItem = [this](const QString& text) {
             for (QAction* item : w->main().findChild<PlayerControls*>()->timeMenu()->actions())
                 if (item->text() == text)

@@ -3,6 +3,7 @@
 #include "../companion/AudioTestMedia.h"
 #include "PlaylistWorld.h"
 
+#include "app/TrackMetadata.h"
 #include "companion/FileTypes.h"
 #include "playlist/FolderScan.h"
 #include "playlist/PlaylistDialogs.h"
@@ -23,18 +24,29 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <taglib/apetag.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/mpegfile.h>
+
+#include <sys/stat.h>
+
 #include <functional>
 
 class TestPlaylistAdding : public QObject {
     Q_OBJECT
 private slots:
     void folderScan();
+    void titlesFromTags_data();
+    void titlesFromTags();
+    void playlistTitlesKept();
+    void filesTagLibMustNotReadKeepTheirNames();
     void eachAudioTypeIsAdded_data();
     void eachAudioTypeIsAdded();
     void addDirDialog_data();
     void addDirDialog();
     void addFileDialog_data();
     void addFileDialog();
+    void addSeveralFiles();
     void loadPlaylistDialog_data();
     void loadPlaylistDialog();
     void savePlaylistDialog_data();
@@ -161,6 +173,18 @@ QStringList automaticPlaylistRows(PlaylistWorld& world) {
                : QStringList{"unreadable"};
 }
 
+// Writes an ID3v1 or APE tag (TagLib::MPEG::File::TagTypes) alone into an MP3 file, as some
+// taggers do; ffmpeg writes neither.
+bool writeMpegTag(const QString& path, int kind, const QString& title, const QString& artist) {
+    TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
+    TagLib::Tag* tag = kind == TagLib::MPEG::File::APE
+                           ? static_cast<TagLib::Tag*>(file.APETag(true))
+                           : static_cast<TagLib::Tag*>(file.ID3v1Tag(true));
+    tag->setTitle(TagLib::String(title.toStdString(), TagLib::String::UTF8));
+    tag->setArtist(TagLib::String(artist.toStdString(), TagLib::String::UTF8));
+    return file.save(kind);
+}
+
 } // namespace
 
 void TestPlaylistAdding::folderScan() {
@@ -186,6 +210,123 @@ void TestPlaylistAdding::folderScan() {
     AddFolder(world.app->playlistContext(), world.path("scan/sub/none"));
     QCOMPARE(world.list().count(), 9);
     QVERIFY(world.app->playlistWindow().isEnabled());
+}
+
+void TestPlaylistAdding::titlesFromTags_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("encoding"); // ffmpeg options, tags included
+    QTest::addColumn<int>("mpegTag");          // a tag TagLib writes afterwards; 0: none
+    QTest::addColumn<QString>("title");        // the playlist's title
+    QTest::addColumn<QString>("desktopTitle"); // what the media controls are told
+    QTest::addColumn<QStringList>("desktopArtist");
+    const auto tags = [](const char* title, const char* artist) {
+        QStringList options;
+        if (*title)
+            options << "-metadata" << QStringLiteral("title=") + QString::fromUtf8(title);
+        if (*artist)
+            options << "-metadata" << QStringLiteral("artist=") + QString::fromUtf8(artist);
+        return options;
+    };
+    const QStringList mp3{"-c:a", "libmp3lame"};
+    const QStringList noId3v2 = mp3 + QStringList{"-id3v2_version", "0"};
+    constexpr int none = TagLib::MPEG::File::NoTags;
+    const auto row = [](const char* name, const QString& file, const QStringList& encoding,
+                        int mpegTag, const QString& title, const QString& desktopTitle,
+                        const QStringList& desktopArtist) {
+        QTest::newRow(name) << file << encoding << mpegTag << title << desktopTitle
+                            << desktopArtist;
+    };
+    const QStringList flac{"-c:a", "flac"};
+    row("ID3v2 in MP3", "a.mp3", mp3 + tags("Morning", "Ana"), none, "Ana - Morning", "Morning",
+        {"Ana"});
+    row("ID3v1 in MP3", "b.mp3", noId3v2, TagLib::MPEG::File::ID3v1, "Fay - Rain", "Rain", {"Fay"});
+    row("APE in MP3", "c.mp3", noId3v2, TagLib::MPEG::File::APE, "Fay - Rain", "Rain", {"Fay"});
+    row("Vorbis comments in Ogg", "d.ogg", QStringList{"-c:a", "libvorbis"} + tags("Dusk", "Cleo"),
+        none, "Cleo - Dusk", "Dusk", {"Cleo"});
+    row("FLAC", "e.flac", flac + tags("Night", "Dan"), none, "Dan - Night", "Night", {"Dan"});
+    row("MP4", "f.m4a", QStringList{"-c:a", "aac"} + tags("Dawn", "Eve"), none, "Eve - Dawn",
+        "Dawn", {"Eve"});
+    row("not Latin-1", "g.flac", flac + tags("夜曲", "Zoë"), none, "Zoë - 夜曲", "夜曲", {"Zoë"});
+    row("a title alone", "h.flac", flac + tags("Solo", ""), none, "Solo", "Solo", {});
+    row("an artist without a title", "i.mp3", mp3 + tags("", "Hal"), none, "i", "i", {"Hal"});
+    row("no tags", "j.wav", {"-c:a", "pcm_s16le"}, none, "j", "j", {});
+}
+
+// A file added by Add dir or by a drop is titled by its tags, whichever kind its format
+// carries; without a title there it keeps its name. The option off, every file keeps its
+// name. The desktop's media controls are told the same title, with the artist apart.
+void TestPlaylistAdding::titlesFromTags() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, encoding);
+    QFETCH(int, mpegTag);
+    QFETCH(QString, title);
+    QFETCH(QString, desktopTitle);
+    QFETCH(QStringList, desktopArtist);
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QString folder = world.path("tagged");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = audiotest::generate(folder, name, audiotest::toneSource(2), encoding);
+    QVERIFY(!path.isEmpty());
+    if (mpegTag != TagLib::MPEG::File::NoTags)
+        QVERIFY(writeMpegTag(path, mpegTag, "Rain", "Fay"));
+    const QString fileName = name.left(name.indexOf(u'.'));
+
+    AddFolder(world.app->playlistContext(), folder);
+    QCOMPARE(world.rows(), QStringList{title + "|0:02|" + path});
+    world.fill({});
+    DropFiles(world.app->playlistContext(), {path});
+    QCOMPARE(world.rows(), QStringList{title + "|0:02|" + path});
+    QCOMPARE(automaticPlaylistRows(world), world.rows());
+
+    const QVariantMap desktop = trackMetadata({.id = trackId(1), .path = path, .title = title});
+    QCOMPARE(desktop.value("xesam:title").toString(), desktopTitle);
+    QCOMPARE(desktop.value("xesam:artist").toStringList(), desktopArtist);
+
+    world.app->options.tagTitles = false;
+    world.fill({});
+    AddFolder(world.app->playlistContext(), folder);
+    DropFiles(world.app->playlistContext(), {path});
+    QCOMPARE(world.titles(), (QStringList{fileName, fileName}));
+}
+
+// Entries read from a playlist file keep the titles it gives them, tags or not.
+void TestPlaylistAdding::playlistTitlesKept() {
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    QVERIFY(QDir().mkpath(world.folder()));
+    const QString song = audiotest::generate(
+        world.folder(), "song.flac", audiotest::toneSource(1),
+        {"-c:a", "flac", "-metadata", "title=Tagged", "-metadata", "artist=Someone"});
+    QVERIFY(!song.isEmpty());
+    const QString list =
+        world.write("list.m3u", "#EXTM3U\n#EXTINF:1,From the list\n" + song.toUtf8() + "\n");
+    LoadPlaylist(world.app->playlistContext(), list, false);
+    QCOMPARE(world.titles(), QStringList{"From the list"});
+    world.fill({});
+    DropFiles(world.app->playlistContext(), {list});
+    QCOMPARE(world.titles(), QStringList{"From the list"});
+    const QVariantMap desktop =
+        trackMetadata({.id = trackId(1), .path = song, .title = "From the list"});
+    QCOMPARE(desktop.value("xesam:title").toString(), QStringLiteral("From the list"));
+    QCOMPARE(desktop.value("xesam:artist").toStringList(), QStringList{"Someone"});
+}
+
+// TagLib reads a file it takes for MPEG audio from end to end when it begins with neither a
+// tag nor a frame (minutes for a large one): such a file keeps its name, even with a tag at
+// its end. A named pipe is not opened at all: that would wait for a writer.
+void TestPlaylistAdding::filesTagLibMustNotReadKeepTheirNames() {
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QByteArray id3v1 = "TAG" + QByteArray("Hidden").leftJustified(30, '\0') +
+                             QByteArray("Nobody").leftJustified(30, '\0') +
+                             QByteArray(30 + 4 + 30, '\0') + char(255);
+    const QString path = world.write("zeros.mp3", QByteArray(64 * 1024, '\0') + id3v1);
+    QVERIFY(!path.isEmpty());
+    const QString pipe = world.path("pipe.flac");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    DropFiles(world.app->playlistContext(), {path, pipe});
+    QCOMPARE(world.titles(), (QStringList{"zeros", "pipe"}));
 }
 
 void TestPlaylistAdding::eachAudioTypeIsAdded_data() {
@@ -323,6 +464,54 @@ void TestPlaylistAdding::addFileDialog() {
     QCOMPARE(world.app->playlist().cursor().file, song);
     QCOMPARE(world.app->playlist().cursor().track, 2L);
     QCOMPARE(world.app->companion.oMCI->FileName(), song);
+}
+
+// Several files chosen in one Add file dialog come in the order chosen, each titled as a
+// single one would be; the first of them is selected and plays.
+void TestPlaylistAdding::addSeveralFiles() {
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    const QString two = world.tone("pick/Two.wav", 2);
+    const QString one = world.tone("pick/One.wav", 1);
+    const QString tagged = audiotest::generate(
+        world.path("pick"), "Three.flac", audiotest::toneSource(1),
+        {"-c:a", "flac", "-metadata", "title=Third", "-metadata", "artist=Trio"});
+    QVERIFY(!two.isEmpty() && !one.isEmpty() && !tagged.isEmpty());
+    world.fill({"old"});
+    DialogSeen seen;
+    const auto poll = whenDialogOpens(
+        *world.app,
+        [&](QFileDialog& dialog) {
+            dialog.setDirectory(world.path("pick"));
+            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(R"("Two.wav" "Three.flac" "One.wav")");
+            static_cast<QDialog&>(dialog).accept();
+        },
+        &seen);
+    AddFileDialog(world.app->playlistContext(), &world.app->playerWindow());
+    QCOMPARE(seen.title, QStringLiteral("Add file..."));
+    QCOMPARE(world.rows(),
+             (QStringList{"old|" + QStringLiteral("|/music/old.mp3"), "Two|0:02|" + two,
+                          "Trio - Third|0:01|" + tagged, "One|0:01|" + one}));
+    QCOMPARE(world.list().selected(), 2);
+    QCOMPARE(world.app->playlist().cursor().file, two);
+    QCOMPARE(world.app->companion.oMCI->FileName(), two);
+    QVERIFY(world.app->playerWindow().isEnabled() && world.app->playlistWindow().isEnabled());
+
+    // The shared dialog takes one file again for the next caller.
+    poll->stop();
+    const QString four = world.tone("pick/Four.wav", 1);
+    QFileDialog::FileMode mode = QFileDialog::Directory;
+    DialogSeen again;
+    const auto pickOne = whenDialogOpens(
+        *world.app,
+        [&](QFileDialog& dialog) {
+            mode = dialog.fileMode();
+            choosePath(dialog, four);
+        },
+        &again);
+    LoadPlaylistDialog(world.app->playlistContext(), &world.app->playlistWindow());
+    QCOMPARE(mode, QFileDialog::ExistingFile);
 }
 
 void TestPlaylistAdding::loadPlaylistDialog_data() {

@@ -1,6 +1,7 @@
 // Reading playlist files into the player's playlist: the M3U and PLS line rules, plain and
 // relative entries, encodings, broken files, round trips through the writers, and the
 // command line at start.
+#include "../companion/AudioTestMedia.h"
 #include "PlaylistWorld.h"
 
 #include "app/Startup.h"
@@ -426,6 +427,8 @@ void TestPlaylistReading::startWithSeveralArguments_data() {
         << QStringList{"list.m3u", "b.wav", "a.wav"} << QStringList{"L1", "L2", "b", "a"} << 3;
     QTest::newRow("file, playlist")
         << QStringList{"b.wav", "list.m3u"} << QStringList{"L1", "L2"} << 1;
+    QTest::newRow("a tagged file, by its tags")
+        << QStringList{"c.flac", "a.wav"} << QStringList{"Cy - Sea", "a"} << 1;
 }
 
 void TestPlaylistReading::startWithSeveralArguments() {
@@ -436,6 +439,10 @@ void TestPlaylistReading::startWithSeveralArguments() {
     QVERIFY(world.app);
     const QString a = world.tone("a.wav"), b = world.tone("b.wav");
     QVERIFY(!a.isEmpty() && !b.isEmpty());
+    QVERIFY(
+        !audiotest::generate(world.folder(), "c.flac", audiotest::toneSource(1),
+                             {"-c:a", "flac", "-metadata", "title=Sea", "-metadata", "artist=Cy"})
+             .isEmpty());
     world.write("list.m3u",
                 ("#EXTM3U\n#EXTINF:1,L1\n" + a + "\n#EXTINF:1,L2\n" + b + "\n").toUtf8());
     QVERIFY(world.writeAutomatic("#EXTM3U\n#EXTINF:1,auto\n/m/auto.mp3\n"));

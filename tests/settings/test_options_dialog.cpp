@@ -77,6 +77,7 @@ private slots:
         row("chkSingl", 1, {8, 96, 121, 13}, "Single click on playlist");
         row("chkDubs", 1, {224, 16, 137, 13}, "Remove double entries");
         row("chkSort", 1, {224, 56, 129, 13}, "Sort playlist on load");
+        row("chkTags", 1, {224, 96, 137, 13}, "Read titles from tags");
         row("lblLev", 2, {8, 16, 73, 17}, "Transparency :");
         row("sliT", 2, {104, 16, 105, 17}, "");
         row("lblTInfo", 2, {240, 16, 120, 17}, "(For Win2K/WinXP only.)");
@@ -206,6 +207,10 @@ private slots:
         QVERIFY(app->options.alwaysOnTop);
         QVERIFY(app->playerWindow().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(settingsBytes().contains("Loop=true"));
+        // Titles from tags are on before the file holds the key: a first Apply keeps them on.
+        QVERIFY(dialog.tagTitlesBox->isChecked());
+        QVERIFY(app->options.tagTitles);
+        QVERIFY(settingsBytes().contains("TagTitles=true"));
         QVERIFY(QFile::exists(QDir(root.path()).filePath("config/autostart/zunovo.desktop")));
         QVERIFY(dialog.isVisible());
 

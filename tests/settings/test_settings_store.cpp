@@ -44,6 +44,7 @@ const BoolKey BoolKeys[] = {
     {"List", "Sort", &Options::sortOnLoad},     {"List", "Single", &Options::singleClickPlays},
     {"List", "Show", &Options::showPlaylist},   {"List", "Loop", &Options::repeat},
     {"List", "Rand", &Options::shuffle},        {"List", "Mute", &Options::muted},
+    {"List", "TagTitles", &Options::tagTitles},
 };
 
 // The text under `key` of `section` in the settings file as it stands on disk; a null string
@@ -77,6 +78,12 @@ template <bool Options::*global> void turnOn(PlayerApp& app) {
 template <bool Options::*global> bool isOff(PlayerApp& app) {
     return !(app.options.*global);
 }
+template <bool Options::*global> void turnOff(PlayerApp& app) {
+    app.options.*global = false;
+}
+template <bool Options::*global> bool isOn(PlayerApp& app) {
+    return app.options.*global;
+}
 bool playerStaysAt100And50(PlayerApp& app) {
     return app.playerWindow().pos() == QPoint(100, 50);
 }
@@ -101,6 +108,8 @@ const KeyCase KeyCases[] = {
      isOff<&Options::associateOnStart>},
     {"Sets", "Scroll", turnOn<&Options::scrollTitle>, "true", isOff<&Options::scrollTitle>},
     {"Sets", "TimeLeft", turnOn<&Options::timeLeft>, "true", isOff<&Options::timeLeft>},
+    // On unless the user turned it off.
+    {"List", "TagTitles", turnOff<&Options::tagTitles>, "false", isOn<&Options::tagTitles>},
     // The knob's left edge at 120 pixels, in twips; garbled, the knob stays where it was.
     {"Sets", "Vol", [](PlayerApp& app) { RestoreVolume(app.playbackContext(), 1800); }, "1800",
      [](PlayerApp& app) { return volumeKnob(app)->x() == 120; }},

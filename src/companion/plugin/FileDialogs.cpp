@@ -66,8 +66,10 @@ void FileDialogs::show(QFileDialog::AcceptMode mode, bool topMost) {
     dialog.setObjectName(QStringLiteral("CommonDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setFileMode(QFileDialog::AnyFile);
+    else
+        dialog.setFileMode(multiSelect_ ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     const QStringList filters = nameFilters(filter_);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
@@ -82,7 +84,8 @@ void FileDialogs::show(QFileDialog::AcceptMode mode, bool topMost) {
             throw CompanionError(QStringLiteral("Cancel was selected."));
         return;
     }
-    fileName_ = dialog.selectedFiles().constFirst();
+    fileNames_ = dialog.selectedFiles();
+    fileName_ = fileNames_.constFirst();
     fileTitle_ = QFileInfo(fileName_).fileName();
     const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
     filterIndex_ = index < 0 ? 1 : index + 1;

@@ -20,6 +20,8 @@ public:
     void setFilterIndex(long index) override { filterIndex_ = index; }
     void ShowOpen(bool& topMost) override;
     void ShowSave(bool& topMost) override;
+    void setMultiSelect(bool multiSelect) override { multiSelect_ = multiSelect; }
+    QStringList FileNames() const override { return fileNames_; }
 
     // "Playlists|*.m3u;*.pls|All files|*.*" as Qt name filters. A label that shows patterns
     // of its own ("MP3 Files (*.mp3)") shows the filter's patterns once, in their place.
@@ -36,6 +38,8 @@ private:
     QString title_;
     QString filter_;
     QString fileName_;
+    QStringList fileNames_;
+    bool multiSelect_ = false;
     QString fileTitle_;
     long filterIndex_ = 1;
 };
