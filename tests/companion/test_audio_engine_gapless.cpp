@@ -24,9 +24,9 @@ extern "C" const char* __tsan_default_suppressions() {
 
 namespace {
 
-// 441 Hz fits a whole number of periods into each half (882 in 2 s): the cut and the end fall
-// on a rising zero.
-constexpr double hertz = 441.0;
+using sinejoin::hertz;
+using sinejoin::Kind;
+using sinejoin::kinds;
 constexpr double halfSeconds = 2.0;
 // Two files of this length must sound as one of twice it, within 2 ms.
 constexpr double lengthTolerance = 0.002;
@@ -37,28 +37,7 @@ constexpr std::size_t fadeInFrames = rate / 100 + 1;
 
 // The half of the sine that starts at `offset` seconds, at `sampleRate`.
 QString halfSine(double offset, int sampleRate) {
-    return QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*%1*(t+%2)):s=%3:c=stereo:d=%4")
-        .arg(hertz)
-        .arg(offset)
-        .arg(sampleRate)
-        .arg(halfSeconds);
-}
-
-struct Kind {
-    const char* row;
-    const char* extension;
-    QStringList options;
-};
-
-const std::vector<Kind>& kinds() {
-    static const std::vector<Kind> list = {
-        {"wav", "wav", {}},
-        {"flac", "flac", {"-c:a", "flac"}},
-        {"mp3 (LAME)", "mp3", {"-c:a", "libmp3lame", "-b:a", "192k"}},
-        {"ogg vorbis", "ogg", {"-c:a", "libvorbis", "-b:a", "128k"}},
-        {"opus", "opus", {"-c:a", "libopus", "-b:a", "96k"}},
-    };
-    return list;
+    return sinejoin::source(offset, halfSeconds, sampleRate);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // The real executable on a real X display, playing through SDL's disk driver: the command
 // line plays, the Play and Stop buttons at their pixels, the time digits counting in
 // screenshots, the position thumb and the volume thumb dragged with the mouse, the keys that
-// pause and resume, and the digits clicked to count down.
+// pause and resume, the digits clicked to count down, and two files joined without a gap.
 #include "../companion/AudioTestMedia.h"
 #include "../skin/ExpectedWindows.h"
 #include "EndToEndSession.h"
+#include "SineJoin.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -141,6 +142,55 @@ private slots:
         QFile settings(e2e.settingsFile());
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(settings.readAll().contains("Vol=2370"));
+    }
+
+    // One sine cut into two files and given on the command line sounds as the one sine: as
+    // long as the two, with no silence and no break in its phase where they meet.
+    void halvesOfOneSineSoundAsOne_data() {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QStringList>("options");
+        for (const sinejoin::Kind& kind : sinejoin::kinds())
+            QTest::newRow(kind.row) << QString::fromLatin1(kind.extension) << kind.options;
+    }
+    void halvesOfOneSineSoundAsOne() {
+        QFETCH(QString, extension);
+        QFETCH(QStringList, options);
+        constexpr double half = 2.0;
+        QStringList halves;
+        for (int n = 0; n < 2; ++n)
+            halves << audiotest::generate(
+                e2e.path(), QStringLiteral("half%1.%2").arg(n).arg(extension),
+                sinejoin::source(n * half, half, audiotest::rate), options);
+        QVERIFY(!halves.contains(QString()));
+        const QString out = e2e.filePath(QStringLiteral("joined-%1.raw").arg(extension));
+        QProcessEnvironment heard;
+        heard.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+        heard.insert(QStringLiteral("SDL_DISKAUDIOFILE"), out);
+        auto player = e2e.start(halves, heard);
+        const audiotest::HeardAudio sound(out);
+        QVERIFY(audiotest::waitUntil([&] { return QFile::exists(out); }, 15000));
+        const qint64 onset = sound.onset(0, 0.001, 15000);
+        QVERIFY(onset >= 0);
+        // The device plays on after the list's end: a little of that silence ends the sound.
+        QVERIFY(sound.waitPast(onset, qint64((2 * half + 0.3) * audiotest::rate), 15000));
+        player->terminate();
+        QVERIFY(player->waitForFinished(15000));
+
+        // The voice fades in over its first 10 ms, which is not the join's doing.
+        const sinejoin::Measured measured = sinejoin::measure(
+            sound.samples(onset), audiotest::rate, sinejoin::hertz, audiotest::rate / 100 + 1);
+        const QString figures = QStringLiteral("length %1 s, silence %2 frames at %3 s, "
+                                               "deviation %4 % at %5 s")
+                                    .arg(measured.seconds, 0, 'f', 4)
+                                    .arg(measured.longestSilence)
+                                    .arg(measured.silenceAt, 0, 'f', 4)
+                                    .arg(measured.largestDeviation * 100, 0, 'f', 2)
+                                    .arg(measured.deviationAt, 0, 'f', 4);
+        qInfo("%s", qPrintable(figures));
+        QVERIFY2(std::abs(measured.seconds - 2 * half) <= 0.002, qPrintable(figures));
+        // A sine crosses zero: one sample there may be silent, two in a row are a gap.
+        QVERIFY2(measured.longestSilence <= 1, qPrintable(figures));
+        QVERIFY2(measured.largestDeviation < 0.05, qPrintable(figures));
     }
 };
 

@@ -4,13 +4,49 @@
 // the phase of everything after it, so the fitted sine no longer matches both sides.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace sinejoin {
+
+// 441 Hz fits a whole number of periods into each second (441): a cut at a whole second falls
+// on a rising zero.
+constexpr double hertz = 441.0;
+
+// The ffmpeg source of the stretch of the sine (amplitude 0.5, stereo) that starts at `offset`
+// seconds and lasts `seconds`, at `sampleRate`.
+inline QString source(double offset, double seconds, int sampleRate) {
+    return QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*%1*(t+%2)):s=%3:c=stereo:d=%4")
+        .arg(hertz)
+        .arg(offset)
+        .arg(sampleRate)
+        .arg(seconds);
+}
+
+// A kind of file the halves are made as: the row's name, the extension, ffmpeg's options.
+struct Kind {
+    const char* row;
+    const char* extension;
+    QStringList options;
+};
+
+inline const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> list = {
+        {"wav", "wav", {}},
+        {"flac", "flac", {"-c:a", "flac"}},
+        {"mp3 (LAME)", "mp3", {"-c:a", "libmp3lame", "-b:a", "192k"}},
+        {"ogg vorbis", "ogg", {"-c:a", "libvorbis", "-b:a", "128k"}},
+        {"opus", "opus", {"-c:a", "libopus", "-b:a", "96k"}},
+    };
+    return list;
+}
 
 // A sample this close to zero is silent; the sines measured move by far more than this
 // from one sample to the next, so two silent samples in a row are a gap.
