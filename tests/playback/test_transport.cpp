@@ -3,9 +3,11 @@
 #include "../companion/BrokenMediaCorpus.h"
 #include "PlaybackWorld.h"
 
+#include "app/MprisPlayer.h"
 #include "playback/MainTimer.h"
 #include "playback/PlayIndicators.h"
 #include "playback/Transport.h"
+#include "playback/TransportActions.h"
 #include "playlist/PlaylistCursor.h"
 #include "skin/SkinCatalogue.h"
 #include "windows/SkinEngine.h"
@@ -343,6 +345,103 @@ private slots:
         // The next tick, before that entry ends, starts nothing more.
         MainTimerTick(w->pb());
         QCOMPARE(w->app->playlist().cursor().track, long(next));
+    }
+
+    // The sound goes on into the following entry with no gap; the tick after the join moves the
+    // cursor, the selection, the title line and the desktop's track to it, and the end of the
+    // list stops playback without starting the last entry a second time.
+    void theWindowFollowsTheSoundIntoTheNextEntry() {
+        const QString first = pitch(QStringLiteral("first.wav"), 500);
+        const QString second = pitch(QStringLiteral("second.wav"), 1500);
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        w->fill({first, second});
+        QObject exported;
+        QList<QVariantMap> changes;
+        MprisPlayer mpris(exported, w->pb(), [&](const QVariantMap& c) { changes << c; });
+        QSignalSpy started(&w->transport(), &Transport::trackStarted);
+        playEntry(1);
+        const QVariant firstId = mpris.metadata().value(QStringLiteral("mpris:trackid"));
+        MainTimerTick(w->pb()); // tells the engine what follows
+        QTRY_COMPARE_WITH_TIMEOUT(w->mci().JoinsHeard(), 1L, 5000);
+        QVERIFY(!w->mci().EndOfStream());
+        changes.clear();
+        MainTimerTick(w->pb());
+        QCOMPARE(w->app->playlist().cursor().track, 2L);
+        QCOMPARE(w->list().selected(), 2);
+        QCOMPARE(w->app->playlist().cursor().title, QStringLiteral("Track 2"));
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Track 2 (0:02)")));
+        QCOMPARE(w->mci().Playstate(), 1);
+        QCOMPARE(started.count(), 2);
+        QCOMPARE(started.last().at(0).toLongLong(), 2LL);
+        const QVariant secondId = mpris.metadata().value(QStringLiteral("mpris:trackid"));
+        QVERIFY(secondId.isValid() && secondId != firstId);
+        // Announced as one change once the start's signals are in.
+        QTRY_VERIFY(std::any_of(changes.begin(), changes.end(), [](const QVariantMap& c) {
+            return c.contains(QStringLiteral("Metadata"));
+        }));
+
+        QVERIFY(waitForEnd());
+        MainTimerTick(w->pb());
+        QCOMPARE(w->mci().Playstate(), 0);
+        QCOMPARE(started.count(), 2);
+    }
+
+    // What the user does while the next entry is already on its way breaks the chain, and
+    // nothing stale follows: each entry starts once, in the order the rules give, to the end
+    // of the list. A file that cannot be opened is passed over.
+    void whatBreaksTheChain_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("action"); // done after a second of the first entry
+        QTest::addColumn<QList<qlonglong>>("starts");
+        const QStringList three{"a.wav", "b.wav", "c.wav"};
+        QTest::newRow("nothing: all three") << three << "none" << QList<qlonglong>{1, 2, 3};
+        QTest::newRow("stop") << three << "stop" << QList<qlonglong>{1};
+        QTest::newRow("next") << three << "next" << QList<qlonglong>{1, 2, 3};
+        QTest::newRow("seek back") << three << "seek" << QList<qlonglong>{1, 2, 3};
+        QTest::newRow("a broken file between")
+            << QStringList{"a.wav", "text.mid", "c.wav"} << "none" << QList<qlonglong>{1, 3};
+        QTest::newRow("a missing file between")
+            << QStringList{"a.wav", "gone.wav", "c.wav"} << "none" << QList<qlonglong>{1, 3};
+    }
+    void whatBreaksTheChain() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, action);
+        QFETCH(QList<qlonglong>, starts);
+        QVERIFY(!pitch(QStringLiteral("a.wav"), 500).isEmpty());
+        QVERIFY(!pitch(QStringLiteral("b.wav"), 1000).isEmpty());
+        QVERIFY(!pitch(QStringLiteral("c.wav"), 1500).isEmpty());
+        QVERIFY(audiotest::writeFile(media + QStringLiteral("/text.mid"), "no audio at all\n"));
+        QStringList paths;
+        for (const QString& entry : entries)
+            paths << media + u'/' + entry;
+        w->fill(paths);
+        QSignalSpy started(&w->transport(), &Transport::trackStarted);
+        const auto tickUntil = [&](const std::function<bool()>& done) {
+            return audiotest::waitUntil(
+                [&] {
+                    MainTimerTick(w->pb());
+                    return done();
+                },
+                15000);
+        };
+        playEntry(1);
+        QVERIFY(tickUntil([&] { return w->mci().CurrentPosition() >= 1; }));
+        TransportActions& actions = w->app->transportActions();
+        if (action == QLatin1String("stop"))
+            actions.stop().trigger();
+        else if (action == QLatin1String("next"))
+            actions.next().trigger();
+        else if (action == QLatin1String("seek"))
+            w->transport().seekInTrack(0);
+        QVERIFY(tickUntil([&] { return w->mci().Playstate() == 0; }));
+        // Two seconds more: a stale file would have started by now.
+        QTest::qWait(2000);
+        MainTimerTick(w->pb());
+        QCOMPARE(w->mci().Playstate(), 0);
+        QList<qlonglong> tracks;
+        for (const QList<QVariant>& start : started)
+            tracks << start.at(0).toLongLong();
+        QCOMPARE(tracks, starts);
     }
 
     void endOfTrackWithAnEmptyPlaylistStops() {
