@@ -42,6 +42,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
       transport_(playlistContext_, companion, options), transportActions_(transport_),
       playbackContext_{.transport = transport_,
                        .actions = transportActions_,
+                       .equalizer = equalizer_,
                        .playlist = playlistContext_,
                        .companion = companion,
                        .options = options,

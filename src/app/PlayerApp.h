@@ -92,6 +92,7 @@ private:
     PlaylistContext playlistContext_;
     Transport transport_;
     TransportActions transportActions_;
+    Equalizer equalizer_;
     PlaybackContext playbackContext_;
     SettingsContext settingsContext_;
     MenuContext menuContext_;

@@ -6,6 +6,7 @@
 
 #include "companion/CompanionObjects.h"
 #include "companion/Options.h"
+#include "playback/Equalizer.h"
 #include "playback/PlaybackState.h"
 #include "playback/Transport.h"
 #include "playback/TransportActions.h"
@@ -21,6 +22,8 @@ struct PlaybackContext {
     Transport& transport;
     // Every button, key, menu item and remote command gives its command through these.
     TransportActions& actions;
+    // The equalizer's settings, which the equalizer window shows and the sound follows.
+    Equalizer& equalizer;
     PlaylistContext& playlist;
     Companion& companion;
     // Mute and the playlist window's "shown" flag change from the player window.
