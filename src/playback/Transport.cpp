@@ -25,10 +25,11 @@ bool openAndPlay(PlaybackEngine& engine, const QString& path) {
 } // namespace
 
 Transport::Transport(PlaylistContext& playlist, Companion& companion, const Options& options)
-    : playlist_(playlist), companion_(companion), options_(options), engine_(companion.oMCI) {
+    : playlist_(playlist), companion_(companion), options_(options), engine_(companion.oMCI),
+      chain_(playlist.playlist.entries(), companion, options, engine_) {
     // Any change of the list may change what follows; the next timer step looks again.
     const PlaylistModel& entries = playlist_.playlist.entries();
-    const auto stale = [this] { toldStale_ = true; };
+    const auto stale = [this] { chain_.markStale(); };
     connect(&entries, &PlaylistModel::rowsInserted, this, stale);
     connect(&entries, &PlaylistModel::rowsRemoved, this, stale);
     connect(&entries, &PlaylistModel::rowsMoved, this, stale);
@@ -68,14 +69,14 @@ QString Transport::heldFile() const {
 
 void Transport::seek(long second) {
     engine_.seek(second);
-    chainBroken();
+    chain_.broken();
 }
 
 void Transport::seekInTrack(long second) {
     if (engine_.state() == PlayState::Paused || second >= engine_.duration())
         return;
     engine_.seek(second);
-    chainBroken();
+    chain_.broken();
 }
 
 void Transport::skip(long seconds) {
@@ -90,7 +91,7 @@ void Transport::skip(long seconds) {
         return;
     skipOnFailure([&] {
         engine_.seek(target);
-        chainBroken();
+        chain_.broken();
     });
 }
 
@@ -187,7 +188,7 @@ bool Transport::PlayCurrent() {
     } else {
         if (!openAndPlay(engine_, cursor.file))
             return false;
-        chainBroken();
+        chain_.broken();
     }
     emit trackStarted(cursor.track, cursor.file);
     emit stateChanged(PlayState::Playing);
@@ -196,7 +197,7 @@ bool Transport::PlayCurrent() {
 
 void Transport::StopPlayback() {
     engine_.stop();
-    chainBroken();
+    chain_.broken();
     emit stateChanged(PlayState::Stopped);
     playlist_.playlist.cursor().file.clear();
 }
@@ -255,91 +256,19 @@ bool Transport::PickAndPlay(bool shuffle) {
 void Transport::FollowTheSound() {
     if (!engine_.present() || engine_.state() == PlayState::Stopped)
         return;
-    if (engine_.joinsHeard() > joinsSeen_) {
-        ++joinsSeen_;
-        joinHeard();
-    }
-    if (told_ && engine_.nextFailed()) {
-        // Passed over as the end-of-track step passes over a file that does not start.
-        failure::warn("play", told_->path, QStringLiteral("the file cannot be opened"));
-        const auto after = followingPlayable(told_->track);
-        told_ = after;
-        engine_.setNext(after ? after->path : QString());
-    }
-    if (toldStale_ || toldWithRepeat_ != options_.repeat || toldWithShuffle_ != options_.shuffle)
-        tellFollowing();
+    if (const auto joined = chain_.takeJoin())
+        joinHeard(*joined);
+    chain_.keepTold(playlist_.playlist.cursor().track);
 }
 
-std::optional<Transport::Told> Transport::followingPlayable(long track) const {
-    const PlaylistModel& entries = playlist_.playlist.entries();
-    const long count = entries.count();
-    for (long tried = 0; tried < count; ++tried) {
-        long candidate = 0;
-        if (options_.shuffle) {
-            candidate = need(companion_.oList).random(1, count, track);
-        } else {
-            const auto following = FollowingEntry(track, count, options_.repeat);
-            if (!following)
-                return std::nullopt;
-            candidate = *following;
-        }
-        const QString path = entries.path(int(candidate));
-        if (!path.isEmpty() && QFileInfo::exists(path))
-            return Told{candidate, path};
-        track = candidate;
-    }
-    return std::nullopt;
-}
-
-void Transport::tellFollowing() {
-    const bool rulesKept =
-        toldWithRepeat_ == options_.repeat && toldWithShuffle_ == options_.shuffle;
-    toldStale_ = false;
-    toldWithRepeat_ = options_.repeat;
-    toldWithShuffle_ = options_.shuffle;
-    // A shuffle's draw stands while its entry does: drawing again at each change of the list
-    // would only make the engine open another file.
-    if (options_.shuffle && rulesKept && told_ && toldStillInList())
-        return;
-    const auto following = followingPlayable(playlist_.playlist.cursor().track);
-    if (following == told_)
-        return;
-    told_ = following;
-    engine_.setNext(following ? following->path : QString());
-}
-
-bool Transport::toldStillInList() const {
-    const PlaylistModel& entries = playlist_.playlist.entries();
-    return told_->track <= entries.count() && entries.path(int(told_->track)) == told_->path;
-}
-
-void Transport::chainBroken() {
-    told_.reset();
-    joinsSeen_ = 0;
-    toldStale_ = true;
-}
-
-void Transport::joinHeard() {
-    const QString heard = engine_.fileName();
-    long track = 0;
-    if (told_ && told_->path == heard && toldStillInList()) {
-        track = told_->track;
-    } else {
-        // The list changed after the engine had begun the file: the entry is found by its path.
-        const PlaylistModel& entries = playlist_.playlist.entries();
-        for (int position = 1; position <= entries.count() && track == 0; ++position)
-            if (entries.path(position) == heard)
-                track = position;
-    }
-    told_.reset();
-    toldStale_ = true;
+void Transport::joinHeard(const TrackChain::Entry& entry) {
     PlaybackCursor& cursor = playlist_.playlist.cursor();
-    if (track != 0) {
-        SelectTrack(playlist_, track);
+    if (entry.track != 0) {
+        SelectTrack(playlist_, entry.track);
         TakeSelectedTrack(playlist_, true);
-        cursor.track = track;
+        cursor.track = entry.track;
     }
-    cursor.file = heard;
-    emit trackStarted(cursor.track, heard);
+    cursor.file = entry.path;
+    emit trackStarted(cursor.track, entry.path);
     emit trackEnded();
 }

@@ -10,6 +10,7 @@
 
 #include "companion/PlayState.h"
 #include "companion/PlaybackEngine.h"
+#include "playback/TrackChain.h"
 
 #include <QObject>
 #include <QString>
@@ -100,23 +101,9 @@ signals:
     void mutedChanged(bool muted);
 
 private:
-    // The entry the engine has been told to go on with.
-    struct Told {
-        long track = 0;
-        QString path;
-        bool operator==(const Told&) const = default;
-    };
     bool selectAndPlay(long index);
-    // The entry the end-of-track rules play after `track`, passing over those whose file is
-    // missing; nothing when the rules stop there.
-    std::optional<Told> followingPlayable(long track) const;
-    // Tells the engine what follows the cursor's track, unless it knows already.
-    void tellFollowing();
-    // The chain starts afresh: what the engine was told of is gone (a start, stop or seek).
-    void chainBroken();
-    // The engine went on into the next file: the cursor, the selection and the title follow.
-    void joinHeard();
-    bool toldStillInList() const;
+    // The engine went on into `entry`: the cursor, the selection and the title follow.
+    void joinHeard(const TrackChain::Entry& entry);
     // One step of the end-of-track rules; nothing when the rules stop playback.
     std::optional<bool> startFollowingEntry(long count);
 
@@ -124,12 +111,7 @@ private:
     Companion& companion_;
     const Options& options_;
     PlaybackEngine engine_;
-    std::optional<Told> told_;
-    long joinsSeen_ = 0;
-    // What the told entry was chosen under; a change of the list makes it stale.
-    bool toldStale_ = true;
-    bool toldWithRepeat_ = false;
-    bool toldWithShuffle_ = false;
+    TrackChain chain_;
     // As the engine starts.
     int volume_ = 100;
     long balance_ = 0;
