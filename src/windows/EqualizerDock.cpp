@@ -45,8 +45,9 @@ bool EqualizerDock::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == &player_)
         followPlayer(type);
-    else if (watched == &equalizer_ && type == QEvent::Show)
-        dock();
+    else if (watched == &equalizer_ && type == QEvent::Hide)
+        dock(); // so that it shows again in its docked place
+
     return false;
 }
 

@@ -1,9 +1,10 @@
 // The equalizer window beside the player window: docked under it (same left edge, its top at
 // the player's bottom) whenever it is shown and after every move or resize of the player
-// window. A drag of the equalizer by its free area undocks it; dropped with its corner within
-// the snap distance of the docked place, it docks again. It also comes and goes with the player
-// window as the playlist window does: hidden while the player is hidden or minimised, back with
-// the player when the user has it shown.
+// window, shown or not (a hidden equalizer is docked, so that it shows in its place). A drag of the
+// equalizer by its free area undocks it; dropped with its corner within the snap distance of the
+// docked place, it docks again. It also comes and goes with the player window as the playlist
+// window does: hidden while the player is hidden or minimised, back with the player when the user
+// has it shown.
 #pragma once
 
 #include <QEvent>
