@@ -18,6 +18,8 @@
 #include "skinbrowser/SkinArchiveDrops.h"
 #include "skinbrowser/SkinBrowserDialog.h"
 #include "tags/TagEditorDialog.h"
+#include "windows/EqualizerDock.h"
+#include "windows/EqualizerWindow.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/WindowDrag.h"
@@ -27,10 +29,11 @@
 
 PlayerApp::PlayerApp(QString appFolder, QObject* parent)
     : QObject(parent), appFolder_(std::move(appFolder)),
+      equalizerWindow_(std::make_unique<EqualizerWindow>(sheets_)),
       playerWindow_(std::make_unique<PlayerWindow>(sheets_)),
       playlistWindow_(std::make_unique<PlaylistWindow>(
           playlist_.entries(), *playlist_.entries().selectionModel(), sheets_)),
-      skin(companion, appFolder_, sheets_, *playerWindow_, *playlistWindow_),
+      skin(companion, appFolder_, sheets_, *playerWindow_, *playlistWindow_, *equalizerWindow_),
       playlistContext_{
           .playlist = playlist_,
           .companion = companion,
@@ -50,6 +53,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .skin = skin,
                        .window = *playerWindow_,
                        .playlistWindow = *playlistWindow_,
+                       .equalizerWindow = *equalizerWindow_,
                        .exitProgram = [this] { ExitProgram(settingsContext_); },
                        .saveSettings = [this] { SaveSettings(settingsContext_, false); }},
       settingsContext_{.playback = playbackContext_,
@@ -66,7 +70,9 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
     ConnectPlayIndicators(playbackContext_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
     ConnectPlaylistEvents(playbackContext_, *playlistWindow_);
-    new WindowDrag(*playerWindow_, *playlistWindow_, options, playerWindow_.get());
+    (new WindowDrag(*playerWindow_, *playlistWindow_, options, playerWindow_.get()))
+        ->addWindow(*equalizerWindow_);
+    new EqualizerDock(*playerWindow_, *equalizerWindow_, options, playerWindow_.get());
     ConnectCommandMenus(menus_, menuContext_);
     ConnectMenuPopups(menus_, playbackContext_, controls);
     ConnectPlayerKeys(menus_, playbackContext_, controls);
@@ -99,4 +105,5 @@ OptionsDialog& PlayerApp::optionsDialog() {
 void PlayerApp::EnablePlayerWindows(bool enabled) {
     playerWindow().setEnabled(enabled);
     playlistWindow().setEnabled(enabled);
+    equalizerWindow().setEnabled(enabled);
 }

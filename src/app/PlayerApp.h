@@ -23,6 +23,7 @@
 #include <memory>
 
 class AboutDialog;
+class EqualizerWindow;
 class OptionsDialog;
 class PlayerWindow;
 class PlaylistWindow;
@@ -51,6 +52,7 @@ public:
     // Both windows exist from the start, hidden.
     PlayerWindow& playerWindow() { return *playerWindow_; }
     PlaylistWindow& playlistWindow() { return *playlistWindow_; }
+    EqualizerWindow& equalizerWindow() { return *equalizerWindow_; }
     // The playlist's entries and the playback cursor; the playlist window shows them.
     Playlist& playlist() { return playlist_; }
     OptionsDialog& optionsDialog();
@@ -60,7 +62,7 @@ public:
     SplashWindow& splashWindow() { return splash.window(); }
     bool hasSplash() const { return splash.exists(); }
 
-    // Sets the enabled state of the player and playlist windows together.
+    // Sets the enabled state of the player, playlist and equalizer windows together.
     void EnablePlayerWindows(bool enabled);
 
 private:
@@ -69,6 +71,8 @@ private:
     Playlist playlist_;
     // The loaded skin's sheets: the skin engine fills them, the windows paint from them.
     SkinSheets sheets_;
+    // Before the player window, which it follows: it goes last.
+    std::unique_ptr<EqualizerWindow> equalizerWindow_;
     std::unique_ptr<PlayerWindow> playerWindow_;
     std::unique_ptr<PlaylistWindow> playlistWindow_;
 

@@ -31,4 +31,6 @@ struct Options {
     bool shuffle = false;
     bool muted = false;
     bool tagTitles = true;
+    // Section Equalizer
+    bool equalizerShown = false;
 };

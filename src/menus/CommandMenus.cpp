@@ -22,8 +22,13 @@ struct Menu {
 
 // Captions exactly as shown, the blanks before the key names included.
 constexpr Item mainOptionsItems[] = {
-    {"mnuOOpt", "&Options..."},     {"mnuOS", "-"},  {"mnuOID3", "&ID3 Tag Editor..."},
-    {"mnuOAb", "&About Zunovo..."}, {"mnuOS1", "-"}, {"mnuOEx", "&Exit"},
+    {"mnuOOpt", "&Options..."},
+    {"mnuOS", "-"},
+    {"mnuOEq", "&Equalizer"},
+    {"mnuOID3", "&ID3 Tag Editor..."},
+    {"mnuOAb", "&About Zunovo..."},
+    {"mnuOS1", "-"},
+    {"mnuOEx", "&Exit"},
 };
 constexpr Item mainPopupItems[] = {
     {"mnuPMDir", "Add &dir"},
@@ -40,8 +45,13 @@ constexpr Item mainPopupItems[] = {
     {"mnuPMEx", "&Exit"},
 };
 constexpr Item mainTrayItems[] = {
-    {"mnuMTrayRes", "Restore"},        {"mnuMTrayS", "-"},  {"mnuMTrayOpt", "&Options..."},
-    {"mnuMTrayAb", "About Zunovo..."}, {"mnuMTrayS1", "-"}, {"mnuMTrayEx", "Exit"},
+    {"mnuMTrayRes", "Restore"},
+    {"mnuMTrayS", "-"},
+    {"mnuMTrayOpt", "&Options..."},
+    {"mnuMTrayEq", "&Equalizer"},
+    {"mnuMTrayAb", "About Zunovo..."},
+    {"mnuMTrayS1", "-"},
+    {"mnuMTrayEx", "Exit"},
 };
 constexpr Item muteItems[] = {
     {"mnuMuteP", "Mute"},

@@ -5,6 +5,7 @@
 #include "menus/CommandMenus.h"
 #include "menus/MenuContext.h"
 #include "menus/SoundSettings.h"
+#include "playback/EqualizerControls.h"
 #include "playback/PlaybackContext.h"
 #include "playback/VolumeBalance.h"
 #include "playlist/PlaylistCursor.h"
@@ -116,6 +117,20 @@ void ConnectCommandMenus(CommandMenus& menus, MenuContext& mc) {
     TransportActions::relay(itemOf(menus, "mnuTPr"), commands.previous());
     TransportActions::relay(itemOf(menus, "mnuTNe"), commands.next());
     TransportActions::relay(itemOf(menus, "mnuTPl"), commands.play());
+
+    // The "Equalizer" items carry a check mark while the window is wanted; the mark is set
+    // as their menu opens, whatever showed or hid the window since.
+    const std::pair<QMenu*, const char*> equalizerItems[] = {{&menus.mainOptions(), "mnuOEq"},
+                                                             {&menus.mainTray(), "mnuMTrayEq"}};
+    for (const auto& [menu, name] : equalizerItems) {
+        QAction& item = itemOf(menus, name);
+        item.setCheckable(true);
+        QObject::connect(&item, &QAction::triggered, receiver, [&pb](bool checked) {
+            stopOnFailure([&] { SetEqualizerShown(pb, checked); });
+        });
+        QObject::connect(menu, &QMenu::aboutToShow, receiver,
+                         [&pb, &item] { item.setChecked(pb.options.equalizerShown); });
+    }
 
     // The item's own check mark decides: triggering it has just turned the mark over.
     QObject::connect(&itemOf(menus, "mnuMuteP"), &QAction::triggered, receiver,

@@ -78,7 +78,7 @@ void MainTimer::tick() {
 // Stopped, no track end waiting to be handled, no thumb held: nothing changes by itself.
 bool MainTimer::canRest() const {
     if (!pb_.companion.complete() || pb_.transport.state() != PlayState::Stopped ||
-        pb_.window.anySliderHeld())
+        AnyThumbHeld(pb_))
         return false;
     bool ended = true;
     skipOnFailure([&] { ended = pb_.transport.ended(); });

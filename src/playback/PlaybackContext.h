@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class EqualizerWindow;
 class PlayerWindow;
 class PlaylistWindow;
 class SkinEngine;
@@ -32,6 +33,7 @@ struct PlaybackContext {
     SkinEngine& skin;
     PlayerWindow& window;
     PlaylistWindow& playlistWindow;
+    EqualizerWindow& equalizerWindow;
     // The one way out of the program, for the Exit commands of the player window and the
     // dialogs; the composition root sets it.
     std::function<void()> exitProgram;

@@ -1,6 +1,7 @@
 #include "playback/PlayerControls.h"
 
 #include "companion/FailurePolicy.h"
+#include "playback/EqualizerControls.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playback/MainTimer.h"
 #include "playback/PlaybackContext.h"
@@ -57,6 +58,9 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
         pb_.playlistWindow.setVisible(pb_.options.showPlaylist);
         pb_.saveSettings();
     });
+    onClick(window.equalizerButton(),
+            [this] { SetEqualizerShown(pb_, !pb_.options.equalizerShown); });
+    new EqualizerControls(pb, pb.equalizerWindow, *mainTimer_);
     onClick(window.minimizeButton(),
             [this] { ShowWindows(window_, pb_.playlistWindow, pb_.options.showPlaylist, false); });
     onClick(window.shadeButton(), [this] { ShadeMain(window_); });

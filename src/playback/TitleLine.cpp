@@ -2,6 +2,7 @@
 
 #include "companion/FailurePolicy.h"
 #include "playback/PlaybackContext.h"
+#include "windows/EqualizerWindow.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
@@ -12,8 +13,12 @@ const QString ProgramTitle = QStringLiteral("Zunovo by Ostrevin");
 constexpr long ScrollFrom = 32;
 } // namespace
 
+bool AnyThumbHeld(const PlaybackContext& pb) {
+    return pb.window.anySliderHeld() || pb.equalizerWindow.anySliderHeld();
+}
+
 void ScrollTitle(PlaybackContext& pb) {
-    if (pb.window.anySliderHeld())
+    if (AnyThumbHeld(pb))
         return;
     stopOnFailure(
         [&] { ShowTitle(pb, pb.playlist.playlist.cursor().title, pb.transport.duration()); });

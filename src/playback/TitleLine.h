@@ -7,6 +7,9 @@
 struct PlaybackContext;
 
 // Timer step: the title, unless a slider's value text holds the line.
+// Whether the user holds a thumb of the player or equalizer window: the title line then shows
+// the slider's value.
+bool AnyThumbHeld(const PlaybackContext& pb);
 void ScrollTitle(PlaybackContext& pb);
 // Draws the title with its length, or the program's name while nothing is loaded, and puts
 // the same (unrotated) text into the tray icon's tool tip.

@@ -24,6 +24,10 @@ const QImage& SkinSheets::operator[](Sheet sheet) const {
         return Numbers;
     case Sheet::Balance:
         return Balance;
+    case Sheet::Eqmain:
+        return Eqmain;
+    case Sheet::EqEx:
+        return EqEx;
     }
     return Background;
 }

@@ -1,4 +1,4 @@
-// The eleven sprite sheets of the loaded skin. Each is replaced on its own as a skin loads and
+// The sprite sheets of the loaded skin. Each is replaced on its own as a skin loads and
 // held until the next load; an empty image means no skin has filled it yet.
 #pragma once
 
@@ -16,7 +16,9 @@ enum class Sheet {
     Titlebar,
     Volume,
     Numbers,
-    Balance
+    Balance,
+    Eqmain,
+    EqEx
 };
 
 struct SkinSheets {
@@ -31,6 +33,8 @@ struct SkinSheets {
     QImage Volume;
     QImage Numbers;
     QImage Balance;
+    QImage Eqmain; // the equalizer window
+    QImage EqEx;   // the shaded equalizer
 
     const QImage& operator[](Sheet sheet) const;
 };

@@ -7,6 +7,7 @@
 #include "skin/SkinFiles.h"
 #include "skin/SkinText.h"
 #include "skin/ZipArchive.h"
+#include "windows/EqualizerWindow.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 
@@ -20,9 +21,10 @@
 #include <utility>
 
 SkinEngine::SkinEngine(Companion& companion, QString appFolder, SkinSheets& sheets,
-                       PlayerWindow& main, PlaylistWindow& list)
+                       PlayerWindow& main, PlaylistWindow& list, EqualizerWindow& equalizer)
     : companion_(companion), appFolder_(std::move(appFolder)), sheets_(sheets), main_(main),
-      list_(list), unpacker_(SkinArchiveCache(SkinArchiveCache::defaultRoot())) {
+      list_(list), equalizer_(equalizer),
+      unpacker_(SkinArchiveCache(SkinArchiveCache::defaultRoot())) {
     connect(&unpacker_, &SkinUnpacker::finished, this, &SkinEngine::archiveUnpacked);
 }
 
@@ -189,6 +191,7 @@ bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
         {&sheets_.Shufrep, "Shufrep.bmp"},   {&sheets_.Text, "Text.bmp"},
         {&sheets_.Pledit, "Pledit.bmp"},     {&sheets_.Posbar, "Posbar.bmp"},
         {&sheets_.Titlebar, "Titlebar.bmp"}, {&sheets_.Volume, "Volume.bmp"},
+        {&sheets_.Eqmain, "Eqmain.bmp"},     {&sheets_.EqEx, "Eq_ex.bmp"},
     };
     for (const auto& [sheet, name] : needed)
         load(*sheet, QString::fromLatin1(name));
@@ -258,6 +261,7 @@ void SkinEngine::LoadPlaylistColours() {
 void SkinEngine::PaintSkin() {
     list_.showSkin();
     main_.showSkin();
+    equalizer_.showSkin();
 }
 
 QString SkinEngine::DrawSkinText(PictureArea& target, const QString& text) {

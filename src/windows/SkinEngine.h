@@ -1,5 +1,5 @@
 // The skin engine: the catalogue of skins, the loading of a skin's sprite sheets and the
-// procedures that make both skinned windows show it. It reads no settings (whoever restores
+// procedures that make the skinned windows show it. It reads no settings (whoever restores
 // the skin gives it the stored folder and index) and knows nothing of what plays. A skin
 // archive is unpacked into the archive cache off the user-interface thread the first time it
 // is applied; its skin is applied when that is done.
@@ -21,6 +21,7 @@
 #include <optional>
 #include <utility>
 
+class EqualizerWindow;
 class PictureArea;
 class PlayerWindow;
 class PlaylistWindow;
@@ -31,7 +32,7 @@ public:
     // appFolder: where the Skins folder ships, the fallback skins directory. A load fills
     // `sheets`, which the windows paint from.
     SkinEngine(Companion& companion, QString appFolder, SkinSheets& sheets, PlayerWindow& main,
-               PlaylistWindow& list);
+               PlaylistWindow& list, EqualizerWindow& equalizer);
     SkinEngine(const SkinEngine&) = delete;
     SkinEngine& operator=(const SkinEngine&) = delete;
 
@@ -71,7 +72,7 @@ public:
     // the catalogue as it was; the failure is traced.
     void AddSkinArchive(const QString& path);
 
-    // The full repaint of both windows after a skin load and when the player window is first
+    // The full repaint of the three windows after a skin load and when the player window is first
     // shown.
     void PaintSkin();
 
@@ -117,6 +118,7 @@ private:
     SkinSheets& sheets_;
     PlayerWindow& main_;
     PlaylistWindow& list_;
+    EqualizerWindow& equalizer_;
     SkinCatalogue catalogue_;
     // The digit sheet the time is drawn from, and the digit and font sheets it was made of.
     QImage timeDigits_;

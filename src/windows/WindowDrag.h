@@ -32,6 +32,10 @@ public:
     WindowDrag(PlayerWindow& player, PlaylistWindow& playlist, const Options& options,
                QObject* parent, WorkAreaAt workAreaAt = screenWorkArea);
 
+    // Another window dragged by its free area as the playlist window is (left button only,
+    // no docking of its own here).
+    void addWindow(SkinWindow& window) { watch(window, false); }
+
     // A left press: reads the work area and keeps the grab point (twips in the window).
     void BeginDrag(Qt::MouseButton button, QPointF grab, QPoint globalPosition);
     // One step, only with the left button alone held; pointer in twips of the window.

@@ -5,6 +5,7 @@
 
 #include "menus/CommandMenus.h"
 #include "menus/SoundSettings.h"
+#include "playback/EqualizerControls.h"
 #include "playback/Transport.h"
 #include "playlist/PlaylistCursor.h"
 #include "playlist/PlaylistFiles.h"
@@ -14,6 +15,7 @@
 #include "settings/SettingsStore.h"
 #include "skin/Scroller.h"
 #include "tags/TagEditorDialog.h"
+#include "windows/EqualizerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
 
@@ -48,6 +50,7 @@ const std::vector<ExpectedMenu>& expectedMenus() {
          "Main options",
          {{"mnuOOpt", "&Options..."},
           {"mnuOS", "-"},
+          {"mnuOEq", "&Equalizer"},
           {"mnuOID3", "&ID3 Tag Editor..."},
           {"mnuOAb", "&About Zunovo..."},
           {"mnuOS1", "-"},
@@ -71,6 +74,7 @@ const std::vector<ExpectedMenu>& expectedMenus() {
          {{"mnuMTrayRes", "Restore"},
           {"mnuMTrayS", "-"},
           {"mnuMTrayOpt", "&Options..."},
+          {"mnuMTrayEq", "&Equalizer"},
           {"mnuMTrayAb", "About Zunovo..."},
           {"mnuMTrayS1", "-"},
           {"mnuMTrayEx", "Exit"}}},
@@ -132,6 +136,8 @@ const std::vector<ExpectedMenu>& expectedMenus() {
 
 // Off at start: Pause, until a track starts.
 const QStringList offAtStart{"mnuTPa"};
+// The items with a check mark.
+const QStringList checkable{"mnuMuteP", "mnuOEq", "mnuMTrayEq"};
 
 // One line per item as a menu shows it: name, caption (or "-"), and ">" before a sub-menu's.
 QStringList shownItems(const QMenu& menu, const QString& indent = {}) {
@@ -261,7 +267,8 @@ private slots:
                 const QString name = QString::fromLatin1(expected.name);
                 QVERIFY2(item(expected.name).isEnabled() != offAtStart.contains(name),
                          expected.name);
-                QVERIFY2(item(expected.name).isCheckable() == (name == "mnuMuteP"), expected.name);
+                QVERIFY2(item(expected.name).isCheckable() == checkable.contains(name),
+                         expected.name);
             }
         QVERIFY(!item("mnuMuteP").isChecked());
     }
@@ -482,6 +489,72 @@ private slots:
             QVERIFY(app.playerWindow().isVisible());
             QVERIFY(!(app.playerWindow().windowState() & Qt::WindowMinimized));
             QCOMPARE(app.playlistWindow().isVisible(), withPlaylist);
+        }
+    }
+
+    // Both "Equalizer" items show and hide the equalizer window; the check mark a menu shows
+    // as it opens follows the window, however it was shown or hidden; the choice is kept.
+    void equalizerItems_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Main options") << "mnuOEq"
+                                      << "mnuO";
+        QTest::newRow("Main tray") << "mnuMTrayEq"
+                                   << "mnuMTray";
+    }
+    void equalizerItems() {
+        QFETCH(QString, name);
+        QFETCH(QString, menu);
+        PlayerApp& app = *w->app;
+        QMenu* opened = nullptr;
+        for (QMenu* each : menus().menus())
+            if (each->objectName() == menu)
+                opened = each;
+        QVERIFY(opened);
+        QAction& equalizer = item(qPrintable(name));
+        QVERIFY(equalizer.isCheckable());
+        app.playerWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.playerWindow()));
+
+        equalizer.trigger();
+        QVERIFY(app.equalizerWindow().isVisible());
+        QVERIFY(app.options.equalizerShown);
+        emit opened->aboutToShow();
+        QVERIFY(equalizer.isChecked());
+
+        // Hidden by its own close button, the mark goes at the next opening.
+        QTest::mouseClick(app.equalizerWindow().closeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(!app.equalizerWindow().isVisible());
+        QVERIFY(!app.options.equalizerShown);
+        emit opened->aboutToShow();
+        QVERIFY(!equalizer.isChecked());
+        // Shown by the player's button, it comes back.
+        QTest::mouseClick(app.playerWindow().equalizerButton(), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(app.equalizerWindow().isVisible());
+        emit opened->aboutToShow();
+        QVERIFY(equalizer.isChecked());
+
+        equalizer.trigger();
+        QVERIFY(!app.equalizerWindow().isVisible());
+        QVERIFY(!app.options.equalizerShown);
+    }
+
+    // Hidden into the notification area and restored, the equalizer window comes back only
+    // when the user has it shown.
+    void trayRestoreBringsTheEqualizerBack() {
+        PlayerApp& app = *w->app;
+        app.playerWindow().setNotificationAreaCheck([] { return true; });
+        app.playerWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.playerWindow()));
+        for (const bool shown : {true, false}) {
+            SetEqualizerShown(app.playbackContext(), shown);
+            QCOMPARE(app.equalizerWindow().isVisible(), shown);
+            ShowWindows(app.playerWindow(), app.playlistWindow(), false, false);
+            QVERIFY(!app.equalizerWindow().isVisible());
+            item("mnuMTrayRes").trigger();
+            QVERIFY(app.playerWindow().isVisible());
+            QCOMPARE(app.equalizerWindow().isVisible(), shown);
+            QCOMPARE(app.options.equalizerShown, shown);
         }
     }
 

@@ -4,12 +4,14 @@
 #include "app/MprisPlayer.h"
 #include "app/RemoteCommand.h"
 #include "menus/CommandMenus.h"
+#include "playback/EqualizerControls.h"
 #include "playback/MainTimer.h"
 #include "playback/PlayerControls.h"
 #include "playback/Transport.h"
 #include "playback/TransportActions.h"
 #include "playlist/PlaylistCursor.h"
 #include "skin/SkinButton.h"
+#include "windows/EqualizerWindow.h"
 #include "windows/PlaylistListView.h"
 #include "windows/PlaylistWindow.h"
 
@@ -140,6 +142,105 @@ private slots:
         click(w->main().playlistButton(), Qt::LeftButton);
         QCOMPARE(w->app->options.showPlaylist, shown);
         QCOMPARE(w->app->playlistWindow().isVisible(), shown);
+    }
+
+    // The EQ button shows and hides the equalizer window and keeps the choice.
+    void equalizerButtonShowsAndHidesTheEqualizer() {
+        EqualizerWindow& eq = w->app->equalizerWindow();
+        click(w->main().equalizerButton(), Qt::LeftButton);
+        QVERIFY(w->app->options.equalizerShown);
+        QVERIFY(eq.isVisible());
+        click(w->main().equalizerButton(), Qt::LeftButton);
+        QVERIFY(!w->app->options.equalizerShown);
+        QVERIFY(!eq.isVisible());
+    }
+
+    // A band's thumb dragged up sets the band, 0.48 dB a pixel, and the title line shows
+    // the band's gain while it is held; let go, the title comes back at the next tick.
+    void equalizerSlidersSetTheEqualizer_data() {
+        QTest::addColumn<int>("band"); // -1: the preamp
+        QTest::addColumn<int>("by");   // pixels down
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1 kHz up ten") << 4 << -10 << 4.8 << "EQ: 1KHZ +4.8 DB";
+        QTest::newRow("60 Hz to the top") << 0 << -40 << 12.0 << "EQ: 60HZ +12.0 DB";
+        QTest::newRow("16 kHz to the bottom") << 9 << 40 << -12.0 << "EQ: 16KHZ -12.0 DB";
+        QTest::newRow("preamp down three") << -1 << 3 << -1.44 << "EQ: PREAMP -1.4 DB";
+        QTest::newRow("170 Hz up one") << 1 << -1 << 0.48 << "EQ: 170HZ +0.5 DB";
+    }
+    void equalizerSlidersSetTheEqualizer() {
+        QFETCH(int, band);
+        QFETCH(int, by);
+        QFETCH(double, gain);
+        QFETCH(QString, text);
+        EqualizerWindow& eq = w->app->equalizerWindow();
+        Equalizer& equalizer = w->pb().equalizer;
+        GainSlider* slider = band < 0 ? eq.preampSlider() : eq.bandSlider(band);
+        // The thumb's middle, at 0 dB: 25 pixels down the bar, 5 into the thumb.
+        const QPoint grab(6, 30);
+        QTest::mousePress(slider, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(slider, grab + QPoint(0, by));
+        const double set = band < 0 ? equalizer.preamp() : equalizer.band(band);
+        QVERIFY2(std::abs(set - gain) < 1e-9, qPrintable(QString::number(set)));
+        QVERIFY(w->shows(w->main().titleText(), text));
+        // A tick while the thumb is held leaves the text.
+        MainTimerTick(w->pb());
+        QVERIFY(w->shows(w->main().titleText(), text));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, grab + QPoint(0, by));
+        MainTimerTick(w->pb());
+        QVERIFY(w->shows(w->main().titleText(), QStringLiteral("Zunovo by Ostrevin")));
+        // The other sliders did not move.
+        for (int other = -1; other < Equalizer::BandCount; ++other)
+            if (other != band)
+                QCOMPARE(other < 0 ? equalizer.preamp() : equalizer.band(other), 0.0);
+    }
+
+    // A press on the bar away from the thumb puts the thumb's middle there; a double click on
+    // a band puts it back to 0 dB.
+    void equalizerBarClicksAndDoubleClicks() {
+        EqualizerWindow& eq = w->app->equalizerWindow();
+        Equalizer& equalizer = w->pb().equalizer;
+        GainSlider* slider = eq.bandSlider(2);
+        // 10 pixels from the top: the thumb's top at 5, its middle under the pointer.
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(6, 10));
+        QCOMPARE(slider->offset(), 5);
+        QVERIFY(std::abs(equalizer.band(2) - 9.6) < 1e-9);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(6, 60));
+        QCOMPARE(slider->offset(), 50);
+        QCOMPARE(equalizer.band(2), -12.0);
+        QTest::mouseDClick(slider, Qt::LeftButton, {}, QPoint(6, 60));
+        QCOMPARE(equalizer.band(2), 0.0);
+        QCOMPARE(slider->offset(), 25);
+    }
+
+    // ON and AUTO turn the equalizer's switches over, and show their state (their looks are
+    // the skin tests' business).
+    void equalizerOnAndAuto() {
+        EqualizerWindow& eq = w->app->equalizerWindow();
+        Equalizer& equalizer = w->pb().equalizer;
+        click(eq.onButton(), Qt::LeftButton);
+        QVERIFY(equalizer.on());
+        QVERIFY(eq.onButton()->isOn());
+        click(eq.autoButton(), Qt::LeftButton);
+        QVERIFY(equalizer.autoLoad());
+        QVERIFY(eq.autoButton()->isOn());
+        click(eq.onButton(), Qt::LeftButton);
+        QVERIFY(!equalizer.on());
+        QVERIFY(!eq.onButton()->isOn());
+        // Set from elsewhere (a preset, the settings), the window follows.
+        equalizer.setBand(7, 12.0);
+        QCOMPARE(eq.bandSlider(7)->offset(), 0);
+        equalizer.setAutoLoad(false);
+        QVERIFY(!eq.autoButton()->isOn());
+    }
+
+    // The PRESETS button asks for its menu under itself.
+    void equalizerPresetsButtonAsksForItsMenu() {
+        EqualizerWindow& eq = w->app->equalizerWindow();
+        QSignalSpy asked(&eq, &EqualizerWindow::presetsRequested);
+        click(eq.presetsButton(), Qt::LeftButton);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(0).toPoint(), eq.presetsButton()->mapToGlobal(QPoint(0, 12)));
     }
 
     // The arrows skip five seconds when they come up; a skip below the start does nothing.

@@ -40,6 +40,7 @@ inline QList<StandardSheet> standardSheets() {
         {"Shufrep.bmp", {92, 85}},  {"Posbar.bmp", {307, 10}},   {"Volume.bmp", {68, 433}},
         {"Balance.bmp", {68, 433}}, {"Monoster.bmp", {58, 24}},  {"Numbers.bmp", {99, 13}},
         {"Nums_Ex.bmp", {108, 13}}, {"Text.bmp", {155, 18}},     {"Pledit.bmp", {280, 186}},
+        {"Eqmain.bmp", {275, 315}}, {"Eq_ex.bmp", {275, 82}},
     };
 }
 

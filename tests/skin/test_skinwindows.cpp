@@ -2,6 +2,9 @@
 // here from the sheet files and the sprite tables.
 #include "SkinWorld.h"
 
+#include "playback/Equalizer.h"
+#include "windows/EqualizerWindow.h"
+
 #include <QtTest>
 
 using namespace fixture;
@@ -17,6 +20,9 @@ private slots:
     void namedAreasHaveTheirPlacesAndTips();
     void playlistWindowHoldsItsHiddenAreas();
     void everySpriteLiesInsideItsSheet();
+    void equalizerWindowShowsItsSprites_data();
+    void equalizerWindowShowsItsSprites();
+    void equalizerWindowFollowsASkinChange();
 
 private:
     void compareWindows(World& world, const QString& folder);
@@ -220,6 +226,136 @@ void TestSkinWindows::everySpriteLiesInsideItsSheet() {
     }
     // Fourteen buttons on the player window and seven on the playlist window.
     QCOMPARE(controls, 21);
+}
+
+namespace {
+
+// One slider's place on the equalizer window, its thumb's offset from the bar's top and the
+// bar frame behind it.
+struct EqualizerThumb {
+    int x;
+    int offset;
+    int frame;
+};
+
+// The equalizer window as the sprite tables compose it from eqmain.bmp, title bar and graph
+// left black (they are compared elsewhere): the face, ON and AUTO in their state, PRESETS,
+// and each slider's bar frame with its thumb on top.
+QImage expectedEqualizer(const QImage& eq, bool on, bool autoLoad,
+                         const QList<EqualizerThumb>& thumbs) {
+    QImage w(275, 116, QImage::Format_RGB32);
+    w.fill(Qt::black);
+    blit(w, eq, QRect(0, 0, 275, 116), QPoint(0, 0));
+    sprite(w, eq, {on ? 69 : 10, 119}, {14, 18, 26, 12});
+    sprite(w, eq, {autoLoad ? 95 : 36, 119}, {40, 18, 32, 12});
+    sprite(w, eq, {224, 164}, {217, 18, 44, 12});
+    for (const EqualizerThumb& thumb : thumbs) {
+        const QPoint frame(13 + (thumb.frame % 14) * 15, 164 + (thumb.frame / 14) * 65);
+        sprite(w, eq, frame, {thumb.x, 38, 14, 63});
+        sprite(w, eq, {0, 164}, {thumb.x + 1, 38 + thumb.offset, 11, 11});
+    }
+    return w;
+}
+
+void blankTitleAndGraph(QImage& window) {
+    blank(window, {0, 0, 275, 14});
+    blank(window, EqualizerWindow::GraphPlace);
+}
+
+} // namespace
+
+void TestSkinWindows::equalizerWindowShowsItsSprites_data() {
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("autoLoad");
+    QTest::addColumn<double>("preamp");
+    // Band index and gain; the other bands stay at 0 dB.
+    QTest::addColumn<int>("band");
+    QTest::addColumn<double>("gain");
+    // Where the preamp's and that band's thumbs sit, and their bar frames.
+    QTest::addColumn<int>("preampOffset");
+    QTest::addColumn<int>("preampFrame");
+    QTest::addColumn<int>("bandOffset");
+    QTest::addColumn<int>("bandFrame");
+    QTest::newRow("flat, off") << false << false << 0.0 << 0 << 0.0 << 25 << 14 << 25 << 14;
+    QTest::newRow("ON on") << true << false << 0.0 << 0 << 0.0 << 25 << 14 << 25 << 14;
+    QTest::newRow("AUTO on") << false << true << 0.0 << 0 << 0.0 << 25 << 14 << 25 << 14;
+    QTest::newRow("preamp at the top") << true << false << 12.0 << 3 << 0.0 << 0 << 27 << 25 << 14;
+    QTest::newRow("16 kHz at the bottom")
+        << true << true << 0.0 << 9 << -12.0 << 25 << 14 << 50 << 0;
+    QTest::newRow("60 Hz at the top") << false << false << 0.0 << 0 << 12.0 << 25 << 14 << 0 << 27;
+    QTest::newRow("1 kHz one step down")
+        << true << false << 0.0 << 4 << -0.48 << 25 << 14 << 26 << 13;
+}
+
+// After a skin is applied the equalizer window shows eqmain.bmp's pieces exactly where the
+// tables put them, for the values the equalizer holds.
+void TestSkinWindows::equalizerWindowShowsItsSprites() {
+    QFETCH(bool, on);
+    QFETCH(bool, autoLoad);
+    QFETCH(double, preamp);
+    QFETCH(int, band);
+    QFETCH(double, gain);
+    QFETCH(int, preampOffset);
+    QFETCH(int, preampFrame);
+    QFETCH(int, bandOffset);
+    QFETCH(int, bandFrame);
+    World world;
+    QVERIFY(writeSkin(world.skinFolder("Standard"), variant("Standard", 7)));
+    RestoreSkin(world.player->settingsContext());
+    Equalizer& equalizer = world.player->playbackContext().equalizer;
+    equalizer.setOn(on);
+    equalizer.setAutoLoad(autoLoad);
+    equalizer.setPreamp(preamp);
+    equalizer.setBand(band, gain);
+
+    QList<EqualizerThumb> thumbs{{21, preampOffset, preampFrame}};
+    for (int i = 0; i < 10; ++i)
+        thumbs.append(i == band ? EqualizerThumb{78 + 18 * i, bandOffset, bandFrame}
+                                : EqualizerThumb{78 + 18 * i, 25, 14});
+    const QImage eq = sheetFile(world.skinFolder("Standard"), "Eqmain.bmp");
+    QImage expected = expectedEqualizer(eq, on, autoLoad, thumbs);
+    EqualizerWindow& window = world.player->equalizerWindow();
+    QCOMPARE(window.objectName(), QString("frmEq"));
+    QCOMPARE(window.windowTitle(), QString("Zunovo.Equalizer.Window"));
+    QCOMPARE(window.size(), QSize(275, 116));
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QImage shown = grabbed(window);
+    blankTitleAndGraph(shown);
+    blankTitleAndGraph(expected);
+    QVERIFY2(shown == expected, qPrintable(firstDifference(shown, expected)));
+}
+
+// Another skin repaints the window from its own sheet; a skin without eqmain.bmp takes the
+// default skin's.
+void TestSkinWindows::equalizerWindowFollowsASkinChange() {
+    World world;
+    const Skin standard = variant("Standard", 8);
+    const Skin other = variant("Standard", 9);
+    Skin without = variant("Standard", 10);
+    without.sheets.remove("Eqmain.bmp");
+    QVERIFY(writeSkin(world.skinFolder("Other"), other));
+    QVERIFY(writeSkin(world.skinFolder("Without"), without));
+    QVERIFY(writeSkin(world.skinFolder("Zunovo"), standard));
+    RestoreSkin(world.player->settingsContext()); // entries: Other, Without, Zunovo
+    EqualizerWindow& window = world.player->equalizerWindow();
+    const auto shows = [&](const Skin& skin) {
+        QList<EqualizerThumb> flat{{21, 25, 14}};
+        for (int i = 0; i < 10; ++i)
+            flat.append({78 + 18 * i, 25, 14});
+        QImage expected = expectedEqualizer(skin.sheets["Eqmain.bmp"], false, false, flat);
+        QImage shown = grabbed(window);
+        blankTitleAndGraph(shown);
+        blankTitleAndGraph(expected);
+        return shown == expected;
+    };
+    QVERIFY(shows(other));
+    QVERIFY(world.skin().SelectSkin(2));
+    QVERIFY(world.skin().ApplySelectedSkin());
+    QVERIFY(shows(standard));
+    QVERIFY(world.skin().SelectSkin(1));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the skin sheet .*Eqmain"));
+    QVERIFY(world.skin().ApplySelectedSkin());
+    QVERIFY(shows(standard));
 }
 
 QTEST_MAIN(TestSkinWindows)

@@ -8,6 +8,7 @@
 #include "about/AboutDialog.h"
 #include "menus/CommandMenus.h"
 #include "menus/TrayMessages.h"
+#include "playback/EqualizerControls.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsActions.h"
@@ -17,6 +18,7 @@
 #include "skinbrowser/SkinBrowserDialog.h"
 #include "tags/TagEditor.h"
 #include "tags/TagEditorDialog.h"
+#include "windows/EqualizerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
 
@@ -63,6 +65,16 @@ class WindowBehaviourTest : public QObject {
         QTest::mouseRelease(&window, Qt::LeftButton, {}, QCursor::pos() - window.pos());
     }
     bool docked() const { return playlist().pos() == player().pos() + QPoint(player().width(), 0); }
+    EqualizerWindow& equalizer() const { return w->app->equalizerWindow(); }
+    bool equalizerDocked() const {
+        return equalizer().pos() == player().pos() + QPoint(0, player().height());
+    }
+    // The player and the equalizer window, shown as the EQ button shows it.
+    void showWithEqualizer(QPoint at) {
+        showBoth(at);
+        SetEqualizerShown(w->app->playbackContext(), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&equalizer()));
+    }
     QImage sheetPiece(const QImage& sheet, int x, int y) const {
         return sheet.copy(x, y, 9, 9).convertToFormat(QImage::Format_RGB32);
     }
@@ -138,6 +150,64 @@ private slots:
         QCOMPARE(player().pos(), QPoint(100, 100));
         QTest::mouseClick(player().shadeButton(), Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(docked());
+    }
+
+    // Shown, the equalizer lies under the player, left edges together, and follows every step
+    // of a player drag; dragged itself it stays where it is dropped and the player leaves it
+    // there, until it is dropped back within 20 pixels of its place under the player.
+    void theEqualizerDocksUnderThePlayer() {
+        showWithEqualizer({100, 100});
+        QCOMPARE(equalizer().pos(), QPoint(100, 216));
+        bool alwaysDocked = true;
+        dragBy(player(), freePlace(), {40, 30}, 4,
+               [&] { alwaysDocked = alwaysDocked && equalizerDocked(); });
+        release(player());
+        QVERIFY(alwaysDocked);
+        QCOMPARE(equalizer().pos(), QPoint(140, 246));
+
+        dragBy(equalizer(), freePlace(), {60, 80});
+        release(equalizer());
+        QCOMPARE(equalizer().pos(), QPoint(200, 326));
+        dragBy(player(), freePlace(), {-20, -10});
+        release(player());
+        QCOMPARE(equalizer().pos(), QPoint(200, 326));
+        QVERIFY(docked());
+
+        // Dropped 19 and 15 pixels off its place under the player (120, 236): it docks.
+        dragBy(equalizer(), freePlace(), {-61, -75});
+        release(equalizer());
+        QVERIFY(equalizerDocked());
+        dragBy(player(), freePlace(), {10, 10});
+        release(player());
+        QCOMPARE(equalizer().pos(), QPoint(130, 246));
+
+        // Dropped 20 pixels off, it stays.
+        dragBy(equalizer(), freePlace(), {20, 0});
+        release(equalizer());
+        QCOMPARE(equalizer().pos(), QPoint(150, 246));
+        // Hidden and shown again, it is back under the player.
+        SetEqualizerShown(w->app->playbackContext(), false);
+        SetEqualizerShown(w->app->playbackContext(), true);
+        QVERIFY(equalizerDocked());
+    }
+
+    // Minimised, hidden into the notification area or restored, the equalizer goes and comes
+    // with the player like the playlist; hidden by the user it stays hidden.
+    void theEqualizerGoesAndComesWithThePlayer() {
+        player().setNotificationAreaCheck([] { return true; });
+        showWithEqualizer({100, 100});
+        ShowWindows(player(), playlist(), true, false);
+        QVERIFY(!equalizer().isVisible());
+        QVERIFY(w->app->options.equalizerShown);
+        w->app->menus().item(QStringLiteral("mnuMTrayRes"))->trigger();
+        QVERIFY(equalizer().isVisible());
+        QVERIFY(equalizerDocked());
+        QTest::mouseClick(equalizer().closeButton(), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(!equalizer().isVisible());
+        ShowWindows(player(), playlist(), true, false);
+        w->app->menus().item(QStringLiteral("mnuMTrayRes"))->trigger();
+        QVERIFY(player().isVisible());
+        QVERIFY(!equalizer().isVisible());
     }
 
     // With snapping on, a window within 20 pixels of the work area's edges goes against them,
