@@ -8,6 +8,7 @@
 #include "menus/MenuPopups.h"
 #include "menus/PlayerKeys.h"
 #include "menus/TrayMessages.h"
+#include "playback/EqualizerAuto.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playback/PlayIndicators.h"
 #include "playback/PlayerControls.h"
@@ -43,9 +44,11 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
           .enablePlayerWindows = [this](bool enabled) { EnablePlayerWindows(enabled); },
           .playSelected = [this](bool withTitle) { return transport_.PlaySelected(withTitle); }},
       transport_(playlistContext_, companion, options), transportActions_(transport_),
+      equalizerPresets_(presetsFileBeside(settingsFilePath())),
       playbackContext_{.transport = transport_,
                        .actions = transportActions_,
                        .equalizer = equalizer_,
+                       .equalizerPresets = equalizerPresets_,
                        .playlist = playlistContext_,
                        .companion = companion,
                        .options = options,
@@ -68,6 +71,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                    .about = aboutDialog},
       menus_(transportActions_.pauseItem(), transportActions_.muteItem()) {
     ConnectPlayIndicators(playbackContext_);
+    ConnectEqualizerAuto(playbackContext_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
     ConnectPlaylistEvents(playbackContext_, *playlistWindow_);
     (new WindowDrag(*playerWindow_, *playlistWindow_, options, playerWindow_.get()))

@@ -97,6 +97,7 @@ private:
     Transport transport_;
     TransportActions transportActions_;
     Equalizer equalizer_;
+    EqualizerPresets equalizerPresets_;
     PlaybackContext playbackContext_;
     SettingsContext settingsContext_;
     MenuContext menuContext_;

@@ -31,6 +31,6 @@ struct Options {
     bool shuffle = false;
     bool muted = false;
     bool tagTitles = true;
-    // Section Equalizer
+    // Section Equalizer; the equalizer's sound values live in the Equalizer object
     bool equalizerShown = false;
 };

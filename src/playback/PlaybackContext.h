@@ -7,6 +7,7 @@
 #include "companion/CompanionObjects.h"
 #include "companion/Options.h"
 #include "playback/Equalizer.h"
+#include "playback/EqualizerPresets.h"
 #include "playback/PlaybackState.h"
 #include "playback/Transport.h"
 #include "playback/TransportActions.h"
@@ -25,6 +26,8 @@ struct PlaybackContext {
     TransportActions& actions;
     // The equalizer's settings, which the equalizer window shows and the sound follows.
     Equalizer& equalizer;
+    // The built-in presets and the user's, for the PRESETS menu and AUTO.
+    EqualizerPresets& equalizerPresets;
     PlaylistContext& playlist;
     Companion& companion;
     // Mute and the playlist window's "shown" flag change from the player window.

@@ -50,6 +50,10 @@ bool loadValue(SettingsContext& st, const SettingKey& row) {
                     v.set(st, *read);
                 return read.has_value();
             },
+            [&](const TextValue& v) {
+                const auto read = reader.text(section, key);
+                return read && v.set(st, *read);
+            },
         },
         row.value);
 }
@@ -127,6 +131,7 @@ QVariant storedForm(const SettingsContext& st, const SettingKey& row) {
                           [&](int16_t Options::*v) { return QVariant(QString::number(o.*v)); },
                           [&](QString Options::*v) { return QVariant(o.*v); },
                           [&](const WindowValue& v) { return QVariant(v.get(st)); },
+                          [&](const TextValue& v) { return QVariant(v.get(st)); },
                       },
                       row.value);
 }

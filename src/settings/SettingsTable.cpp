@@ -3,6 +3,7 @@
 #include "companion/CompanionObjects.h"
 #include "companion/FailurePolicy.h"
 #include "playback/VolumeAtStart.h"
+#include "settings/EqualizerSettings.h"
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsContext.h"
@@ -76,7 +77,7 @@ using D = OptionsDialog;
 using L = SettingLoad;
 using S = StartRead;
 
-const std::array<SettingKey, 24> Table{{
+const std::array<SettingKey, 29> Table{{
     {.section = "Sets",
      .key = "Top",
      .value = &Options::alwaysOnTop,
@@ -173,6 +174,23 @@ const std::array<SettingKey, 24> Table{{
      .onlyWithSkin = true},
     {.section = "Sets", .key = "SPath", .value = &Options::skinsFolder, .load = L::BySkinLoad},
     {.section = "Sets", .key = "TimeLeft", .value = &Options::timeLeft},
+    // The equalizer window follows Show as it appears. The sound's keys are read before a
+    // file of the command line plays, so that it is heard through the stored curve (and AUTO
+    // can pick its preset) from its first sample.
+    {.section = "Equalizer", .key = "Show", .value = &Options::equalizerShown},
+    {.section = "Equalizer", .key = "On", .value = equalizerSettings::on(), .atStart = S::Sound},
+    {.section = "Equalizer",
+     .key = "Auto",
+     .value = equalizerSettings::autoLoad(),
+     .atStart = S::Sound},
+    {.section = "Equalizer",
+     .key = "Preamp",
+     .value = equalizerSettings::preamp(),
+     .atStart = S::Sound},
+    {.section = "Equalizer",
+     .key = "Bands",
+     .value = equalizerSettings::bands(),
+     .atStart = S::Sound},
 }};
 } // namespace
 

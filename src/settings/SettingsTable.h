@@ -23,9 +23,17 @@ struct WindowValue {
     void (*set)(SettingsContext&, float);
 };
 
+// A value that lives in an object of its own (the equalizer's), kept in the file as text.
+// `set` takes a stored text and answers whether it could read it; one it cannot read leaves
+// the value as it was.
+struct TextValue {
+    QString (*get)(const SettingsContext&);
+    bool (*set)(SettingsContext&, const QString&);
+};
+
 // The live value of a key; its type decides how the stored text reads and is written.
 using SettingValue = std::variant<bool Options::*, uint8_t Options::*, int16_t Options::*,
-                                  QString Options::*, WindowValue>;
+                                  QString Options::*, WindowValue, TextValue>;
 
 // A slider shows the value plus `offset`; one the user moves to change the value live
 // (`takenOnApply` false) is not read back by Apply.

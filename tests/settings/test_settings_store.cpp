@@ -44,7 +44,7 @@ const BoolKey BoolKeys[] = {
     {"List", "Sort", &Options::sortOnLoad},     {"List", "Single", &Options::singleClickPlays},
     {"List", "Show", &Options::showPlaylist},   {"List", "Loop", &Options::repeat},
     {"List", "Rand", &Options::shuffle},        {"List", "Mute", &Options::muted},
-    {"List", "TagTitles", &Options::tagTitles},
+    {"List", "TagTitles", &Options::tagTitles}, {"Equalizer", "Show", &Options::equalizerShown},
 };
 
 // The text under `key` of `section` in the settings file as it stands on disk; a null string
@@ -83,6 +83,9 @@ template <bool Options::*global> void turnOff(PlayerApp& app) {
 }
 template <bool Options::*global> bool isOn(PlayerApp& app) {
     return app.options.*global;
+}
+Equalizer& equalizerOf(PlayerApp& app) {
+    return app.playbackContext().equalizer;
 }
 bool playerStaysAt100And50(PlayerApp& app) {
     return app.playerWindow().pos() == QPoint(100, 50);
@@ -131,6 +134,21 @@ const KeyCase KeyCases[] = {
      "1", nullptr},
     {"Sets", "SPath", [](PlayerApp& app) { app.options.skinsFolder = QStringLiteral("/a/skins/"); },
      "/a/skins/", nullptr},
+    // The equalizer: hidden, off and flat unless the file says otherwise.
+    {"Equalizer", "Show", turnOn<&Options::equalizerShown>, "true",
+     isOff<&Options::equalizerShown>},
+    {"Equalizer", "On", [](PlayerApp& app) { equalizerOf(app).setOn(true); }, "true",
+     [](PlayerApp& app) { return !equalizerOf(app).on(); }},
+    {"Equalizer", "Auto", [](PlayerApp& app) { equalizerOf(app).setAutoLoad(true); }, "true",
+     [](PlayerApp& app) { return !equalizerOf(app).autoLoad(); }},
+    {"Equalizer", "Preamp", [](PlayerApp& app) { equalizerOf(app).setPreamp(-4.5); }, "-4.5",
+     [](PlayerApp& app) { return equalizerOf(app).preamp() == 0.0; }},
+    {"Equalizer", "Bands",
+     [](PlayerApp& app) {
+         equalizerOf(app).setBands({0, 0, 0, 0, 12, 0, 0, 0, 0, -2.5});
+     },
+     "\"0,0,0,0,12,0,0,0,0,-2.5\"",
+     [](PlayerApp& app) { return equalizerOf(app).bands() == Equalizer::Gains{}; }},
 };
 
 template <class T> QString describe(const std::optional<T>& value) {
@@ -218,7 +236,7 @@ private slots:
         if (!c.keptAfterGarbled)
             return;
         QByteArray garbled;
-        for (const char* s : {"Sets", "List"}) {
+        for (const char* s : {"Sets", "List", "Equalizer"}) {
             garbled += QByteArray("[") + s + "]\n";
             for (const SettingKey& row : settingsTable())
                 if (qstrcmp(row.section, s) == 0)
@@ -290,6 +308,91 @@ private slots:
         else
             got = describe(reader.text(s, k));
         QCOMPARE(got, read);
+    }
+
+    // What a load makes of each stored text of the equalizer's keys: a readable value, held
+    // within ±12 dB, or the default (off, 0 dB, flat) for anything else.
+    void equalizerKeysReadOrKeepTheirDefaults_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("autoLoad");
+        QTest::addColumn<double>("preamp");
+        QTest::addColumn<QList<double>>("bands");
+        const QList<double> flat(10, 0.0);
+        QTest::newRow("values as written")
+            << QByteArray("On=true\nAuto=true\nPreamp=-4.5\nBands=0,0,0,0,12,0,0,0,0,0\n") << true
+            << true << -4.5 << QList<double>{0, 0, 0, 0, 12, 0, 0, 0, 0, 0};
+        QTest::newRow("bands quoted, spaced")
+            << QByteArray("Bands=\" 1, 2,3,4,5,6,7,8,9,10 \"\n") << false << false << 0.0
+            << QList<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("gains beyond 12 dB are held at 12")
+            << QByteArray("Preamp=30\nBands=20,-20,0,0,0,0,0,0,0,-12.5\n") << false << false << 12.0
+            << QList<double>{12, -12, 0, 0, 0, 0, 0, 0, 0, -12};
+        QTest::newRow("switches other than true and false")
+            << QByteArray("On=True\nAuto=1\n") << false << false << 0.0 << flat;
+        QTest::newRow("preamp with a decimal comma")
+            << QByteArray("Preamp=4,5\n") << false << false << 0.0 << flat;
+        QTest::newRow("preamp not a number")
+            << QByteArray("Preamp=loud\n") << false << false << 0.0 << flat;
+        QTest::newRow("preamp nan") << QByteArray("Preamp=nan\n") << false << false << 0.0 << flat;
+        QTest::newRow("preamp infinite")
+            << QByteArray("Preamp=-inf\n") << false << false << 0.0 << flat;
+        QTest::newRow("nine bands")
+            << QByteArray("Bands=1,2,3,4,5,6,7,8,9\n") << false << false << 0.0 << flat;
+        QTest::newRow("eleven bands")
+            << QByteArray("Bands=1,2,3,4,5,6,7,8,9,10,11\n") << false << false << 0.0 << flat;
+        QTest::newRow("one band garbled")
+            << QByteArray("Bands=1,2,3,4,five,6,7,8,9,10\n") << false << false << 0.0 << flat;
+        QTest::newRow("one band empty")
+            << QByteArray("Bands=1,2,3,4,,6,7,8,9,10\n") << false << false << 0.0 << flat;
+        QTest::newRow("missing keys") << QByteArray() << false << false << 0.0 << flat;
+    }
+    void equalizerKeysReadOrKeepTheirDefaults() {
+        QFETCH(QByteArray, section);
+        QFETCH(bool, on);
+        QFETCH(bool, autoLoad);
+        QFETCH(double, preamp);
+        QFETCH(QList<double>, bands);
+        QTemporaryDir root;
+        auto app = testsupport::boundPlayer(root, "[Sets]\nTop=false\n[Equalizer]\n" + section);
+        QVERIFY(app);
+        LoadSettings(app->settingsContext(), true, &app->playerWindow());
+        const Equalizer& eq = equalizerOf(*app);
+        QCOMPARE(eq.on(), on);
+        QCOMPARE(eq.autoLoad(), autoLoad);
+        QCOMPARE(eq.preamp(), preamp);
+        QCOMPARE(QList<double>(eq.bands().begin(), eq.bands().end()), bands);
+    }
+
+    // The file keeps decimal points whatever the user's language writes numbers with.
+    void equalizerGainsAreWrittenWithADecimalPoint() {
+        QTemporaryDir root;
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        {
+            auto app = testsupport::boundPlayer(root);
+            QVERIFY(app);
+            equalizerOf(*app).setPreamp(4.5);
+            equalizerOf(*app).setBand(1, -0.5);
+            SaveSettings(app->settingsContext(), false);
+        }
+        QLocale::setDefault(before);
+        QCOMPARE(storedText("Equalizer", "Preamp"), QStringLiteral("4.5"));
+        QCOMPARE(storedText("Equalizer", "Bands"), QStringLiteral("\"0,-0.5,0,0,0,0,0,0,0,0\""));
+    }
+
+    // Read before a file of the command line plays: it is heard through the stored curve.
+    void theEqualizerIsReadWithTheStartsSoundSettings() {
+        QTemporaryDir root;
+        auto app = testsupport::boundPlayer(
+            root, "[Equalizer]\nOn=true\nAuto=true\nPreamp=2\nBands=0,0,0,0,12,0,0,0,0,0\n");
+        QVERIFY(app);
+        LoadSoundSettings(app->settingsContext());
+        const Equalizer& eq = equalizerOf(*app);
+        QVERIFY(eq.on());
+        QVERIFY(eq.autoLoad());
+        QCOMPARE(eq.preamp(), 2.0);
+        QCOMPARE(eq.band(4), 12.0);
     }
 
     void exitDoesNotWriteTheSkinIndex() {

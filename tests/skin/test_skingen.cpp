@@ -38,7 +38,8 @@ BmpHeader readHeader(const QString& path) {
 
 const QStringList sheetNames = {"Main.bmp",    "Titlebar.bmp", "Cbuttons.bmp", "Shufrep.bmp",
                                 "Posbar.bmp",  "Volume.bmp",   "Balance.bmp",  "Monoster.bmp",
-                                "Numbers.bmp", "Nums_Ex.bmp",  "Text.bmp",     "Pledit.bmp"};
+                                "Numbers.bmp", "Nums_Ex.bmp",  "Text.bmp",     "Pledit.bmp",
+                                "eqmain.bmp",  "eq_ex.bmp"};
 
 int squaredDistance(QRgb a, QRgb b) {
     const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
@@ -65,6 +66,7 @@ private slots:
             {"Shufrep.bmp", {92, 85}},  {"Posbar.bmp", {307, 10}},   {"Volume.bmp", {68, 433}},
             {"Balance.bmp", {68, 433}}, {"Monoster.bmp", {58, 24}},  {"Numbers.bmp", {99, 13}},
             {"Nums_Ex.bmp", {108, 13}}, {"Text.bmp", {155, 18}},     {"Pledit.bmp", {280, 186}},
+            {"eqmain.bmp", {275, 315}}, {"eq_ex.bmp", {275, 82}},
         };
         for (const QString skin : {"Zunovo", "Zunovo Pocket"}) {
             for (const auto& [sheet, size] : sizes)
@@ -91,7 +93,7 @@ private slots:
 
     void textFilesAreReadableWithCrLf() {
         QFETCH(QString, skin);
-        for (const QString name : {"pledit.txt", "Info.txt"}) {
+        for (const QString name : {"pledit.txt", "Info.txt", "viscolor.txt"}) {
             QFile file(skinFile("Skins/" + skin, name));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
             const QByteArray bytes = file.readAll();
@@ -113,6 +115,19 @@ private slots:
         const QList<QByteArray> lines = info.readAll().split('\n');
         QCOMPARE(lines.value(0).trimmed(), skin.toUtf8());
         QVERIFY(lines.value(1).contains("Zunovo project"));
+
+        // The visualizer's 24 colours, each "R,G,B" in decimal.
+        QFile visColours(skinFile("Skins/" + skin, "viscolor.txt"));
+        QVERIFY(visColours.open(QIODevice::ReadOnly));
+        const QList<QByteArray> colourLines = visColours.readAll().trimmed().split('\n');
+        QCOMPARE(colourLines.size(), 24);
+        const QRegularExpression rgb("^(\\d{1,3}),(\\d{1,3}),(\\d{1,3}),?$");
+        for (const QByteArray& line : colourLines) {
+            const auto match = rgb.match(QString::fromLatin1(line.trimmed()));
+            QVERIFY2(match.hasMatch(), line.constData());
+            for (int part = 1; part <= 3; ++part)
+                QVERIFY2(match.captured(part).toInt() <= 255, line.constData());
+        }
     }
 
     // Palettized, compressed and low-depth sheets must decode to exactly the pictures drawn.
@@ -235,7 +250,8 @@ private slots:
         QFETCH(QString, skin);
         QFETCH(bool, upper);
         const QStringList files = QDir(skinFile("TestSkins", skin)).entryList(QDir::Files);
-        QCOMPARE(files.size(), sheetNames.size() + 2);
+        // The sheets, the colour file, the info text and the visualizer's colours.
+        QCOMPARE(files.size(), sheetNames.size() + 3);
         for (const QString& name : files)
             QCOMPARE(name, upper ? name.toUpper() : name.toLower());
         const QString main = upper ? "MAIN.BMP" : "main.bmp";

@@ -52,12 +52,15 @@ DrawnSkin drawSkin(const SkinLook& look, const SheetSizes& sizes) {
     skin.sheets.insert(QStringLiteral("Nums_Ex.bmp"), drawNumbers(look, sizes.digitsHeight, true));
     skin.sheets.insert(QStringLiteral("Text.bmp"), drawText(look));
     skin.sheets.insert(QStringLiteral("Pledit.bmp"), drawPledit(look));
+    skin.sheets.insert(QStringLiteral("eqmain.bmp"), drawEqmain(look));
+    skin.sheets.insert(QStringLiteral("eq_ex.bmp"), drawEqEx(look));
     if (!look.fixedPalette.isEmpty()) {
         for (QImage& sheet : skin.sheets)
             sheet = reduceToPalette(sheet, look.fixedPalette);
     }
     skin.colours = coloursText(look);
     skin.info = infoText(look);
+    skin.visColours = drawVisColours(look);
     return skin;
 }
 

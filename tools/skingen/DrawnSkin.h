@@ -23,10 +23,12 @@ struct DrawnSkin {
     QMap<QString, QImage> sheets; // "Main.bmp" -> picture, ...
     QString colours;              // pledit.txt, lines ending in CR LF
     QString info;                 // Info.txt, lines ending in CR LF
+    QString visColours;           // viscolor.txt, lines ending in CR LF
 };
 
 inline const QString coloursFileName = QStringLiteral("pledit.txt");
 inline const QString infoFileName = QStringLiteral("Info.txt");
+inline const QString visColoursFileName = QStringLiteral("viscolor.txt");
 
 DrawnSkin drawSkin(const SkinLook& look, const SheetSizes& sizes = {});
 

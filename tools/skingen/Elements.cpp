@@ -1,6 +1,7 @@
 #include "Elements.h"
 
 #include "Canvas.h"
+#include "Layout.h"
 #include "PixelFont.h"
 
 namespace skingen {
@@ -91,6 +92,36 @@ void drawThumb(Canvas& canvas, const QRect& rect, const SkinLook& look, Press pr
 void drawGroove(Canvas& canvas, const QRect& rect, const SkinLook& look) {
     canvas.fill(rect, look.groove);
     canvas.bevel(rect, look.lcdFrameDark, look.grooveLight);
+}
+
+void drawTitleStrip(Canvas& canvas, QPoint at, const SkinLook& look, Focus focus,
+                    const QString& title, std::pair<int, int> stripes) {
+    const bool active = focus == Focus::Active;
+    const QRect strip(at, QSize(275, 14));
+    canvas.frame(strip, look.edge);
+    const QRect inner = strip.adjusted(1, 1, -1, -1);
+    canvas.gradient(inner, active ? look.titleTop : look.titleIdleTop,
+                    active ? look.titleBottom : look.titleIdleBottom);
+    canvas.fill(QRect(inner.left(), inner.top(), inner.width(), 1), look.bodyLight);
+
+    // The name, centred, with a stripe on each side between the buttons.
+    const QColor ink = active ? look.titleInk : look.titleIdleInk;
+    const int textWidth = int(title.size()) * layout::fontCellWidth - 1;
+    const int textX = at.x() + (275 - textWidth) / 2;
+    const int textY = at.y() + 4;
+    drawCellText(canvas, textX + 1, textY + 1, title, look.edge);
+    drawCellText(canvas, textX, textY, title, ink);
+    const QColor stripe =
+        active ? look.titleStripe : mix(look.titleIdleTop, look.titleIdleInk, 0.4);
+    const QColor stripeShadow = look.edge;
+    const auto stripesBetween = [&](int from, int to) {
+        for (const int y : {at.y() + 5, at.y() + 8}) {
+            canvas.fill(QRect(from, y, to - from, 1), stripe);
+            canvas.fill(QRect(from + 1, y + 1, to - from, 1), stripeShadow);
+        }
+    };
+    stripesBetween(at.x() + stripes.first, textX - 6);
+    stripesBetween(textX + textWidth + 6, at.x() + stripes.second);
 }
 
 void drawCase(Canvas& canvas, const QRect& rect, const SkinLook& look) {

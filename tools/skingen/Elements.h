@@ -8,11 +8,14 @@
 #include <QSize>
 #include <QStringList>
 
+#include <utility>
+
 namespace skingen {
 
 class Canvas;
 
 enum class Press { Up, Down };
+enum class Focus { Active, Inactive };
 
 // A button face filling `rect`, outline included.
 void drawButtonFace(Canvas& canvas, const QRect& rect, const SkinLook& look, Press press);
@@ -35,6 +38,10 @@ void drawDisplayPanel(Canvas& canvas, const QRect& rect, const SkinLook& look);
 void drawThumb(Canvas& canvas, const QRect& rect, const SkinLook& look, Press press);
 // A groove for a slider, filling `rect`.
 void drawGroove(Canvas& canvas, const QRect& rect, const SkinLook& look);
+// A 275 x 14 title strip at `at`: the lettering centred, stripes on each side of it between
+// `stripes` (columns from the strip's left edge); the window buttons are drawn over it.
+void drawTitleStrip(Canvas& canvas, QPoint at, const SkinLook& look, Focus focus,
+                    const QString& title, std::pair<int, int> stripes);
 // The case surface: gradient body with a bevelled outline.
 void drawCase(Canvas& canvas, const QRect& rect, const SkinLook& look);
 

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace skingen::layout {
 
@@ -77,5 +78,35 @@ inline constexpr int pleditAddPressedX = 0, pleditRemPressedX = 54, pleditSelPre
                      pleditMiscPressedX = 154, pleditListPressedX = 204;
 inline constexpr QPoint pleditCount{7, 10};         // inside the bottom-right piece
 inline constexpr QPoint pleditMiniTransport{3, 23}; // six 9 x 9 hot spots, 10 pixels apart
+
+// Equalizer window, 275 x 116, and the cells of eqmain.bmp (275 x 315).
+inline constexpr QRect eqWindow{0, 0, 275, 116};
+inline constexpr QRect eqOnButton{14, 18, 26, 12};
+inline constexpr QRect eqAutoButton{40, 18, 32, 12};
+inline constexpr QRect eqGraph{86, 17, 113, 19};
+inline constexpr QRect eqPresetsButton{217, 18, 44, 12};
+inline constexpr QRect eqPreampSlider{21, 38, 14, 63};
+inline constexpr int eqBandX = 78, eqBandStep = 18; // band sliders, 14 x 63 at y 38
+inline constexpr QPoint eqShadeButton{254, 3}, eqCloseButton{264, 3};
+inline constexpr int eqTitleActiveY = 134, eqTitleInactiveY = 149;
+inline constexpr QPoint eqClosePressed{0, 116};
+inline constexpr int eqButtonY = 119; // ON 26 wide at 10, 69, 128, 187; AUTO 32 wide at 36, 95,
+                                      // 154, 213: off, on, off pressed, on pressed
+inline constexpr int eqOnX[] = {10, 69, 128, 187}, eqAutoX[] = {36, 95, 154, 213};
+inline constexpr QPoint eqThumb{0, 164}, eqThumbPressed{0, 176};
+inline constexpr QSize eqThumbSize{11, 11};
+inline constexpr int eqBarFrames = 28; // frame i at 13 + (i mod 14) * 15, 164 + (i div 14) * 65
+inline constexpr QSize eqBarSize{14, 63};
+inline constexpr QRect eqPresets{224, 164, 44, 12}, eqPresetsPressed{224, 176, 44, 12};
+inline constexpr QRect eqGraphBackground{0, 294, 113, 19};
+inline constexpr QRect eqGraphColours{115, 294, 1, 19};
+inline constexpr QRect eqPreampLine{0, 314, 113, 1};
+
+// eq_ex.bmp (275 x 82): the shaded equalizer.
+inline constexpr int eqShadeActiveY = 0, eqShadeInactiveY = 15;
+inline constexpr QPoint eqUnshade{1, 38}, eqUnshadePressed{1, 47};
+inline constexpr QPoint eqExClose{11, 38}, eqExClosePressed{11, 47};
+inline constexpr int eqExThumbY = 30; // 3 x 7 parts: volume at 1, 4, 7; balance at 11, 14, 17
+inline constexpr QRect eqShadeVolumeTrack{61, 4, 98, 7}, eqShadeBalanceTrack{164, 4, 44, 7};
 
 } // namespace skingen::layout

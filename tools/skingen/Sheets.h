@@ -5,6 +5,7 @@
 #include "SkinLook.h"
 
 #include <QImage>
+#include <QString>
 
 namespace skingen {
 
@@ -24,5 +25,10 @@ QImage drawMonoster(const SkinLook& look, int width);
 QImage drawNumbers(const SkinLook& look, int height, bool extended);
 QImage drawText(const SkinLook& look);
 QImage drawPledit(const SkinLook& look);
+// eqmain.bmp (275 x 315) and eq_ex.bmp (275 x 82), the equalizer window and its shaded strip.
+QImage drawEqmain(const SkinLook& look);
+QImage drawEqEx(const SkinLook& look);
+// viscolor.txt: the visualizer's 24 colours, one "R,G,B," line each, CR LF line ends.
+QString drawVisColours(const SkinLook& look);
 
 } // namespace skingen

@@ -58,6 +58,9 @@ void writeSkinFolder(const DrawnSkin& skin, const QString& folder, const FolderS
     if (!style.omit.contains(coloursFileName))
         writeFile(dir.filePath(caseName(coloursFileName, style.names)), skin.colours.toUtf8());
     writeFile(dir.filePath(caseName(infoFileName, style.names)), skin.info.toUtf8());
+    if (!style.omit.contains(visColoursFileName))
+        writeFile(dir.filePath(caseName(visColoursFileName, style.names)),
+                  skin.visColours.toUtf8());
 }
 
 } // namespace skingen

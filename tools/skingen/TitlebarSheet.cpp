@@ -9,36 +9,8 @@
 namespace skingen {
 namespace {
 
-enum class Focus { Active, Inactive };
-
-void drawTitleStrip(Canvas& canvas, QPoint at, const SkinLook& look, Focus focus) {
-    const bool active = focus == Focus::Active;
-    const QRect strip(at, QSize(275, 14));
-    canvas.frame(strip, look.edge);
-    const QRect inner = strip.adjusted(1, 1, -1, -1);
-    canvas.gradient(inner, active ? look.titleTop : look.titleIdleTop,
-                    active ? look.titleBottom : look.titleIdleBottom);
-    canvas.fill(QRect(inner.left(), inner.top(), inner.width(), 1), look.bodyLight);
-
-    // The name, centred, with a stripe on each side between the buttons.
-    const QColor ink = active ? look.titleInk : look.titleIdleInk;
-    const int textWidth = int(look.title.size()) * layout::fontCellWidth - 1;
-    const int textX = at.x() + (275 - textWidth) / 2;
-    const int textY = at.y() + 4;
-    drawCellText(canvas, textX + 1, textY + 1, look.title, look.edge);
-    drawCellText(canvas, textX, textY, look.title, ink);
-    const QColor stripe =
-        active ? look.titleStripe : mix(look.titleIdleTop, look.titleIdleInk, 0.4);
-    const QColor stripeShadow = look.edge;
-    const auto stripes = [&](int from, int to) {
-        for (const int y : {at.y() + 5, at.y() + 8}) {
-            canvas.fill(QRect(from, y, to - from, 1), stripe);
-            canvas.fill(QRect(from + 1, y + 1, to - from, 1), stripeShadow);
-        }
-    };
-    stripes(at.x() + 19, textX - 6);
-    stripes(textX + textWidth + 6, at.x() + 239);
-
+void drawPlayerTitleStrip(Canvas& canvas, QPoint at, const SkinLook& look, Focus focus) {
+    drawTitleStrip(canvas, at, look, focus, look.title, {19, 239});
     drawSmallButton(canvas, at + layout::optionsButton, look, Press::Up, icons::menu());
     drawSmallButton(canvas, at + layout::minimizeButton, look, Press::Up, icons::minimize());
     drawSmallButton(canvas, at + layout::shadeButton, look, Press::Up, icons::shade());
@@ -61,10 +33,10 @@ QImage drawTitlebar(const SkinLook& look) {
     drawSmallButton(canvas, {9, 27}, look, Press::Down, icons::expand());
 
     const int x = layout::titleStripX;
-    drawTitleStrip(canvas, {x, layout::titleActiveY}, look, Focus::Active);
-    drawTitleStrip(canvas, {x, layout::titleInactiveY}, look, Focus::Inactive);
-    drawTitleStrip(canvas, {x, layout::titleShadeY}, look, Focus::Active);
-    drawTitleStrip(canvas, {x, layout::titleShadeIdleY}, look, Focus::Inactive);
+    drawPlayerTitleStrip(canvas, {x, layout::titleActiveY}, look, Focus::Active);
+    drawPlayerTitleStrip(canvas, {x, layout::titleInactiveY}, look, Focus::Inactive);
+    drawPlayerTitleStrip(canvas, {x, layout::titleShadeY}, look, Focus::Active);
+    drawPlayerTitleStrip(canvas, {x, layout::titleShadeIdleY}, look, Focus::Inactive);
     return canvas.finish();
 }
 
