@@ -2,6 +2,7 @@
 
 #include "companion/FailurePolicy.h"
 #include "playback/Equalizer.h"
+#include "playback/EqualizerPresetsMenu.h"
 #include "playback/MainTimer.h"
 #include "playback/PlaybackContext.h"
 #include "windows/EqualizerWindow.h"
@@ -43,6 +44,9 @@ EqualizerControls::EqualizerControls(PlaybackContext& pb, EqualizerWindow& windo
     connect(window.autoButton(), &SkinToggle::clicked, this, [this] {
         pb_.equalizer.setAutoLoad(!pb_.equalizer.autoLoad());
         pb_.saveSettings();
+    });
+    connect(&window, &EqualizerWindow::presetsRequested, this, [this](QPoint globalPosition) {
+        ShowPresetsMenu(pb_, &window_, window_.mapFromGlobal(globalPosition));
     });
     connect(window.closeButton(), &SkinToggle::clicked, this,
             [this] { SetEqualizerShown(pb_, false); });

@@ -17,7 +17,10 @@ QString itemText(const QString& name) {
 
 void addLoadItem(QMenu& menu, PlaybackContext& pb, const EqualizerPreset& preset) {
     QObject::connect(menu.addAction(itemText(preset.name)), &QAction::triggered, &menu,
-                     [&pb, preset] { applyPreset(pb.equalizer, preset); });
+                     [&pb, preset] {
+                         applyPreset(pb.equalizer, preset);
+                         pb.saveSettings();
+                     });
 }
 
 void fillLoadMenu(QMenu& load, PlaybackContext& pb) {
@@ -83,8 +86,10 @@ void FillPresetsMenu(QMenu& menu, PlaybackContext& pb, PresetQuestions questions
                      [&pb, questions] { SavePreset(pb, questions); });
     fillDeleteMenu(*menu.addMenu(QStringLiteral("&Delete preset")), pb);
     menu.addSeparator();
-    QObject::connect(menu.addAction(QStringLiteral("&Reset")), &QAction::triggered, &menu,
-                     [&pb] { ResetEqualizer(pb.equalizer); });
+    QObject::connect(menu.addAction(QStringLiteral("&Reset")), &QAction::triggered, &menu, [&pb] {
+        ResetEqualizer(pb.equalizer);
+        pb.saveSettings();
+    });
 }
 
 void ShowPresetsMenu(PlaybackContext& pb, QWidget* over, QPoint at) {
