@@ -8,6 +8,7 @@
 #include "menus/MenuPopups.h"
 #include "menus/PlayerKeys.h"
 #include "menus/TrayMessages.h"
+#include "playback/EqualizerSound.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playback/PlayIndicators.h"
 #include "playback/PlayerControls.h"
@@ -64,6 +65,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                    .about = aboutDialog},
       menus_(transportActions_.pauseItem(), transportActions_.muteItem()) {
     ConnectPlayIndicators(playbackContext_);
+    ConnectEqualizerSound(equalizer_, transport_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
     ConnectPlaylistEvents(playbackContext_, *playlistWindow_);
     new WindowDrag(*playerWindow_, *playlistWindow_, options, playerWindow_.get());
