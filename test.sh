@@ -23,6 +23,7 @@ if [ "${ZUNOVO_SKIP_SANITIZERS:-0}" != 1 ]; then
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUNOVO_TSAN=ON >/dev/null
     cmake --build "$here/build-tsan" --target companion_test_audio_engine \
         companion_test_audio_engine_fallback companion_test_audio_engine_gapless \
+        companion_test_audio_engine_equalizer \
         playback_test_transport reliability_test_soak
     (cd "$here/build-tsan" &&
         TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}" ZUNOVO_SOAK_OPERATIONS=200 \

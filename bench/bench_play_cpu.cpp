@@ -3,7 +3,8 @@
 // from /proc over some seconds of playback. Beside it in the same run: mpg123 decoding the
 // same file (-t: decode only, no output); the same player playing to SDL's dummy output and
 // idle; and mpv playing the same file to its null output, measured the same way over the same
-// seconds (skipped when mpv is not installed). Prints ratios; asserts nothing.
+// seconds (skipped when mpv is not installed); and the player again with its equalizer on, every
+// band in use. Prints ratios; asserts nothing.
 //
 // Usage: bench_play_cpu [seconds of playback to measure, default 10]
 #include "BenchSupport.h"
@@ -89,7 +90,8 @@ struct Measured {
 // playing one saved when it was ended, and a temporary folder of its own, where the player
 // keeps the socket that makes it the only one: a player running elsewhere on the machine
 // would otherwise take the file over.
-Measured measure(const QStringList& arguments, int seconds, const QString& driver) {
+Measured measure(const QStringList& arguments, int seconds, const QString& driver,
+                 const QString& equalizer = {}) {
     const QTemporaryDir dir;
     const QString heard = dir.filePath(QStringLiteral("heard.raw"));
     QProcess player;
@@ -100,6 +102,8 @@ Measured measure(const QStringList& arguments, int seconds, const QString& drive
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("TMPDIR"), dir.path());
+    if (!equalizer.isEmpty())
+        env.insert(QStringLiteral("ZUNOVO_EQUALIZER"), equalizer);
     player.setProcessEnvironment(env);
     player.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     player.setStandardErrorFile(QProcess::nullDevice());
@@ -158,7 +162,11 @@ int main(int argc, char** argv) {
     const Measured playing = measure({file}, playSeconds, disk);
     const Measured dropped = measure({file}, playSeconds, QStringLiteral("dummy"));
     const Measured idle = measure({}, playSeconds, disk);
-    if (playing.cpuPerSecond < 0 || dropped.cpuPerSecond < 0 || idle.cpuPerSecond < 0) {
+    // The preamp and all ten bands away from 0 dB, so that every filter runs.
+    const Measured equalized = measure({file}, playSeconds, QStringLiteral("dummy"),
+                                       QStringLiteral("-2,6,4,2,1,-1,-2,1,3,4,5"));
+    if (playing.cpuPerSecond < 0 || dropped.cpuPerSecond < 0 || idle.cpuPerSecond < 0 ||
+        equalized.cpuPerSecond < 0) {
         std::fprintf(stderr, "the player did not run\n");
         return 1;
     }
@@ -180,6 +188,10 @@ int main(int argc, char** argv) {
                 dropped.cpuPerSecond, dropped.cpuPerSecond / mpg123);
     if (mpv && *mpv > 0)
         std::printf("%57sratio to mpv %.2f\n", "", dropped.cpuPerSecond / *mpv);
+    std::printf("  whole player, equalizer on, to SDL's dummy    %.5f  ratio to mpg123 %.2f\n",
+                equalized.cpuPerSecond, equalized.cpuPerSecond / mpg123);
+    if (mpv && *mpv > 0)
+        std::printf("%57sratio to mpv %.2f\n", "", equalized.cpuPerSecond / *mpv);
     std::printf("  whole player, idle, nothing loaded            %.5f  ratio to mpg123 %.2f\n",
                 idle.cpuPerSecond, idle.cpuPerSecond / mpg123);
     std::printf("  audio the output wrote while measured: %.1f s playing, %.1f s idle\n",

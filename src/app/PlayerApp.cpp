@@ -9,6 +9,7 @@
 #include "menus/PlayerKeys.h"
 #include "menus/TrayMessages.h"
 #include "playback/EqualizerAuto.h"
+#include "playback/EqualizerSound.h"
 #include "playback/JumpToTimeDialog.h"
 #include "playback/PlayIndicators.h"
 #include "playback/PlayerControls.h"
@@ -72,6 +73,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
       menus_(transportActions_.pauseItem(), transportActions_.muteItem()) {
     ConnectPlayIndicators(playbackContext_);
     ConnectEqualizerAuto(playbackContext_);
+    ConnectEqualizerSound(equalizer_, transport_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
     ConnectPlaylistEvents(playbackContext_, *playlistWindow_);
     (new WindowDrag(*playerWindow_, *playlistWindow_, options, playerWindow_.get()))

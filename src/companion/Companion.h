@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -89,6 +90,10 @@ public:
     // The next file named last could not be opened (missing, undecodable); cleared by
     // setNextFileName.
     virtual bool NextFailed() const = 0;
+    // The equalizer on everything played: on or off, the preamp and the ten bands (60 Hz
+    // first) in dB, each held within ±12. Changes are heard within milliseconds, without a
+    // click; off leaves every sample as it was. Kept across Play, StopT and joins.
+    virtual void setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb) = 0;
 };
 
 // MPEG audio header facts of one file.

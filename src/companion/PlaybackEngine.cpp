@@ -102,3 +102,7 @@ long PlaybackEngine::joinsHeard() const {
 bool PlaybackEngine::nextFailed() const {
     return engine_ && engine_->NextFailed();
 }
+
+void PlaybackEngine::setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb) {
+    engine().setEqualizer(on, preampDb, bandsDb);
+}

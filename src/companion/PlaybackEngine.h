@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class clsMCI;
@@ -59,6 +60,8 @@ public:
     long joinsHeard() const;
     // The next file named last could not be opened; false before the engine exists.
     bool nextFailed() const;
+    // The equalizer: on or off, the preamp and the ten bands (60 Hz first) in dB.
+    void setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb);
 
 private:
     clsMCI& engine() const;

@@ -111,6 +111,19 @@ void Transport::setBalance(long balance) {
     emit balanceChanged(balance);
 }
 
+void Transport::setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb) {
+    equalizerToSend_ = EqualizerValues{on, preampDb, bandsDb};
+    sendEqualizer();
+}
+
+void Transport::sendEqualizer() {
+    if (!equalizerToSend_ || !engine_.present())
+        return;
+    const EqualizerValues values = *equalizerToSend_;
+    engine_.setEqualizer(values.on, values.preampDb, values.bandsDb);
+    equalizerToSend_.reset();
+}
+
 void Transport::setMuted(bool muted) {
     engine_.setMute(muted);
     if (muted == muted_)
@@ -182,6 +195,7 @@ bool Transport::PlayCurrent() {
     }
     if (!engine_.present())
         return false; // not bound yet: nothing can play
+    sendEqualizer();
     // A paused file resumes: the engine keeps it while its name stays.
     if (engine_.state() == PlayState::Paused) {
         engine_.play();

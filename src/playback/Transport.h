@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 struct Companion;
@@ -58,6 +59,9 @@ public:
     void setBalance(long balance);
     bool muted() const { return muted_; }
     void setMuted(bool muted);
+    // The equalizer's values: on or off, the preamp and the ten bands (60 Hz first) in dB.
+    // Sent to the engine now when it exists, and kept until it does: a start sends them then.
+    void setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb);
 
     // Takes the selected entry (with its title when `withTitle`), then plays it. Returns
     // whether it started; when it does not, the cursor keeps the file and title of what
@@ -107,6 +111,9 @@ private:
     // One step of the end-of-track rules; nothing when the rules stop playback.
     std::optional<bool> startFollowingEntry(long count);
 
+    // Sends the equalizer's values unless the engine has them already.
+    void sendEqualizer();
+
     PlaylistContext& playlist_;
     Companion& companion_;
     const Options& options_;
@@ -116,4 +123,11 @@ private:
     int volume_ = 100;
     long balance_ = 0;
     bool muted_ = false;
+    struct EqualizerValues {
+        bool on = false;
+        double preampDb = 0.0;
+        std::array<double, 10> bandsDb{};
+    };
+    // Set by the program and not yet given to the engine.
+    std::optional<EqualizerValues> equalizerToSend_;
 };

@@ -158,6 +158,24 @@ inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
     return true;
 }
 
+// The amplitude of the component at `hertz` in the left channel of interleaved stereo samples
+// at the output's rate: one bin of the Fourier transform. Over a whole number of the tone's
+// periods (a tenth of a second holds whole periods of any multiple of 10 Hz) tones at other
+// such frequencies do not leak into it.
+inline double amplitudeAt(const std::vector<float>& stereo, double hertz) {
+    const std::size_t frames = stereo.size() / 2;
+    if (frames == 0)
+        return 0.0;
+    double re = 0.0;
+    double im = 0.0;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double phase = 2.0 * M_PI * hertz * static_cast<double>(i) / rate;
+        re += stereo[2 * i] * std::cos(phase);
+        im -= stereo[2 * i] * std::sin(phase);
+    }
+    return 2.0 * std::hypot(re, im) / static_cast<double>(frames);
+}
+
 struct Listening {
     double left = 0.0; // RMS level of each channel
     double right = 0.0;
@@ -203,6 +221,18 @@ public:
         std::vector<float> samples(static_cast<std::size_t>(bytes.size() / frameBytes) * 2);
         std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
         return samples;
+    }
+
+    // The interleaved stereo samples of the `seconds` that follow `skip` seconds from now,
+    // once written; empty when the output stops growing first.
+    std::vector<float> nextSamples(double skip, double seconds) const {
+        const qint64 from = frames() + static_cast<qint64>(skip * rate);
+        const auto count = static_cast<qint64>(seconds * rate);
+        if (!waitPast(from, count))
+            return {};
+        std::vector<float> heard = samples(from);
+        heard.resize(static_cast<std::size_t>(2 * count));
+        return heard;
     }
 
     // Listens from now on.

@@ -4,6 +4,7 @@
 #include "PlaybackWorld.h"
 
 #include "app/MprisPlayer.h"
+#include "playback/Equalizer.h"
 #include "playback/MainTimer.h"
 #include "playback/PlayIndicators.h"
 #include "playback/Transport.h"
@@ -117,6 +118,36 @@ private slots:
         QVERIFY(indicatorsShown());
         QVERIFY(w->app->transportActions().pauseItem().isEnabled());
         QCOMPARE(w->app->transportActions().pauseItem().text(), QStringLiteral("Pa&use"));
+    }
+
+    // The equalizer's settings heard through the transport: the 1 kHz band at +12 dB makes a
+    // 1 kHz tone 12 dB louder and leaves one at 60 Hz as it was; off takes the boost away.
+    void theEqualizerIsHeard() {
+        const QString chord = audiotest::generate(
+            media, QStringLiteral("eq-chord.wav"),
+            QStringLiteral("aevalsrc=exprs=0.2*sin(2*PI*1000*t)+0.2*sin(2*PI*60*t):s=48000:"
+                           "c=stereo:d=3"),
+            {QStringLiteral("-c:a"), QStringLiteral("pcm_f32le")});
+        QVERIFY(!chord.isEmpty());
+        heard = std::make_unique<audiotest::HeardAudio>(heardFile);
+        Equalizer& equalizer = w->pb().equalizer;
+        // The output outlives this player: leave its equalizer off for the next test.
+        const auto off = qScopeGuard([&] { w->mci().setEqualizer(false, 0.0, {}); });
+        // Set before anything plays: the start hands it on.
+        equalizer.setBands({0, 0, 0, 0, 12, 0, 0, 0, 0, 0});
+        equalizer.setOn(true);
+        w->fill({chord});
+        playEntry(1);
+        const std::vector<float> boosted = heard->nextSamples(0.1, 0.1);
+        equalizer.setOn(false);
+        const std::vector<float> plain = heard->nextSamples(0.15, 0.1);
+        QVERIFY(!boosted.empty() && !plain.empty());
+        const auto change = [&](double hertz) {
+            return 20.0 * std::log10(audiotest::amplitudeAt(boosted, hertz) /
+                                     audiotest::amplitudeAt(plain, hertz));
+        };
+        QVERIFY2(std::abs(change(1000) - 12.0) <= 1.5, qPrintable(QString::number(change(1000))));
+        QVERIFY2(std::abs(change(60)) <= 1.0, qPrintable(QString::number(change(60))));
     }
 
     void pauseAndResume() {

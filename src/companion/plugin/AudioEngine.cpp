@@ -39,8 +39,10 @@ void AudioEngine::Play() {
     const QString path = FileName();
     if (path.isEmpty())
         throw CompanionError(QStringLiteral("No file to play"));
-    if (!output_)
+    if (!output_) {
         output_ = AudioOutput::shared();
+        applyEqualizer();
+    }
     // A file that cannot be opened leaves what plays (or has just ended) as it is, as a
     // missing file does.
     std::unique_ptr<SampleSource> source = openSource(path, output_->sampleRate());
@@ -134,6 +136,17 @@ void AudioEngine::applyGains() {
     const float left = level * static_cast<float>(balance_ > 0 ? 1.0 - balance_ / 100.0 : 1.0);
     const float right = level * static_cast<float>(balance_ < 0 ? 1.0 + balance_ / 100.0 : 1.0);
     playback_->setGains(left, right);
+}
+
+void AudioEngine::setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb) {
+    equalizer_ = EqualizerValues{on, preampDb, bandsDb};
+    applyEqualizer();
+}
+
+void AudioEngine::applyEqualizer() {
+    // The equalizer belongs to the shared output, so it spans every file and join.
+    if (output_ && equalizer_)
+        output_->setEqualizer(equalizer_->on, equalizer_->preampDb, equalizer_->bandsDb);
 }
 
 std::unique_ptr<clsMCI> makeMCI() {

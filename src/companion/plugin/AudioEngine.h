@@ -6,7 +6,9 @@
 #include "Playback.h"
 #include "companion/Companion.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 
 class AudioEngine : public clsMCI {
 public:
@@ -33,9 +35,18 @@ public:
     void setNextFileName(const QString& path) override;
     long JoinsHeard() const override;
     bool NextFailed() const override;
+    void setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb) override;
 
 private:
     void applyGains();
+    void applyEqualizer();
+
+    // What the equalizer was last set to, for an output that opens later.
+    struct EqualizerValues {
+        bool on = false;
+        double preampDb = 0.0;
+        std::array<double, 10> bandsDb{};
+    };
 
     QString fileName_;
     // The named file is the one the playback started with: it follows the playback's joins.
@@ -43,6 +54,7 @@ private:
     int16_t volume_ = 100;
     long balance_ = 0;
     bool mute_ = false;
+    std::optional<EqualizerValues> equalizer_;
     std::shared_ptr<AudioOutput> output_;
     std::unique_ptr<Playback> playback_;
 };

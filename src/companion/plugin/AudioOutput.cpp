@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -26,6 +27,21 @@ void convert(const float* mix, std::size_t count, Uint8* out, float scale) {
     }
 }
 
+// For benchmarks of the whole program: ZUNOVO_EQUALIZER="preamp,band 1,...,band 10" (dB)
+// starts the equalizer on with those gains, until the program sets its own.
+void equalizerFromEnvironment(EqualizerStage& equalizer) {
+    const char* text = std::getenv("ZUNOVO_EQUALIZER");
+    if (text == nullptr)
+        return;
+    const QStringList values = QString::fromLocal8Bit(text).split(u',');
+    if (values.size() != static_cast<qsizetype>(EqualizerStage::BandCount) + 1)
+        return;
+    EqualizerStage::Gains bands{};
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        bands[i] = values.at(static_cast<qsizetype>(i) + 1).toDouble();
+    equalizer.set(true, values.at(0).toDouble(), bands);
+}
+
 } // namespace
 
 std::shared_ptr<AudioOutput> AudioOutput::shared() {
@@ -44,6 +60,8 @@ AudioOutput::AudioOutput() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!startSubsystem())
         fallBackToDummy();
+    equalizer_ = std::make_unique<EqualizerStage>(rate_);
+    equalizerFromEnvironment(*equalizer_);
 }
 
 AudioOutput::~AudioOutput() {
@@ -142,6 +160,10 @@ void AudioOutput::detach(const OutputVoice* voice) {
     std::erase_if(voices_, [voice](const auto& attached) { return attached.get() == voice; });
 }
 
+void AudioOutput::setEqualizer(bool on, double preampDb, const EqualizerStage::Gains& bandsDb) {
+    equalizer_->set(on, preampDb, bandsDb);
+}
+
 void AudioOutput::callback(void* self, Uint8* stream, int bytes) {
     static_cast<AudioOutput*>(self)->fill(stream, bytes);
 }
@@ -157,6 +179,7 @@ void AudioOutput::fill(Uint8* stream, int bytes) {
         std::fill(block.begin(), block.end(), 0.0F);
         for (const auto& voice : voices_)
             voice->mixInto(block);
+        equalizer_->process(block);
         if (spec_.format == AUDIO_F32SYS)
             std::memcpy(stream, mix_.data(), count * sizeof(float));
         else if (spec_.format == AUDIO_S16SYS)

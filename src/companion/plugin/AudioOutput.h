@@ -6,6 +6,7 @@
 // SDL's "dummy" driver, so time still runs.
 #pragma once
 
+#include "EqualizerStage.h"
 #include "OutputVoice.h"
 
 #include <SDL.h>
@@ -34,6 +35,10 @@ public:
     // it only for threads of its own, so such a thread calls this as it ends.
     static void threadEnds();
 
+    // The equalizer on everything the device plays, after each voice's volume and balance.
+    // Any thread; never blocks the output.
+    void setEqualizer(bool on, double preampDb, const EqualizerStage::Gains& bandsDb);
+
 private:
     AudioOutput();
     bool startSubsystem();
@@ -51,5 +56,6 @@ private:
     SDL_AudioSpec spec_{};
     std::mutex voicesMutex_;
     std::vector<std::shared_ptr<OutputVoice>> voices_;
-    std::vector<float> mix_; // output thread only
+    std::vector<float> mix_;                    // output thread only
+    std::unique_ptr<EqualizerStage> equalizer_; // at the device's rate
 };
