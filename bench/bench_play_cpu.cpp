@@ -102,8 +102,13 @@ Measured measure(const QStringList& arguments, int seconds, const QString& drive
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("TMPDIR"), dir.path());
-    if (!equalizer.isEmpty())
-        env.insert(QStringLiteral("ZUNOVO_EQUALIZER"), equalizer);
+    // The equalizer comes on as a user leaves it: from the settings file.
+    if (!equalizer.isEmpty()) {
+        QDir().mkpath(dir.filePath(QStringLiteral("config/zunovo")));
+        QFile settings(dir.filePath(QStringLiteral("config/zunovo/zunovo.ini")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[Equalizer]\nOn=true\n" + equalizer.toUtf8() + "\n");
+    }
     player.setProcessEnvironment(env);
     player.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     player.setStandardErrorFile(QProcess::nullDevice());
@@ -163,8 +168,9 @@ int main(int argc, char** argv) {
     const Measured dropped = measure({file}, playSeconds, QStringLiteral("dummy"));
     const Measured idle = measure({}, playSeconds, disk);
     // The preamp and all ten bands away from 0 dB, so that every filter runs.
-    const Measured equalized = measure({file}, playSeconds, QStringLiteral("dummy"),
-                                       QStringLiteral("-2,6,4,2,1,-1,-2,1,3,4,5"));
+    const Measured equalized =
+        measure({file}, playSeconds, QStringLiteral("dummy"),
+                QStringLiteral("Preamp=-2\nBands=\"6,4,2,1,-1,-2,1,3,4,5\""));
     if (playing.cpuPerSecond < 0 || dropped.cpuPerSecond < 0 || idle.cpuPerSecond < 0 ||
         equalized.cpuPerSecond < 0) {
         std::fprintf(stderr, "the player did not run\n");

@@ -51,6 +51,19 @@ QList<QRgb> textLines(const QImage& list) {
     return lines;
 }
 
+// Whether a picture of the list shows the drop line of a drag: a pixel row inked all across
+// in the text colour, which no line of text fills.
+bool showsDropLine(const QImage& list, QRgb ink) {
+    for (int y = 0; y < list.height(); ++y) {
+        int inked = 0;
+        for (int x = 0; x < list.width(); ++x)
+            inked += distance(list.pixel(x, y), ink) < 40 * 40 ? 1 : 0;
+        if (inked > list.width() * 9 / 10)
+            return true;
+    }
+    return false;
+}
+
 // The titles the automatic playlist stores, in its order.
 QStringList storedTitles(const QString& file) {
     QFile in(file);
@@ -153,42 +166,6 @@ private slots:
         QVERIFY(player->waitForFinished(15000));
     }
 
-    // The window manager offers a minimise button on the dialogs all the same. A dialog
-    // minimised with it has no taskbar entry, but a click on either player window brings it
-    // back; closed, it gives the windows back.
-    void aMinimisedDialogComesBackOnAClick() {
-        QVERIFY(e2e.writeSettings("[Sets]\nX=3000\nY=3000\n[List]\nShow=true\n"));
-        QString main;
-        QString list;
-        auto player = start(main, list);
-        QVERIFY(!main.isEmpty());
-        QVERIFY(!list.isEmpty());
-        const QPoint mainAt = x.origin(main);
-        const QPoint listAt = x.origin(list);
-
-        x.click(mainAt + QPoint(253, 96)); // the About hot spot
-        const QStringList abouts = x.waitForWindows(AboutDialog, 1, 10000);
-        QVERIFY(!abouts.isEmpty());
-        const QString about = abouts.constFirst();
-        for (const QPoint& click : {mainAt + QPoint(120, 6), listAt + QPoint(120, 6)}) {
-            x.xdotool({"windowminimize", "--sync", about});
-            QVERIFY(audiotest::waitUntil([&] { return x.windows(AboutDialog).isEmpty(); }, 5000));
-            x.click(click);
-            QVERIFY(!x.waitForWindows(AboutDialog, 1, 5000).isEmpty());
-        }
-        e2e.keepScreenshot(QStringLiteral("e2e-recalled.png"));
-
-        // Closed, the player answers its buttons again.
-        x.xdotool({"windowactivate", "--sync", about});
-        x.xdotool({"key", "--window", about, "Escape"});
-        QVERIFY(audiotest::waitUntil([&] { return x.windows(AboutDialog).isEmpty(); }, 5000));
-        x.click(mainAt + QPoint(254 + 4, 3 + 4));
-        QVERIFY(audiotest::waitUntil([&] { return x.size(main) == QSize(275, 14); }, 5000));
-
-        player->terminate();
-        QVERIFY(player->waitForFinished(15000));
-    }
-
     // The first entry plays from the start and is drawn in the shipped skin's Current colour,
     // white, the others in its Normal cyan. Dragged below the last entry it becomes the last,
     // as the automatic playlist then stores, and its row is the white one.
@@ -224,7 +201,9 @@ private slots:
                      10000),
                  "the first entry is not drawn as the playing one");
 
-        x.drag(entries.topLeft() + QPoint(60, 4), entries.topLeft() + QPoint(60, 300));
+        // Released once the list shows where the entry will go.
+        x.drag(entries.topLeft() + QPoint(60, 4), entries.topLeft() + QPoint(60, 300),
+               [&] { return showsDropLine(e2e.screen().copy(entries), cyan); });
         QVERIFY(audiotest::waitUntil(
             [&] {
                 return storedTitles(automatic) == QStringList{QStringLiteral("bravo"),
@@ -241,6 +220,42 @@ private slots:
                      5000),
                  "the playing entry's mark did not follow it to the end of the list");
         e2e.keepScreenshot(QStringLiteral("e2e-entry-dragged.png"));
+
+        player->terminate();
+        QVERIFY(player->waitForFinished(15000));
+    }
+
+    // The window manager offers a minimise button on the dialogs all the same. A dialog
+    // minimised with it has no taskbar entry, but a click on either player window brings it
+    // back; closed, it gives the windows back.
+    void aMinimisedDialogComesBackOnAClick() {
+        QVERIFY(e2e.writeSettings("[Sets]\nX=3000\nY=3000\n[List]\nShow=true\n"));
+        QString main;
+        QString list;
+        auto player = start(main, list);
+        QVERIFY(!main.isEmpty());
+        QVERIFY(!list.isEmpty());
+        const QPoint mainAt = x.origin(main);
+        const QPoint listAt = x.origin(list);
+
+        x.click(mainAt + QPoint(253, 96)); // the About hot spot
+        const QStringList abouts = x.waitForWindows(AboutDialog, 1, 10000);
+        QVERIFY(!abouts.isEmpty());
+        const QString about = abouts.constFirst();
+        for (const QPoint& click : {mainAt + QPoint(120, 6), listAt + QPoint(120, 6)}) {
+            x.xdotool({"windowminimize", "--sync", about});
+            QVERIFY(audiotest::waitUntil([&] { return x.windows(AboutDialog).isEmpty(); }, 5000));
+            x.click(click);
+            QVERIFY(!x.waitForWindows(AboutDialog, 1, 5000).isEmpty());
+        }
+        e2e.keepScreenshot(QStringLiteral("e2e-recalled.png"));
+
+        // Closed, the player answers its buttons again.
+        x.xdotool({"windowactivate", "--sync", about});
+        x.xdotool({"key", "--window", about, "Escape"});
+        QVERIFY(audiotest::waitUntil([&] { return x.windows(AboutDialog).isEmpty(); }, 5000));
+        x.click(mainAt + QPoint(254 + 4, 3 + 4));
+        QVERIFY(audiotest::waitUntil([&] { return x.size(main) == QSize(275, 14); }, 5000));
 
         player->terminate();
         QVERIFY(player->waitForFinished(15000));

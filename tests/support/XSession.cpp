@@ -114,11 +114,15 @@ void XSession::click(QPoint point, int button) const {
     xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
-void XSession::drag(QPoint from, QPoint to) const {
+void XSession::drag(QPoint from, QPoint to, const std::function<bool()>& readyToDrop) const {
     moveTo(from);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     for (int step = 1; step <= 8; ++step)
         moveTo(from + (to - from) * step / 8);
+    const QDeadlineTimer deadline(5000);
+    // Each small move asks the target again.
+    for (int nudge = 1; readyToDrop && !readyToDrop() && !deadline.hasExpired(); nudge = -nudge)
+        moveTo(to + QPoint(0, nudge));
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class XSession {
@@ -33,8 +34,11 @@ public:
     QString xdotool(const QStringList& arguments) const;
     void moveTo(QPoint point) const;
     void click(QPoint point, int button = 1) const;
-    // A left-button drag, in small steps as a hand moves.
-    void drag(QPoint from, QPoint to) const;
+    // A left-button drag, in small steps as a hand moves. With `readyToDrop`, the button is
+    // held at `to` until it holds (or 5 s have passed): a drag and drop between windows is
+    // accepted only once the target has answered, which a loaded machine can delay past a
+    // quick release.
+    void drag(QPoint from, QPoint to, const std::function<bool()>& readyToDrop = {}) const;
     void key(const QString& name) const;
 
 private:

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -25,21 +24,6 @@ void convert(const float* mix, std::size_t count, Uint8* out, float scale) {
         const auto value = static_cast<Sample>(std::lrint(clipped * scale));
         std::memcpy(out + i * sizeof(Sample), &value, sizeof(Sample));
     }
-}
-
-// For benchmarks of the whole program: ZUNOVO_EQUALIZER="preamp,band 1,...,band 10" (dB)
-// starts the equalizer on with those gains, until the program sets its own.
-void equalizerFromEnvironment(EqualizerStage& equalizer) {
-    const char* text = std::getenv("ZUNOVO_EQUALIZER");
-    if (text == nullptr)
-        return;
-    const QStringList values = QString::fromLocal8Bit(text).split(u',');
-    if (values.size() != static_cast<qsizetype>(EqualizerStage::BandCount) + 1)
-        return;
-    EqualizerStage::Gains bands{};
-    for (std::size_t i = 0; i < bands.size(); ++i)
-        bands[i] = values.at(static_cast<qsizetype>(i) + 1).toDouble();
-    equalizer.set(true, values.at(0).toDouble(), bands);
 }
 
 } // namespace
@@ -61,7 +45,6 @@ AudioOutput::AudioOutput() {
     if (!startSubsystem())
         fallBackToDummy();
     equalizer_ = std::make_unique<EqualizerStage>(rate_);
-    equalizerFromEnvironment(*equalizer_);
 }
 
 AudioOutput::~AudioOutput() {
