@@ -10,6 +10,7 @@
 #include "playback/Transport.h"
 #include "playback/TransportActions.h"
 #include "playlist/PlaylistCursor.h"
+#include "settings/SettingsStore.h"
 #include "skin/SkinCatalogue.h"
 #include "windows/SkinEngine.h"
 
@@ -130,12 +131,15 @@ private slots:
             {QStringLiteral("-c:a"), QStringLiteral("pcm_f32le")});
         QVERIFY(!chord.isEmpty());
         heard = std::make_unique<audiotest::HeardAudio>(heardFile);
+        // The equalizer as the settings file leaves it, read as a start reads it, before
+        // anything plays: the start hands it on.
+        w = std::make_unique<World>(root, "[Equalizer]\nOn=true\nBands=\"0,0,0,0,12,0,0,0,0,0\"\n");
+        QVERIFY(w->ok());
+        LoadSoundSettings(w->app->settingsContext());
         Equalizer& equalizer = w->pb().equalizer;
+        QVERIFY(equalizer.on());
         // The output outlives this player: leave its equalizer off for the next test.
         const auto off = qScopeGuard([&] { w->mci().setEqualizer(false, 0.0, {}); });
-        // Set before anything plays: the start hands it on.
-        equalizer.setBands({0, 0, 0, 0, 12, 0, 0, 0, 0, 0});
-        equalizer.setOn(true);
         w->fill({chord});
         playEntry(1);
         const std::vector<float> boosted = heard->nextSamples(0.1, 0.1);
