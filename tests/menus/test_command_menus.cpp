@@ -2,6 +2,7 @@
 // which items are on at start, and what each item does, seen in its effect: the list sorted,
 // the file written, the dialog open, the track heard.
 #include "../playback/PlaybackWorld.h"
+#include "FileDialogWatch.h"
 
 #include "menus/CommandMenus.h"
 #include "menus/SoundSettings.h"
@@ -157,27 +158,6 @@ QStringList expectedItems(const ExpectedMenu& menu) {
         lines << QString::fromLatin1(item.inSubMenu ? ">" : "") + QString::fromLatin1(item.name) +
                      QLatin1Char(' ') + QString::fromLatin1(item.caption);
     return lines;
-}
-
-// The modal file dialog a menu item opens: its title and the window that owns it, then
-// cancelled. The poll acts from inside the dialog's own event loop.
-struct FileDialogSeen {
-    QString title;
-    QString owner;
-};
-
-std::unique_ptr<QTimer> cancelFileDialog(FileDialogSeen& seen) {
-    auto poll = std::make_unique<QTimer>();
-    QObject::connect(poll.get(), &QTimer::timeout, [&seen] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || QThread::currentThread()->loopLevel() < 1)
-            return;
-        seen.title = dialog->windowTitle();
-        seen.owner = dialog->parentWidget() ? dialog->parentWidget()->objectName() : QString();
-        dialog->reject();
-    });
-    poll->start(20);
-    return poll;
 }
 
 // The sound settings programs a desktop may have, as small programs that note how they were

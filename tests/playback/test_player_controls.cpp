@@ -1,4 +1,5 @@
 // The player window's skin buttons and keys, driven by real mouse and key events.
+#include "FileDialogWatch.h"
 #include "PlaybackWorld.h"
 
 #include "app/MprisPlayer.h"
@@ -22,27 +23,6 @@
 #include <functional>
 
 using namespace playbacktest;
-
-// The modal file dialog a key opens: its title and the window that owns it, then cancelled.
-// The poll acts from inside the dialog's own event loop.
-struct FileDialogSeen {
-    QString title;
-    QString owner;
-};
-
-std::unique_ptr<QTimer> cancelFileDialog(FileDialogSeen& seen) {
-    auto poll = std::make_unique<QTimer>();
-    QObject::connect(poll.get(), &QTimer::timeout, [&seen] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || QThread::currentThread()->loopLevel() < 1)
-            return;
-        seen.title = dialog->windowTitle();
-        seen.owner = dialog->parentWidget() ? dialog->parentWidget()->objectName() : QString();
-        dialog->reject();
-    });
-    poll->start(20);
-    return poll;
-}
 
 // The top-level window named `name`, when it is shown.
 bool shownDialog(const QString& name) {
