@@ -183,6 +183,16 @@ struct Listening {
     double largestStep = 0.0; // between neighbouring samples of a channel: a click is a big one
 };
 
+// Chooses SDL's disk driver, writing into `folder`; must run before the first Play of the
+// process (the device is opened once per process). Returns the file that the heard audio
+// goes to.
+inline QString listenThroughDisk(const QString& folder) {
+    const QString heard = QDir(folder).filePath(QStringLiteral("heard.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(heard));
+    return heard;
+}
+
 // The raw float stereo stream that SDL's disk driver writes, as it grows.
 class HeardAudio {
 public:

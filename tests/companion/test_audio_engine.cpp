@@ -70,10 +70,7 @@ private:
 
 void AudioEngineTest::initTestCase() {
     QVERIFY(dir_.isValid());
-    // The device is opened once per process, on the first Play: choose it before that.
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(media("heard.raw")));
-    heard_ = std::make_unique<HeardAudio>(media("heard.raw"));
+    heard_ = std::make_unique<HeardAudio>(listenThroughDisk(dir_.path()));
 
     const QString folder = dir_.path();
     QVERIFY(!generate(folder, "tone.wav", toneSource(3), {}).isEmpty());

@@ -135,9 +135,7 @@ private:
 
 void AudioEngineEqualizerTest::initTestCase() {
     QVERIFY(dir_.isValid());
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(media("heard.raw")));
-    heard_ = std::make_unique<HeardAudio>(media("heard.raw"));
+    heard_ = std::make_unique<HeardAudio>(listenThroughDisk(dir_.path()));
     const QString folder = dir_.path();
     QVERIFY(!generate(folder, "chord.wav", chordSource(3), {"-c:a", "pcm_f32le"}).isEmpty());
     QVERIFY(

@@ -74,10 +74,7 @@ private:
 
 void GaplessEngineTest::initTestCase() {
     QVERIFY(dir_.isValid());
-    // The device is opened once per process, on the first Play: choose it before that.
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(media("heard.raw")));
-    heard_ = std::make_unique<HeardAudio>(media("heard.raw"));
+    heard_ = std::make_unique<HeardAudio>(listenThroughDisk(dir_.path()));
 
     const QString folder = dir_.path();
     for (const Kind& kind : kinds()) {

@@ -19,14 +19,7 @@
 
 namespace playbacktest {
 
-// Chooses SDL's disk driver, writing into `folder`; must run before the first Play of the
-// process. Returns the file that the heard audio goes to.
-inline QString listenThroughDisk(const QString& folder) {
-    const QString heard = QDir(folder).filePath(QStringLiteral("heard.raw"));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(heard));
-    return heard;
-}
+using audiotest::listenThroughDisk;
 
 // A tone as WAV (no MPEG header).
 inline QString wavTone(const QString& folder, const QString& name, double seconds) {
