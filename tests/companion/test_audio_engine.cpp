@@ -1,6 +1,7 @@
 // The audio engine played through SDL's "disk" driver: what would be heard is read back
 // from the file the driver writes.
 #include "AudioTestMedia.h"
+#include "EngineTsanSuppressions.h"
 #include "MidiDecoder.h"
 #include "PluginObjects.h"
 
@@ -13,15 +14,6 @@
 #include <sys/stat.h>
 
 using namespace audiotest;
-
-// For ThreadSanitizer runs: libraries that are not instrumented synchronise in ways it
-// cannot see. FluidSynth loads SoundFont samples on OpenMP threads; QtTest runs a watchdog
-// thread. The engine's own threads call into neither.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libgomp.so.1\n"
-           "called_from_lib:libQt6Core.so.6\n"
-           "called_from_lib:libQt6Test.so.6\n";
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 // value, and changes that do not click. Beside it, the stage alone on buffers, for what needs
 // exact samples.
 #include "AudioTestMedia.h"
+#include "EngineTsanSuppressions.h"
 #include "EqualizerStage.h"
 #include "OpenSource.h"
 #include "PluginObjects.h"
@@ -18,13 +19,6 @@
 #include <vector>
 
 using namespace audiotest;
-
-// For ThreadSanitizer runs: libraries that are not instrumented synchronise in ways it
-// cannot see (QtTest's watchdog thread).
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt6Core.so.6\n"
-           "called_from_lib:libQt6Test.so.6\n";
-}
 
 namespace {
 

@@ -1,6 +1,7 @@
 // With no usable audio device the engine falls back to SDL's "dummy" driver: one warning,
 // and time still runs.
 #include "AudioTestMedia.h"
+#include "EngineTsanSuppressions.h"
 #include "PluginObjects.h"
 
 #include <QTemporaryDir>
@@ -11,13 +12,6 @@
 #include <cstdio>
 
 using namespace audiotest;
-
-// For ThreadSanitizer runs: QtTest's watchdog thread synchronises inside Qt, which is not
-// instrumented. The engine's own threads never call Qt.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt6Core.so.6\n"
-           "called_from_lib:libQt6Test.so.6\n";
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // driver: one continuous sine cut into two files must come out as one sine, as long as the
 // two, with no silence and no break in its phase where they meet.
 #include "AudioTestMedia.h"
+#include "EngineTsanSuppressions.h"
 #include "PluginObjects.h"
 #include "SineJoin.h"
 
@@ -12,15 +13,6 @@
 #include <memory>
 
 using namespace audiotest;
-
-// For ThreadSanitizer runs: libraries that are not instrumented synchronise in ways it
-// cannot see. FluidSynth loads SoundFont samples on OpenMP threads; QtTest runs a watchdog
-// thread. The engine's own threads call into neither.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libgomp.so.1\n"
-           "called_from_lib:libQt6Core.so.6\n"
-           "called_from_lib:libQt6Test.so.6\n";
-}
 
 namespace {
 
