@@ -9,6 +9,7 @@
 #include "WindowEffects.h"
 #include "playlist/PlaylistModel.h"
 #include "skin/SkinFiles.h"
+#include "windows/EqualizerWindow.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
@@ -88,7 +89,7 @@ private:
     std::optional<QByteArray> original_;
 };
 
-// Both windows and the engine that skins them, made anew for each input so that no sheet of an
+// The three windows and the engine that skins them, made anew for each input so that no sheet of an
 // earlier input stays behind.
 struct SkinnedWindows {
     Companion companion;
@@ -96,7 +97,8 @@ struct SkinnedWindows {
     SkinSheets sheets;
     PlayerWindow player{sheets};
     PlaylistWindow playlist{entries, *entries.selectionModel(), sheets};
-    SkinEngine engine{companion, fuzzing::scratchFolder(), sheets, player, playlist};
+    EqualizerWindow equalizer{sheets};
+    SkinEngine engine{companion, fuzzing::scratchFolder(), sheets, player, playlist, equalizer};
 
     SkinnedWindows() {
         companion.oIni = std::make_unique<IniFile>(
