@@ -3,6 +3,7 @@
 #include "companion/FailurePolicy.h"
 #include "playback/EqualizerText.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
