@@ -224,8 +224,9 @@ private slots:
         w->transport().StopPlayback();
         const auto playMidi = [&] {
             SelectTrack(w->app->playlistContext(), midiEntry);
-            w->transport().PlaySelected(true);
-            QVERIFY(w->transport().state() == PlayState::Playing);
+            // Asked of the start itself: heard as fast as it decodes, the half-second file
+            // may already have ended when the state is read.
+            QVERIFY(w->transport().PlaySelected(true));
             w->transport().StopPlayback();
         };
         for (int i = 0; i < 20; ++i)
