@@ -95,8 +95,10 @@ bool EqualizerStage::running() const {
 void EqualizerStage::process(std::span<float> stereo) {
     takeTargets();
     const std::size_t frames = stereo.size() / 2;
-    for (std::size_t done = 0; done < frames && running(); done += subBlockFrames) {
-        const std::size_t count = std::min(subBlockFrames, frames - done);
+    for (std::size_t done = 0, count = 0; done < frames && running(); done += count) {
+        // While a gain moves, its filter is redesigned every sub-block; with every gain at its
+        // target the rest of the block goes in one run.
+        count = std::min(moving() ? subBlockFrames : frames, frames - done);
         float* block = stereo.data() + 2 * done;
         const float preampFrom = preamp_;
         step(count);
@@ -107,6 +109,12 @@ void EqualizerStage::process(std::span<float> stereo) {
         applyPreamp(block, count, preampFrom, preamp_);
         limit(block, count);
     }
+}
+
+bool EqualizerStage::moving() const {
+    return preamp_ != preampTo_ || std::any_of(bands_.begin(), bands_.end(), [](const Band& band) {
+               return band.current != band.target;
+           });
 }
 
 void EqualizerStage::step(std::size_t frames) {
@@ -163,22 +171,30 @@ void EqualizerStage::Band::design(int sampleRate) {
 }
 
 void EqualizerStage::Band::run(float* stereo, std::size_t frames) {
-    for (std::size_t channel = 0; channel < 2; ++channel) {
-        auto [x1, x2, y1, y2] = history[channel];
-        for (std::size_t i = 0; i < frames; ++i) {
-            float& sample = stereo[2 * i + channel];
-            const double x = sample;
-            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-            x2 = x1;
-            x1 = x;
-            y2 = y1;
-            y1 = y;
-            sample = static_cast<float>(y);
-        }
-        for (double* value : {&x1, &x2, &y1, &y2}) {
-            if (std::abs(*value) < denormalFloor)
-                *value = 0.0;
-        }
-        history[channel] = {x1, x2, y1, y2};
+    // Both channels in one pass: two independent recursions keep the processor busier than
+    // one, whose every output waits on the one before.
+    Memory& left = history[0];
+    Memory& right = history[1];
+    for (std::size_t i = 0; i < frames; ++i) {
+        stereo[2 * i] = filter(left, stereo[2 * i]);
+        stereo[2 * i + 1] = filter(right, stereo[2 * i + 1]);
     }
+    for (Memory* memory : {&left, &right}) {
+        for (double& value : *memory) {
+            if (std::abs(value) < denormalFloor)
+                value = 0.0;
+        }
+    }
+}
+
+float EqualizerStage::Band::filter(Memory& memory, float sample) const {
+    auto& [x1, x2, y1, y2] = memory;
+    const double x = sample;
+    // The previous output last: the sum of the other terms is ready before it is.
+    const double y = (b0 * x + b1 * x1 + b2 * x2 - a2 * y2) - a1 * y1;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return static_cast<float>(y);
 }

@@ -40,15 +40,19 @@ private:
         float target = 0.0F;
         std::size_t tail = 0; // frames left to run at 0 dB before it rests
         double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
-        std::array<std::array<double, 4>, 2> history{}; // x1, x2, y1, y2 of each channel
+        using Memory = std::array<double, 4>; // x1, x2, y1, y2
+        std::array<Memory, 2> history{};      // of each channel
 
         bool running() const { return current != 0.0F || target != 0.0F || tail > 0; }
         void design(int sampleRate);
         void run(float* stereo, std::size_t frames);
+        float filter(Memory& memory, float sample) const;
     };
 
     void takeTargets();
     bool running() const;
+    // Whether any gain is still on its way to its target.
+    bool moving() const;
     // Moves every gain one step towards its target; false once nothing is left to do.
     void step(std::size_t frames);
     void applyPreamp(float* stereo, std::size_t frames, float from, float to) const;
