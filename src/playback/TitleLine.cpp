@@ -2,6 +2,7 @@
 
 #include "companion/FailurePolicy.h"
 #include "playback/PlaybackContext.h"
+#include "skin/SkinText.h"
 #include "windows/EqualizerWindow.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
@@ -9,8 +10,9 @@
 
 namespace {
 const QString ProgramTitle = QStringLiteral("Zunovo by Ostrevin");
-// From this length on a title no longer fits the line (five pixels a character, 154 pixels).
-constexpr long ScrollFrom = 32;
+// From this width on a title no longer fits the line (154 pixels): 32 characters of the
+// skin's font.
+constexpr int ScrollFrom = 32 * skintext::glyphWidth;
 } // namespace
 
 bool AnyThumbHeld(const PlaybackContext& pb) {
@@ -47,8 +49,9 @@ void showTitleTip(PlaybackContext& pb, const QString& title, long duration) {
 }
 
 QString BuildTitle(PlaybackContext& pb, const QString& title, long duration, bool scroll) {
-    QString s = withLength(pb, title, duration);
-    if (s.size() >= ScrollFrom && scroll) {
+    // Rotated as drawn, so that each step moves the line by one character the user sees.
+    QString s = skintext::lineText(withLength(pb, title, duration));
+    if (scroll && skintext::lineWidth(s) >= ScrollFrom) {
         s += QStringLiteral("  ***  ");
         long& pos = pb.state.scrollOffset;
         const long length = s.size();

@@ -1,6 +1,9 @@
 #include "skin/SkinText.h"
 
 #include "skin/ClockText.h"
+#include "skin/FallbackText.h"
+#include "skin/FontColours.h"
+#include "skin/FontFolding.h"
 #include "skin/PictureArea.h"
 
 #include <QPainter>
@@ -43,6 +46,28 @@ QPoint glyphCell(QChar c) {
     return *cell;
 }
 
+bool fontHas(QChar c) {
+    return c == u' ' || glyphCell(c) != blankCell;
+}
+
+namespace {
+bool fontHasAll(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), fontHas);
+}
+} // namespace
+
+QString lineText(const QString& text) {
+    if (fontHasAll(text))
+        return text;
+    const QString folded = foldToFont(text);
+    return fontHasAll(folded) ? folded : text.normalized(QString::NormalizationForm_C);
+}
+
+int lineWidth(const QString& text) {
+    const QString line = lineText(text);
+    return fontHasAll(line) ? glyphWidth * int(line.size()) : fallbackWidth(line);
+}
+
 namespace {
 // What an area shows once `text` is drawn into it from `sheet` at its present size.
 QString drawingNote(const QImage& sheet, const PictureArea& target, const QString& text) {
@@ -56,20 +81,35 @@ QString drawingNote(const QImage& sheet, const PictureArea& target, const QStrin
 
 } // namespace skintext
 
+namespace {
+
+void drawGlyphs(const QImage& textSheet, PictureArea& target, const QString& line) {
+    using namespace skintext;
+    // Characters past the width would be clipped anyway.
+    const qsizetype visible = std::min<qsizetype>(line.size(), maxTextWidth / glyphWidth + 1);
+    for (qsizetype i = 0; i < visible; ++i) {
+        const QPoint cell = glyphCell(line.at(i));
+        target.copyFrom(textSheet, QRect(cell, QSize(glyphWidth, glyphHeight)),
+                        QPoint(glyphWidth * int(i), 0));
+    }
+}
+
+} // namespace
+
 QString DrawSkinText(const QImage& textSheet, PictureArea& target, const QString& text) {
     using namespace skintext;
-    const qsizetype n = text.size();
-    const qsizetype width = glyphWidth * n;
-    target.resize(int(width > maxTextWidth ? maxTextWidth : width), target.height());
+    const QString line = lineText(text);
+    const bool inFont = fontHasAll(line);
+    const int width = inFont ? glyphWidth * int(line.size()) : fallbackWidth(line);
+    target.resize(std::min(width, maxTextWidth), target.height());
     const QString note = drawingNote(textSheet, target, text);
     if (target.holdsDrawing(note))
         return text;
-    // Characters past the width would be clipped anyway.
-    const qsizetype visible = std::min<qsizetype>(n, maxTextWidth / glyphWidth + 1);
-    for (qsizetype i = 0; i < visible; ++i) {
-        const QPoint cell = glyphCell(text.at(i));
-        target.copyFrom(textSheet, QRect(cell, QSize(glyphWidth, glyphHeight)),
-                        QPoint(glyphWidth * int(i), 0));
+    if (inFont || textSheet.isNull()) {
+        drawGlyphs(textSheet, target, line);
+    } else {
+        const QImage drawn = drawFallbackText(line, fontColours(textSheet), target.width());
+        target.copyFrom(drawn, drawn.rect());
     }
     target.noteDrawing(note);
     return text;

@@ -20,11 +20,20 @@ constexpr int digitHeight = 13;
 
 // The top-left corner of a character's cell on the Text sheet.
 QPoint glyphCell(QChar c);
+// Whether the font has a form for `c` (the space is one).
+bool fontHas(QChar c);
+
+// What a line shows for `text`: the text folded to the font's characters when the font then
+// has them all, else the text itself, which is drawn in a system font.
+QString lineText(const QString& text);
+// The width in pixels `text` takes when drawn, unclipped.
+int lineWidth(const QString& text);
 
 } // namespace skintext
 
 // Draws `text` into `target` in the skin's font, setting the target's width to 5 pixels a
-// character (at most 154); returns `text`.
+// character (at most 154); returns `text`. A text with characters the font cannot show even
+// folded is drawn whole in a system font in the font's colours, as wide as it is.
 QString DrawSkinText(const QImage& textSheet, PictureArea& target, const QString& text);
 
 // Draws the digits a, b, c, d into the four time areas; the first failing copy ends it.

@@ -250,9 +250,13 @@ private slots:
         }
         e2e.keepScreenshot(QStringLiteral("e2e-recalled.png"));
 
-        // Closed, the player answers its buttons again.
+        // Closed, the player answers its buttons again. Esc goes to the focused dialog as a
+        // real key: xdotool's `key --window` presses it for real but, the dialog gone by then,
+        // sends the release as an event to that window, which leaves Esc held on the display,
+        // repeating into whatever has the focus next (a later test's list stops and its drag
+        // is cancelled).
         x.xdotool({"windowactivate", "--sync", about});
-        x.xdotool({"key", "--window", about, "Escape"});
+        x.key(QStringLiteral("Escape"));
         QVERIFY(audiotest::waitUntil([&] { return x.windows(AboutDialog).isEmpty(); }, 5000));
         x.click(mainAt + QPoint(254 + 4, 3 + 4));
         QVERIFY(audiotest::waitUntil([&] { return x.size(main) == QSize(275, 14); }, 5000));

@@ -7,6 +7,7 @@
 #include "playback/TitleLine.h"
 #include "playback/Transport.h"
 #include "playlist/PlaylistCursor.h"
+#include "skin/SkinText.h"
 #include "windows/PlaylistWindow.h"
 
 #include "settings/SkinSettings.h"
@@ -111,6 +112,26 @@ private slots:
         const QString s = shortTitle + QStringLiteral(" (0:05)  ***  ");
         QVERIFY(w->app->playback.scrollOffset > s.size());
         QCOMPARE(BuildTitle(w->pb(), shortTitle, 5, true), s + s.left(1));
+    }
+
+    // A title in a system font scrolls like one in the skin's font, a character a tick, once
+    // it is wider than the line, though it has fewer characters than the skin's font needs.
+    void aTitleInASystemFontScrolls() {
+        const QString title = QStringLiteral("ШЮ").repeated(12);
+        const QString whole = title + QStringLiteral(" (1:40)"); // 31 characters
+        QVERIFY(skintext::lineWidth(whole) > 154);
+        const QString s = whole + QStringLiteral("  ***  ");
+        QCOMPARE(BuildTitle(w->pb(), title, 100, false), whole);
+        QImage before;
+        for (int tick = 0; tick < 3; ++tick) {
+            const QString shown = BuildTitle(w->pb(), title, 100, true);
+            QCOMPARE(shown, s.mid(tick) + s.left(tick));
+            w->pb().skin.DrawSkinText(*w->main().titleText(), shown);
+            const QImage picture = w->main().titleText()->picture();
+            QCOMPARE(picture.width(), 154);
+            QVERIFY(picture != before);
+            before = picture;
+        }
     }
 
     void ticksDrawTheTitleOrTheProgramName() {
