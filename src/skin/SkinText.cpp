@@ -48,8 +48,8 @@ namespace {
 QString drawingNote(const QImage& sheet, const PictureArea& target, const QString& text) {
     return QStringLiteral("%1 %2x%3 ")
                .arg(sheet.cacheKey())
-               .arg(target.width())
-               .arg(target.height()) +
+               .arg(target.place().width())
+               .arg(target.place().height()) +
            text;
 }
 } // namespace
@@ -60,7 +60,8 @@ QString DrawSkinText(const QImage& textSheet, PictureArea& target, const QString
     using namespace skintext;
     const qsizetype n = text.size();
     const qsizetype width = glyphWidth * n;
-    target.resize(int(width > maxTextWidth ? maxTextWidth : width), target.height());
+    target.resizeTo(
+        QSize(int(width > maxTextWidth ? maxTextWidth : width), target.place().height()));
     const QString note = drawingNote(textSheet, target, text);
     if (target.holdsDrawing(note))
         return text;
