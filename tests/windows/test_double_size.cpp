@@ -16,6 +16,7 @@
 #include "windows/PlaylistWindow.h"
 
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QtTest>
 
@@ -141,7 +142,8 @@ private slots:
                 QCOMPARE(playlist().listView()->geometry(),
                          QRect(list.topLeft() * 2, list.size() * 2));
                 for (QImage* picture : {&actual, &expected})
-                    picture->fill(0, QRect(list.topLeft() * 2, list.size() * 2));
+                    QPainter(picture).fillRect(QRect(list.topLeft() * 2, list.size() * 2),
+                                               Qt::black);
             }
             QVERIFY2(actual == expected, qPrintable(windows[i]->objectName() + QLatin1Char(' ') +
                                                     firstDifference(actual, expected)));
@@ -259,9 +261,10 @@ private slots:
         QCOMPARE(player().pos(), QPoint(200, 200));
 
         // The equalizer dragged away stays; dropped 19 and 15 pixels off its place it docks.
-        dragBy(equalizer(), freePlace, {100, 120});
-        QCOMPARE(equalizer().pos(), QPoint(300, 552));
-        dragBy(equalizer(), freePlace, {-81, -105});
+        // (Kept clear of the screen's edges, which it would snap to.)
+        dragBy(equalizer(), freePlace, {100, 60});
+        QCOMPARE(equalizer().pos(), QPoint(300, 492));
+        dragBy(equalizer(), freePlace, {-81, -45});
         QVERIFY(equalizerDocked());
 
         QTest::mouseClick(player().shadeButton(), Qt::LeftButton, {}, QPoint(8, 8));
