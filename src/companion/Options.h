@@ -22,6 +22,8 @@ struct Options {
     QString skinsFolder;
     // The time digits count down what is left of the track.
     bool timeLeft = false;
+    // The skinned windows drawn at twice their size.
+    bool doubleSize = false;
     // Section List
     bool removeDuplicates = false;
     bool sortOnLoad = false;

@@ -25,6 +25,7 @@ constexpr Item mainOptionsItems[] = {
     {"mnuOOpt", "&Options..."},
     {"mnuOS", "-"},
     {"mnuOEq", "&Equalizer"},
+    {"mnuODouble", "&Double size"},
     {"mnuOID3", "&ID3 Tag Editor..."},
     {"mnuOAb", "&About Zunovo..."},
     {"mnuOS1", "-"},

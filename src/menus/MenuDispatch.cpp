@@ -5,6 +5,7 @@
 #include "menus/CommandMenus.h"
 #include "menus/MenuContext.h"
 #include "menus/SoundSettings.h"
+#include "playback/DoubleSize.h"
 #include "playback/EqualizerControls.h"
 #include "playback/PlaybackContext.h"
 #include "playback/VolumeBalance.h"
@@ -131,6 +132,17 @@ void ConnectCommandMenus(CommandMenus& menus, MenuContext& mc) {
         QObject::connect(menu, &QMenu::aboutToShow, receiver,
                          [&pb, &item] { item.setChecked(pb.options.equalizerShown); });
     }
+
+    // "Double size" carries a check mark while the windows are doubled; its key (bound with
+    // the player's keys) is shown beside it.
+    QAction& doubleSize = itemOf(menus, "mnuODouble");
+    doubleSize.setCheckable(true);
+    doubleSize.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    doubleSize.setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(&doubleSize, &QAction::triggered, receiver,
+                     [&pb](bool checked) { stopOnFailure([&] { SetDoubleSize(pb, checked); }); });
+    QObject::connect(&menus.mainOptions(), &QMenu::aboutToShow, receiver,
+                     [&pb, &doubleSize] { doubleSize.setChecked(pb.options.doubleSize); });
 
     // The item's own check mark decides: triggering it has just turned the mark over.
     QObject::connect(&itemOf(menus, "mnuMuteP"), &QAction::triggered, receiver,

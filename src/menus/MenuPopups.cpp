@@ -12,12 +12,12 @@
 namespace {
 
 // A skin button that pops up `menu` at (left, top) twips from its own top left corner, in
-// the coordinates of the window it sits on.
+// the skin pixels of the window it sits on.
 void popUpFrom(SpriteButton& button, QMenu& menu, long left, long top) {
     QObject::connect(&button, &SpriteButton::clicked, &button, [&button, &menu, left, top] {
-        const QPoint corner = button.pos() * int(TwipsPerPixel);
+        const QPoint corner = button.place().topLeft() * int(TwipsPerPixel);
         const QPoint at = pixelsOfTwips(corner.x() + left, corner.y() + top);
-        menu.popup(button.parentWidget()->mapToGlobal(at));
+        menu.popup(button.parentWidget()->mapToGlobal(at * button.scale()));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "menus/PlayerKeys.h"
 
 #include "menus/CommandMenus.h"
+#include "playback/DoubleSize.h"
 #include "playback/PlaybackContext.h"
 #include "playback/PlayerControls.h"
 #include "windows/PlayerWindow.h"
@@ -66,6 +67,8 @@ void ConnectPlayerKeys(const CommandMenus& menus, PlaybackContext& pb, PlayerCon
         {Qt::Key_L, Windows::Both, false, triggers(itemOf(menus, "mnuPMFile")),
          triggers(itemOf(menus, "mnuPPFile"))},
         {Qt::CTRL | Qt::Key_L, Windows::Both, false, triggers(itemOf(menus, "mnuPSe"))},
+        {Qt::CTRL | Qt::Key_D, Windows::Both, false,
+         [&pb] { SetDoubleSize(pb, !pb.options.doubleSize); }},
     };
     for (const KeyRow& row : rows) {
         bindKey(pb.window, row, row.onPlayer);

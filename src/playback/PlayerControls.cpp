@@ -133,8 +133,8 @@ void PlayerControls::connectPositionSlider() {
                     stopOnFailure([&] { pb_.transport.seekInTrack(SeekDrag(pb_, x, duration())); });
                 if (inside) {
                     if (timeMenuArmed_)
-                        timeMenu_->popup(onScreen(slider.thumbLeft(),
-                                                  slider.thumb().y() * TwipsPerPixel - 1070));
+                        timeMenu_->popup(onScreen(
+                            slider.thumbLeft(), slider.thumb().place().y() * TwipsPerPixel - 1070));
                     timeMenuArmed_ = false;
                 }
             });
@@ -155,8 +155,8 @@ void PlayerControls::connectVolumeSlider() {
                     muteMenuArmed_ = true;
                 if (inside) {
                     if (muteMenuArmed_)
-                        emit muteMenuRequested(
-                            onScreen(slider.thumbLeft(), slider.thumb().y() * TwipsPerPixel - 420));
+                        emit muteMenuRequested(onScreen(
+                            slider.thumbLeft(), slider.thumb().place().y() * TwipsPerPixel - 420));
                     muteMenuArmed_ = false;
                     pb_.saveSettings();
                 }
@@ -189,7 +189,7 @@ bool PlayerControls::keyEvent(QEvent* event) {
 }
 
 QPoint PlayerControls::onScreen(long left, long top) const {
-    return window_.mapToGlobal(pixelsOfTwips(left, top));
+    return window_.mapToGlobal(pixelsOfTwips(left, top) * window_.scale());
 }
 
 PlayerControls& AttachPlayerControls(PlaybackContext& pb, PlayerWindow& window) {

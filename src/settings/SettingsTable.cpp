@@ -2,6 +2,7 @@
 
 #include "companion/CompanionObjects.h"
 #include "companion/FailurePolicy.h"
+#include "playback/DoubleSize.h"
 #include "playback/VolumeAtStart.h"
 #include "settings/EqualizerSettings.h"
 #include "settings/OptionsActions.h"
@@ -18,6 +19,11 @@ namespace {
 void applyTopMost(SettingsContext& st, SettingChange change) {
     if (change.changed)
         st.playback.options.alwaysOnTop ? TopMostOn(st) : TopMostOff(st);
+}
+
+void applyDoubleSize(SettingsContext& st, SettingChange change) {
+    if (change.changed)
+        ApplyDoubleSize(st.playback);
 }
 
 void applyPlaylistShown(SettingsContext& st, SettingChange change) {
@@ -77,12 +83,14 @@ using D = OptionsDialog;
 using L = SettingLoad;
 using S = StartRead;
 
-const std::array<SettingKey, 29> Table{{
+const std::array<SettingKey, 30> Table{{
     {.section = "Sets",
      .key = "Top",
      .value = &Options::alwaysOnTop,
      .control = &D::onTopBox,
      .after = applyTopMost},
+    // Before Tray shows the windows, so that they appear at their size.
+    {.section = "Sets", .key = "Double", .value = &Options::doubleSize, .after = applyDoubleSize},
     {.section = "List",
      .key = "Show",
      .value = &Options::showPlaylist,

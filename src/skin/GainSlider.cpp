@@ -32,7 +32,7 @@ void GainSlider::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton || !isEnabled())
         return;
-    const int y = int(event->position().y());
+    const int y = int(skinPoint(event->position()).y());
     const int thumbHeight = sprites_.thumb.rect.height();
     const bool onThumb = y >= offset_ && y < offset_ + thumbHeight;
     grabY_ = onThumb ? y - offset_ : thumbHeight / 2;
@@ -45,7 +45,7 @@ void GainSlider::mousePressEvent(QMouseEvent* event) {
 void GainSlider::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     if (dragging_)
-        dragTo(int(event->position().y()));
+        dragTo(int(skinPoint(event->position()).y()));
 }
 
 void GainSlider::mouseReleaseEvent(QMouseEvent* event) {

@@ -9,12 +9,27 @@
 PictureArea::PictureArea(const QString& name, const QRect& geometry, QWidget* parent)
     : QWidget(parent) {
     setObjectName(name);
-    setGeometry(geometry);
+    setPlace(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (parent) {
-        const QSize room(parent->width() - geometry.x(), parent->height() - geometry.y());
-        setMaximumSize(room.expandedTo(geometry.size()));
+        const int s = scale();
+        const QSize room(parent->width() / s - geometry.x(), parent->height() / s - geometry.y());
+        setMaximumSize(room.expandedTo(geometry.size()) * s);
     }
+}
+
+int PictureArea::scale() const {
+    return SkinWindow::scaleOf(*this);
+}
+
+QRect PictureArea::place() const {
+    const int s = scale();
+    return QRect(x() / s, y() / s, width() / s, height() / s);
+}
+
+void PictureArea::setPlace(const QRect& place) {
+    const int s = scale();
+    setGeometry(QRect(place.topLeft() * s, place.size() * s));
 }
 
 bool PictureArea::copyFrom(const QImage& sheet, const QRect& source, QPoint dest) {
@@ -33,7 +48,7 @@ void PictureArea::showWindowBeneath() {
     if (!window || picture_.isNull())
         return;
     picture_.fill(blankColour);
-    copySprite(picture_, window->surface(), geometry(), QPoint());
+    copySprite(picture_, window->surface(), place(), QPoint());
     update();
 }
 
@@ -44,8 +59,9 @@ QImage PictureArea::picture() const {
 
 void PictureArea::paintEvent(QPaintEvent*) {
     fitPicture();
+    // Each skin pixel a block of widget pixels, never blended.
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(QRect(QPoint(), picture_.size() * scale()), picture_);
 }
 
 void PictureArea::mousePressEvent(QMouseEvent* event) {
@@ -57,9 +73,10 @@ void PictureArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PictureArea::fitPicture() const {
-    if (picture_.size() == size())
+    const QSize size = place().size();
+    if (picture_.size() == size)
         return;
-    QImage resized(size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    QImage resized(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
     resized.fill(blankColour);
     if (!picture_.isNull() && !resized.isNull())
         copySprite(resized, picture_, picture_.rect(), QPoint());

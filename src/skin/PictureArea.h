@@ -2,6 +2,9 @@
 // copied into the picture and stay there until they are painted over; resizing keeps what was
 // painted at the top left. An area never grows past the room its window has below and right of
 // its place, whatever size a skin's sheets ask for.
+//
+// Its place, size and picture are in skin pixels; on a window drawn at a larger scale the area
+// is that much larger on screen and maps what the mouse does back to skin pixels.
 #pragma once
 
 #include <QImage>
@@ -13,7 +16,18 @@ public:
     // The colour an area shows where nothing has been painted yet.
     static constexpr QRgb blankColour = 0xff000000;
 
+    // `geometry` in skin pixels, in the parent.
     PictureArea(const QString& name, const QRect& geometry, QWidget* parent);
+
+    // Widget pixels per skin pixel: its window's scale.
+    int scale() const;
+    // The area's place in its parent and its size, skin pixels.
+    QRect place() const;
+    void setPlace(const QRect& place);
+    void moveTo(QPoint topLeft) { setPlace(QRect(topLeft, place().size())); }
+    void resizeTo(QSize size) { setPlace(QRect(place().topLeft(), size)); }
+    // A point of a mouse event on the area, in skin pixels of the area.
+    QPointF skinPoint(QPointF widgetPoint) const { return widgetPoint / scale(); }
 
     // Copies `source` of `sheet` to `dest` of the picture; false when the sheet is empty. A
     // sheet is empty when the skin had none that could be read: the area then shows what lies

@@ -1,6 +1,7 @@
 #include "skin/Scroller.h"
 
 #include "skin/PictureArea.h"
+#include "skin/SkinWindow.h"
 #include "skin/SpriteCopy.h"
 #include "skin/Twips.h"
 
@@ -81,12 +82,12 @@ void SkinScroller::setMax(int32_t v) {
 
 void SkinScroller::placeThumb(double topTwips) {
     thumbTop_ = topTwips;
-    s_->move(5, int(std::lround(topTwips / double(TwipsPerPixel))));
+    s_->moveTo(QPoint(5, int(std::lround(topTwips / double(TwipsPerPixel)))));
 }
 
 void SkinScroller::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(QRect(QPoint(), picture_.size() * SkinWindow::scaleOf(*this)), picture_);
 }
 
 // The thumb keeps the pointer while the left button is held (the toolkit's implicit grab), so
@@ -99,11 +100,12 @@ bool SkinScroller::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
-            thumbPressed(mouse->position().y() * double(TwipsPerPixel));
+            thumbPressed(s_->skinPoint(mouse->position()).y() * double(TwipsPerPixel));
         return true;
     }
     case QEvent::MouseMove:
-        thumbMoved(static_cast<QMouseEvent*>(event)->position().y() * double(TwipsPerPixel));
+        thumbMoved(s_->skinPoint(static_cast<QMouseEvent*>(event)->position()).y() *
+                   double(TwipsPerPixel));
         return true;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)

@@ -17,7 +17,7 @@ void SkinLamp::showState() {
         if (width > rule->standardSheetWidth)
             return;
         const QRect place = width == rule->standardSheetWidth ? place_ : rule->narrowPlace;
-        setGeometry(place.x(), y(), place.width(), height());
+        setPlace(QRect(place.x(), this->place().y(), place.width(), this->place().height()));
         sprite.rect.setWidth(place.width());
     }
     showSprite(*this, sheets_, sprite);

@@ -10,8 +10,8 @@
 
 namespace {
 
-float twipsX(const QMouseEvent& event) {
-    return float(event.position().x() * TwipsPerPixel);
+float twipsX(const PictureArea& thumb, const QMouseEvent& event) {
+    return float(thumb.skinPoint(event.position()).x() * TwipsPerPixel);
 }
 
 bool over(const QWidget& area, const QMouseEvent& event) {
@@ -39,17 +39,17 @@ void SkinSlider::showState() {
 void SkinSlider::showThumb() {
     const Sprite& sprite = dragging_ ? sprites_.thumbPressed : sprites_.thumb;
     const QRect cut = cutOf(sprite, sheets_[sprite.sheet]);
-    thumb_.resize(cut.size());
+    thumb_.resizeTo(cut.size());
     showSprite(thumb_, sheets_, sprite);
 }
 
 void SkinSlider::place(long left) {
     thumbLeft_ = left;
-    thumb_.move(int(wholeNumber(double(left) / TwipsPerPixel)), thumb_.y());
+    thumb_.moveTo(QPoint(int(wholeNumber(double(left) / TwipsPerPixel)), thumb_.place().y()));
 }
 
 long SkinSlider::travel() const {
-    return track_.width - track_.endGap - thumb_.width() * TwipsPerPixel;
+    return track_.width - track_.endGap - thumb_.place().width() * TwipsPerPixel;
 }
 
 float SkinSlider::fraction() const {
@@ -82,17 +82,17 @@ bool SkinSlider::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
         if (mouse.button() == Qt::LeftButton)
-            grab(twipsX(mouse));
+            grab(twipsX(thumb_, mouse));
         emit pressed(mouse.button());
         return true;
     }
     case QEvent::MouseMove:
         if (dragging_)
-            emit moved(twipsX(static_cast<const QMouseEvent&>(*event)));
+            emit moved(twipsX(thumb_, static_cast<const QMouseEvent&>(*event)));
         return true;
     case QEvent::MouseButtonRelease: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
-        emit released(mouse.button(), twipsX(mouse), over(thumb_, mouse));
+        emit released(mouse.button(), twipsX(thumb_, mouse), over(thumb_, mouse));
         if (mouse.button() == Qt::LeftButton)
             release();
         return true;

@@ -73,8 +73,8 @@ namespace {
 QString drawingNote(const QImage& sheet, const PictureArea& target, const QString& text) {
     return QStringLiteral("%1 %2x%3 ")
                .arg(sheet.cacheKey())
-               .arg(target.width())
-               .arg(target.height()) +
+               .arg(target.place().width())
+               .arg(target.place().height()) +
            text;
 }
 } // namespace
@@ -101,14 +101,14 @@ QString DrawSkinText(const QImage& textSheet, PictureArea& target, const QString
     const QString line = lineText(text);
     const bool inFont = fontHasAll(line);
     const int width = inFont ? glyphWidth * int(line.size()) : fallbackWidth(line);
-    target.resize(std::min(width, maxTextWidth), target.height());
+    target.resizeTo(QSize(std::min(width, maxTextWidth), target.place().height()));
     const QString note = drawingNote(textSheet, target, text);
     if (target.holdsDrawing(note))
         return text;
     if (inFont || textSheet.isNull()) {
         drawGlyphs(textSheet, target, line);
     } else {
-        const QImage drawn = drawFallbackText(line, fontColours(textSheet), target.width());
+        const QImage drawn = drawFallbackText(line, fontColours(textSheet), target.place().width());
         target.copyFrom(drawn, drawn.rect());
     }
     target.noteDrawing(note);

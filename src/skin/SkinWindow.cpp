@@ -1,9 +1,49 @@
 #include "skin/SkinWindow.h"
 
+#include "skin/PictureArea.h"
 #include "skin/SpriteCopy.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+QSize rescaled(QSize size, int from, int to) {
+    return QSize(size.width() * to / from, size.height() * to / from);
+}
+
+// A limit of "no limit" stays one.
+int rescaledLimit(int limit, int from, int to) {
+    return limit >= QWIDGETSIZE_MAX ? limit : limit * to / from;
+}
+
+// Moves and sizes `widget` from one scale to another, its size limits with it (a control of
+// fixed size keeps a fixed size).
+void rescale(QWidget& widget, int from, int to) {
+    const QSize least = widget.minimumSize();
+    const QSize most = widget.maximumSize();
+    const QRect place = widget.geometry();
+    widget.setMinimumSize(0, 0);
+    widget.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    widget.setGeometry(QRect(place.topLeft() * to / from, rescaled(place.size(), from, to)));
+    widget.setMinimumSize(rescaled(least, from, to));
+    widget.setMaximumSize(rescaledLimit(most.width(), from, to),
+                          rescaledLimit(most.height(), from, to));
+}
+
+// The window's own children, and every picture area below them (a scroller's thumb); the
+// inner parts of other children (a list view's viewport and header) lay themselves out.
+void rescaleChildren(QWidget& parent, int from, int to, bool ownChildren) {
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        if (ownChildren || qobject_cast<PictureArea*>(child))
+            rescale(*child, from, to);
+        rescaleChildren(*child, from, to, false);
+    }
+}
+
+} // namespace
 
 SkinWindow::SkinWindow(const QString& name, const QString& title, QSize size, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), surface_(size, QImage::Format_RGB32),
@@ -15,6 +55,22 @@ SkinWindow::SkinWindow(const QString& name, const QString& title, QSize size, QW
     surface_.fill(blankColour);
 }
 
+int SkinWindow::scaleOf(const QWidget& widget) {
+    const auto* window = qobject_cast<const SkinWindow*>(widget.window());
+    return window ? window->scale() : 1;
+}
+
+void SkinWindow::setScale(int scale) {
+    if (scale < 1 || scale == scale_)
+        return;
+    const int from = scale_;
+    scale_ = scale;
+    rescaleChildren(*this, from, scale, true);
+    fitSize();
+    update();
+    emit scaleChanged(scale);
+}
+
 void SkinWindow::setBackground(const QImage& picture) {
     surface_.fill(blankColour);
     copySprite(surface_, picture, picture.rect(), QPoint());
@@ -24,18 +80,24 @@ void SkinWindow::setBackground(const QImage& picture) {
 bool SkinWindow::copyToSurface(const QImage& sheet, const QRect& source, QPoint dest) {
     if (!copySprite(surface_, sheet, source, dest))
         return false;
-    update(QRect(dest, source.size()));
+    update(QRect(dest * scale_, source.size() * scale_));
     return true;
 }
 
+// Each skin pixel a block of widget pixels: the painter's default transform takes the
+// nearest pixel, never a blend.
 void SkinWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_);
+    painter.drawImage(QRect(QPoint(), surface_.size() * scale_), surface_);
 }
 
 void SkinWindow::setShaded(bool shaded) {
     shaded_ = shaded;
-    setFixedHeight(shaded ? shadedHeight : fullHeight_);
+    fitSize();
+}
+
+void SkinWindow::fitSize() {
+    setFixedSize(surface_.width() * scale_, (shaded_ ? shadedHeight : fullHeight_) * scale_);
 }
 
 void SkinWindow::mousePressEvent(QMouseEvent* event) {

@@ -6,8 +6,16 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-
 namespace {
+
+// The list's columns and font at `scale`: a larger window has larger text, not more of it.
+void fitListToScale(PlaylistListView& list, int scale) {
+    list.setColumnWidth(0, 196 * scale);
+    list.setColumnWidth(1, 47 * scale);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(6.75 * scale);
+    list.setFont(font);
+}
 
 PlaylistListView* makeListView(QAbstractItemModel& entries, QItemSelectionModel& selection,
                                QWidget* parent) {
@@ -17,11 +25,7 @@ PlaylistListView* makeListView(QAbstractItemModel& entries, QItemSelectionModel&
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->header()->setStretchLastSection(false);
-    list->setColumnWidth(0, 196);
-    list->setColumnWidth(1, 47);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(6.75);
-    list->setFont(font);
+    fitListToScale(*list, 1);
     return list;
 }
 
@@ -97,6 +101,8 @@ PlaylistWindow::PlaylistWindow(QAbstractItemModel& entries, QItemSelectionModel&
       nextSpot_(hotSpot("imgNe", 168, 449)), openSpot_(hotSpot("imgOp", 178, 449)) {
     scroller_->move(255, 20);
     addHiddenAreas();
+    connect(this, &SkinWindow::scaleChanged, this,
+            [this](int scale) { fitListToScale(*listView_, scale); });
 }
 
 PictureArea* PlaylistWindow::area(const char* name, int x, int y, int w, int h, const char* tip) {

@@ -205,11 +205,12 @@ bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
     load(sheets_.Balance, exists(folder, QStringLiteral("Balance.bmp"))
                               ? QStringLiteral("Balance.bmp")
                               : QStringLiteral("Volume.bmp"));
-    main.positionThumb()->resize(main.positionThumb()->width(), sheets_.Posbar.height());
+    PictureArea& positionThumb = *main.positionThumb();
+    positionThumb.resizeTo(QSize(positionThumb.place().width(), sheets_.Posbar.height()));
     const int digitHeight = std::min(sheets_.Numbers.height(), skintext::digitHeight);
     for (PictureArea* area :
          {main.firstDigit(), main.secondDigit(), main.thirdDigit(), main.fourthDigit()})
-        area->resize(area->width(), digitHeight);
+        area->resizeTo(QSize(area->place().width(), digitHeight));
     borrowedSheets_ = from.borrowed;
     return own;
 }

@@ -5,6 +5,7 @@
 // taskbar, and activating it there brings both windows back, still shaded. A dialog that the
 // window manager minimises comes back on a click on the player windows. An entry dragged
 // within the playlist goes where it is dropped and takes the playing entry's colour along.
+// Ctrl+D doubles the windows, the player's picture blown up pixel for pixel.
 #include "../companion/AudioTestMedia.h"
 #include "EndToEndSession.h"
 #include "TestSupport.h"
@@ -260,6 +261,41 @@ private slots:
         QVERIFY(audiotest::waitUntil([&] { return x.windows(AboutDialog).isEmpty(); }, 5000));
         x.click(mainAt + QPoint(254 + 4, 3 + 4));
         QVERIFY(audiotest::waitUntil([&] { return x.size(main) == QSize(275, 14); }, 5000));
+
+        player->terminate();
+        QVERIFY(player->waitForFinished(15000));
+    }
+
+    // Ctrl+D on the player window: a 550 x 232 window showing its normal picture with every
+    // pixel a 2 x 2 block, the playlist docked at its doubled right edge; the choice is kept,
+    // and Ctrl+D again brings the normal size back.
+    void ctrlDDoublesTheWindows() {
+        QVERIFY(e2e.writeSettings("[Sets]\nX=3000\nY=3000\n[List]\nShow=true\n"));
+        QString main;
+        QString list;
+        auto player = start(main, list);
+        QVERIFY(!list.isEmpty());
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(main) == QPoint(200, 200); }, 5000));
+        x.click(QPoint(200, 200) + QPoint(120, 6));
+        QThread::msleep(300);
+        const QImage normal = e2e.screen().copy(QRect(QPoint(200, 200), QSize(275, 116)));
+
+        x.key(QStringLiteral("ctrl+d"));
+        QVERIFY(audiotest::waitUntil([&] { return x.size(main) == QSize(550, 232); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(list) == QPoint(750, 200); }, 5000));
+        QCOMPARE(x.size(list), QSize(550, 928));
+        const QImage expected =
+            normal.scaled(QSize(550, 232), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QVERIFY(audiotest::waitUntil(
+            [&] { return e2e.screen().copy(QRect(QPoint(200, 200), QSize(550, 232))) == expected; },
+            5000));
+        e2e.keepScreenshot(QStringLiteral("e2e-double-size.png"));
+        QVERIFY(audiotest::waitUntil(
+            [&] { return e2e.settingsText().contains(QStringLiteral("Double=true")); }, 5000));
+
+        x.key(QStringLiteral("ctrl+d"));
+        QVERIFY(audiotest::waitUntil([&] { return x.size(main) == QSize(275, 116); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(list) == QPoint(475, 200); }, 5000));
 
         player->terminate();
         QVERIFY(player->waitForFinished(15000));

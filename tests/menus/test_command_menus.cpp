@@ -52,6 +52,7 @@ const std::vector<ExpectedMenu>& expectedMenus() {
          {{"mnuOOpt", "&Options..."},
           {"mnuOS", "-"},
           {"mnuOEq", "&Equalizer"},
+          {"mnuODouble", "&Double size"},
           {"mnuOID3", "&ID3 Tag Editor..."},
           {"mnuOAb", "&About Zunovo..."},
           {"mnuOS1", "-"},
@@ -138,7 +139,7 @@ const std::vector<ExpectedMenu>& expectedMenus() {
 // Off at start: Pause, until a track starts.
 const QStringList offAtStart{"mnuTPa"};
 // The items with a check mark.
-const QStringList checkable{"mnuMuteP", "mnuOEq", "mnuMTrayEq"};
+const QStringList checkable{"mnuMuteP", "mnuOEq", "mnuMTrayEq", "mnuODouble"};
 
 // One line per item as a menu shows it: name, caption (or "-"), and ">" before a sub-menu's.
 QStringList shownItems(const QMenu& menu, const QString& indent = {}) {
