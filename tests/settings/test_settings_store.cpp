@@ -10,6 +10,7 @@
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTable.h"
+#include "windows/EqualizerWindow.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
@@ -455,13 +456,14 @@ private slots:
             QCOMPARE(int(*result), opacity);
     }
 
-    void transparencyIsAppliedToBothWindows() {
+    void transparencyIsAppliedToTheSkinnedWindows() {
         QTemporaryDir root;
         auto app = testsupport::boundPlayer(root, "[Sets]\nTrans=200\n");
         QVERIFY(app);
         LoadSettings(app->settingsContext(), true, &app->playerWindow());
         QCOMPARE(app->playerWindow().windowOpacity(), 200 / 255.0);
         QCOMPARE(app->playlistWindow().windowOpacity(), 200 / 255.0);
+        QCOMPARE(app->equalizerWindow().windowOpacity(), 200 / 255.0);
         QCOMPARE(app->optionsDialog().transparencySlider->value(), 195);
     }
 
