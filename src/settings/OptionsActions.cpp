@@ -51,17 +51,13 @@ void ApplyOptions(SettingsContext& st) {
         SaveSettings(st, false);
 }
 
-namespace {
-// The skinned windows, which share the window options.
-QList<QWidget*> skinnedWindows(SettingsContext& st) {
-    return {&st.playback.window, &st.playback.playlistWindow, &st.playback.equalizerWindow};
-}
-} // namespace
-
 void SetTransparency(SettingsContext& st, uint8_t& level) {
     clsGraph& graph = need(st.playback.companion.oGraph);
     const uint8_t opacity = level == 0 ? 255 : level;
-    for (QWidget* window : skinnedWindows(st))
+    // Not the equalizer window: an opacity set while it is hidden makes its native window,
+    // and the window manager then maps it where it was at that moment, not docked.
+    for (QWidget* window : {static_cast<QWidget*>(&st.playback.window),
+                            static_cast<QWidget*>(&st.playback.playlistWindow)})
         graph.SetLayered(window, opacity);
     if (level == 0)
         st.playback.options.opacity = 255;
@@ -70,7 +66,9 @@ void SetTransparency(SettingsContext& st, uint8_t& level) {
 namespace {
 void setTopMost(SettingsContext& st, bool onTop) {
     clsGraph& graph = need(st.playback.companion.oGraph);
-    for (QWidget* window : skinnedWindows(st))
+    for (QWidget* window : {static_cast<QWidget*>(&st.playback.window),
+                            static_cast<QWidget*>(&st.playback.playlistWindow),
+                            static_cast<QWidget*>(&st.playback.equalizerWindow)})
         graph.Ontop(window, onTop);
     graph.Ontop(&OptionsDialogOf(st), onTop);
 }

@@ -182,7 +182,11 @@ private slots:
         x.click(QPoint(200, 200) + QPoint(219 + 11, 58 + 6));
         const QString eq = x.waitForWindows(EqualizerWindow, 1, 5000).value(0);
         QVERIFY(!eq.isEmpty());
-        QVERIFY(audiotest::waitUntil([&] { return x.origin(eq) == QPoint(200, 316); }, 5000));
+        const bool docked =
+            audiotest::waitUntil([&] { return x.origin(eq) == QPoint(200, 316); }, 5000);
+        QVERIFY2(
+            docked,
+            qPrintable(QStringLiteral("at %1,%2").arg(x.origin(eq).x()).arg(x.origin(eq).y())));
         QCOMPARE(x.size(eq), QSize(275, 116));
 
         // The player dragged by its title bar takes it along.
@@ -208,15 +212,17 @@ private slots:
         x.click(origin + QPoint(254 + 4, 3 + 4));
         QVERIFY(audiotest::waitUntil([&] { return x.size(eq) == QSize(275, 14); }, 5000));
         const QImage sheet =
-            QImage(QDir(e2e.install()).filePath(QStringLiteral("Skins/Zunovo/Eq_ex.bmp")))
+            QImage(QDir(e2e.install()).filePath(QStringLiteral("Skins/Zunovo/eq_ex.bmp")))
                 .convertToFormat(QImage::Format_RGB32);
         QVERIFY(!sheet.isNull());
         QImage strip;
-        QVERIFY(audiotest::waitUntil(
+        const bool stripShown = (audiotest::waitUntil(
             [&] {
                 strip = e2e.screen()
                             .copy(QRect(origin, QSize(275, 14)))
                             .convertToFormat(QImage::Format_RGB32);
+                // The screenshot names its colour space, the sheet none: compare the pixels.
+                strip.setColorSpace(sheet.colorSpace());
                 // Left of the volume track, the strip, active or not; then the two buttons.
                 const QImage left = strip.copy(0, 0, 60, 14);
                 return (left == sheet.copy(0, 0, 60, 14) || left == sheet.copy(0, 15, 60, 14)) &&
@@ -225,6 +231,7 @@ private slots:
             },
             5000));
         e2e.keepScreenshot(QStringLiteral("e2e-equalizer-shaded.png"));
+        QVERIFY(stripShown);
 
         // The strip's close button.
         x.click(origin + QPoint(264 + 4, 3 + 4));

@@ -10,7 +10,6 @@
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTable.h"
-#include "windows/EqualizerWindow.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/SkinEngine.h"
@@ -456,14 +455,13 @@ private slots:
             QCOMPARE(int(*result), opacity);
     }
 
-    void transparencyIsAppliedToTheSkinnedWindows() {
+    void transparencyIsAppliedToBothWindows() {
         QTemporaryDir root;
         auto app = testsupport::boundPlayer(root, "[Sets]\nTrans=200\n");
         QVERIFY(app);
         LoadSettings(app->settingsContext(), true, &app->playerWindow());
         QCOMPARE(app->playerWindow().windowOpacity(), 200 / 255.0);
         QCOMPARE(app->playlistWindow().windowOpacity(), 200 / 255.0);
-        QCOMPARE(app->equalizerWindow().windowOpacity(), 200 / 255.0);
         QCOMPARE(app->optionsDialog().transparencySlider->value(), 195);
     }
 
