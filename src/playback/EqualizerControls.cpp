@@ -5,8 +5,10 @@
 #include "playback/EqualizerPresetsMenu.h"
 #include "playback/MainTimer.h"
 #include "playback/PlaybackContext.h"
+#include "playback/StripVolumeBalance.h"
 #include "windows/EqualizerWindow.h"
 #include "windows/PlayerWindow.h"
+#include "windows/ShadeMode.h"
 #include "windows/SkinEngine.h"
 
 namespace {
@@ -50,6 +52,12 @@ EqualizerControls::EqualizerControls(PlaybackContext& pb, EqualizerWindow& windo
     });
     connect(window.closeButton(), &SkinToggle::clicked, this,
             [this] { SetEqualizerShown(pb_, false); });
+    connect(window.stripCloseButton(), &SpriteButton::clicked, this,
+            [this] { SetEqualizerShown(pb_, false); });
+    connect(window.shadeButton(), &SkinToggle::clicked, this, [this] { ShadeEqualizer(window_); });
+    connect(window.unshadeButton(), &SpriteButton::clicked, this,
+            [this] { ShadeEqualizer(window_); });
+    ConnectStripVolumeBalance(pb, timer, this);
     showEqualizer();
 }
 

@@ -1,7 +1,8 @@
 // The equalizer window's input and what it shows: the sliders set the equalizer's preamp and
 // bands (the player's title line shows the value while a thumb is held), ON and AUTO turn the
-// equalizer's switches over, the close button hides the window; the window shows whatever the
-// equalizer holds. It lives as long as the window.
+// equalizer's switches over, the close buttons (full and shaded) hide the window, the shade and
+// unshade buttons shade it; the window shows whatever the equalizer holds. The shaded strip's
+// volume and balance are the transport's. It lives as long as the window.
 #pragma once
 
 #include <QObject>

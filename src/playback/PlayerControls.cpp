@@ -90,6 +90,7 @@ PlayerControls::PlayerControls(PlaybackContext& pb, PlayerWindow& window)
     connectVolumeSlider();
     ConnectVolumeThumb(pb);
     connectBalanceSlider();
+    ConnectBalanceThumb(pb);
     // Installed after the sliders' own filters, so it sees their presses first.
     for (QWidget* thumb : {static_cast<QWidget*>(window.positionThumb()),
                            static_cast<QWidget*>(window.volumeThumb()),

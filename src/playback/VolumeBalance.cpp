@@ -35,6 +35,16 @@ void ConnectVolumeThumb(PlaybackContext& pb) {
     });
 }
 
+void ConnectBalanceThumb(PlaybackContext& pb) {
+    QObject::connect(&pb.transport, &Transport::balanceChanged, &pb.window, [&pb](long balance) {
+        SkinSlider& slider = pb.window.balanceSlider();
+        if (balanceFor(slider.fraction()).balance == balance)
+            return;
+        const double fraction = (balance + 100) / 200.0;
+        slider.place(slider.track().left + wholeNumber(fraction * double(slider.travel())));
+    });
+}
+
 void VolumeDrag(PlaybackContext& pb, float x) {
     stopOnFailure([&] {
         SkinSlider& slider = pb.window.volumeSlider();

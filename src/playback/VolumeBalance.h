@@ -21,6 +21,8 @@ void ApplyVolume(PlaybackContext& pb);
 // Keeps the volume thumb on the transport's volume: a volume set from elsewhere moves it; a
 // thumb whose place already reads the volume (as after a drag) stays where it is.
 void ConnectVolumeThumb(PlaybackContext& pb);
+// Keeps the balance thumb on the transport's balance in the same way.
+void ConnectBalanceThumb(PlaybackContext& pb);
 // The volume a thumb place (fraction 0 to 1) reads.
 int volumeAt(double fraction);
 // Turns muting on or off everywhere it is kept.

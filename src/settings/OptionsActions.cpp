@@ -8,6 +8,7 @@
 #include "settings/SettingsContext.h"
 #include "settings/SettingsStore.h"
 #include "settings/TrayIconImages.h"
+#include "windows/EqualizerWindow.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 #include "windows/ShowWindows.h"
@@ -52,21 +53,23 @@ void ApplyOptions(SettingsContext& st) {
 
 void SetTransparency(SettingsContext& st, uint8_t& level) {
     clsGraph& graph = need(st.playback.companion.oGraph);
-    if (level == 0) {
-        graph.SetLayered(&st.playback.window, 255);
-        graph.SetLayered(&st.playback.playlistWindow, 255);
+    const uint8_t opacity = level == 0 ? 255 : level;
+    // Not the equalizer window: an opacity set while it is hidden makes its native window,
+    // and the window manager then maps it where it was at that moment, not docked.
+    for (QWidget* window : {static_cast<QWidget*>(&st.playback.window),
+                            static_cast<QWidget*>(&st.playback.playlistWindow)})
+        graph.SetLayered(window, opacity);
+    if (level == 0)
         st.playback.options.opacity = 255;
-    } else {
-        graph.SetLayered(&st.playback.window, level);
-        graph.SetLayered(&st.playback.playlistWindow, level);
-    }
 }
 
 namespace {
 void setTopMost(SettingsContext& st, bool onTop) {
     clsGraph& graph = need(st.playback.companion.oGraph);
-    graph.Ontop(&st.playback.window, onTop);
-    graph.Ontop(&st.playback.playlistWindow, onTop);
+    for (QWidget* window : {static_cast<QWidget*>(&st.playback.window),
+                            static_cast<QWidget*>(&st.playback.playlistWindow),
+                            static_cast<QWidget*>(&st.playback.equalizerWindow)})
+        graph.Ontop(window, onTop);
     graph.Ontop(&OptionsDialogOf(st), onTop);
 }
 } // namespace

@@ -10,7 +10,7 @@ struct SettingsContext;
 void OpenOptions(SettingsContext& st);
 // Takes every control into the settings, applies and saves them.
 void ApplyOptions(SettingsContext& st);
-// Opacity of both player windows; 0 means opaque.
+// Opacity of the player and playlist windows; 0 means opaque.
 void SetTransparency(SettingsContext& st, uint8_t& level);
 void TopMostOn(SettingsContext& st);
 void TopMostOff(SettingsContext& st);

@@ -44,6 +44,7 @@ bool PictureArea::copyFrom(const QImage& sheet, const QRect& source, QPoint dest
 }
 
 void PictureArea::showWindowBeneath() {
+    fitPicture();
     const auto* window = qobject_cast<const SkinWindow*>(parentWidget());
     if (!window || picture_.isNull())
         return;

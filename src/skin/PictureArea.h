@@ -47,11 +47,12 @@ protected:
     // An area is a control: a click on it is not one on the window's free area behind it.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Shows what lies beneath the area on its skinned window's surface.
+    void showWindowBeneath();
 
 private:
     // Brings the picture to the area's size; a resize may not have been delivered yet.
     void fitPicture() const;
-    void showWindowBeneath();
 
     mutable QImage picture_;
     QString drawing_;

@@ -23,9 +23,9 @@ public:
     SkinWindow(const QString& name, const QString& title, QSize size, QWidget* parent);
 
     // Shade mode: the window shortened to its title strip, or back to its full height. Only
-    // the height changes; the surface and the areas stay as they are.
+    // the height changes here; a window with a strip of its own shows it.
     bool isShaded() const { return shaded_; }
-    void setShaded(bool shaded);
+    virtual void setShaded(bool shaded);
 
     // Widget pixels per skin pixel: 1, or 2 in double size.
     int scale() const { return scale_; }

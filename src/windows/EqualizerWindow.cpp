@@ -17,6 +17,8 @@ const Sprite graphBackground{Eqmain, {0, 294, 113, 19}};
 // One pixel per graph row: the curve takes the colour of its row.
 const QPoint graphColours{115, 294};
 const Sprite preampLine{Eqmain, {0, 314, 113, 1}};
+const Sprite activeStrip{EqEx, {0, 0, 275, 14}};
+const Sprite inactiveStrip{EqEx, {0, 15, 275, 14}};
 
 struct ToggleRow {
     const char* name;
@@ -24,7 +26,8 @@ struct ToggleRow {
     ToggleSprites sprites;
 };
 
-// The close button's states are the window's activity: its normal look is the title bar's.
+// The close and shade buttons' states are the window's activity: their normal looks are the
+// title bar's. The sheet has a pressed close button, but no pressed shade button.
 const ToggleRow toggleRows[] = {
     {"picEqOn",
      {14, 18, 26, 12},
@@ -44,6 +47,12 @@ const ToggleRow toggleRows[] = {
       {Eqmain, {264, 137, 9, 9}},
       {Eqmain, {0, 116, 9, 9}},
       {Eqmain, {0, 116, 9, 9}}}},
+    {"picEqShade",
+     {254, 3, 9, 9},
+     {{Eqmain, {254, 152, 9, 9}},
+      {Eqmain, {254, 137, 9, 9}},
+      {Eqmain, {254, 152, 9, 9}},
+      {Eqmain, {254, 137, 9, 9}}}},
 };
 
 const ButtonRow buttonRows[] = {
@@ -51,6 +60,25 @@ const ButtonRow buttonRows[] = {
      {217, 18, 44, 12},
      nullptr,
      {{Eqmain, {224, 164, 44, 12}}, {Eqmain, {224, 176, 44, 12}}}},
+    // The shaded strip's.
+    {"picEqUnshade", {254, 3, 9, 9}, nullptr, {{EqEx, {1, 38, 9, 9}}, {EqEx, {1, 47, 9, 9}}}},
+    {"picEqStripClose", {264, 3, 9, 9}, nullptr, {{EqEx, {11, 38, 9, 9}}, {EqEx, {11, 47, 9, 9}}}},
+};
+
+// The shaded strip's sliders: track and thumb sprites for the left, centre and right part.
+struct StripSliderRow {
+    const char* name;
+    QRect track;
+    StripThumbSprites sprites;
+};
+
+const StripSliderRow stripSliderRows[] = {
+    {"picEqStripVolume",
+     {61, 4, 98, 7},
+     {{EqEx, {1, 30, 3, 7}}, {EqEx, {4, 30, 3, 7}}, {EqEx, {7, 30, 3, 7}}}},
+    {"picEqStripBalance",
+     {164, 4, 44, 7},
+     {{EqEx, {11, 30, 3, 7}}, {EqEx, {14, 30, 3, 7}}, {EqEx, {17, 30, 3, 7}}}},
 };
 
 const GainSliderSprites sliderSprites{
@@ -67,6 +95,11 @@ SkinToggle* toggle(const char* name, const SkinSheets& sheets, QWidget* parent) 
     return new SkinToggle(QString::fromLatin1(name), row.place, sheets, row.sprites, parent);
 }
 
+StripSlider* stripSlider(const char* name, const SkinSheets& sheets, QWidget* parent) {
+    const StripSliderRow& row = rowNamed(stripSliderRows, name);
+    return new StripSlider(QString::fromLatin1(name), row.track, sheets, row.sprites, parent);
+}
+
 } // namespace
 
 EqualizerWindow::EqualizerWindow(const SkinSheets& sheets, QWidget* parent)
@@ -75,11 +108,18 @@ EqualizerWindow::EqualizerWindow(const SkinSheets& sheets, QWidget* parent)
       sheets_(sheets), onButton_(toggle("picEqOn", sheets, this)),
       autoButton_(toggle("picEqAuto", sheets, this)),
       presetsButton_(makeButton(rowNamed(buttonRows, "picEqPresets"), sheets, this)),
-      closeButton_(toggle("picEqClose", sheets, this)) {
+      closeButton_(toggle("picEqClose", sheets, this)),
+      shadeButton_(toggle("picEqShade", sheets, this)),
+      unshadeButton_(makeButton(rowNamed(buttonRows, "picEqUnshade"), sheets, this)),
+      stripCloseButton_(makeButton(rowNamed(buttonRows, "picEqStripClose"), sheets, this)),
+      stripVolume_(stripSlider("picEqStripVolume", sheets, this)),
+      stripBalance_(stripSlider("picEqStripBalance", sheets, this)) {
     sliders_.append(slider(QStringLiteral("picEqPreamp"), PreampX));
     for (int band = 0; band < BandCount; ++band)
         sliders_.append(
             slider(QStringLiteral("picEqBand%1").arg(band), FirstBandX + BandStep * band));
+    for (QWidget* each : stripControls())
+        each->hide();
     connect(presetsButton_, &SpriteButton::clicked, this, [this] {
         emit presetsRequested(presetsButton_->mapToGlobal(QPoint(0, presetsButton_->height())));
     });
@@ -101,8 +141,29 @@ GainSlider* EqualizerWindow::slider(const QString& name, int x) {
 void EqualizerWindow::showSkin() {
     setBackground(sheets_.Eqmain.isNull() ? QImage() : sheets_.Eqmain.copy(face.rect));
     showTitleBar();
-    presetsButton_->showNormal();
+    for (SpriteButton* each : {presetsButton_, unshadeButton_, stripCloseButton_})
+        each->showNormal();
     showValues(values_);
+}
+
+void EqualizerWindow::setShaded(bool shaded) {
+    SkinWindow::setShaded(shaded);
+    for (QWidget* each : fullControls())
+        each->setVisible(!shaded);
+    for (QWidget* each : stripControls())
+        each->setVisible(shaded);
+    showTitleBar();
+}
+
+QList<QWidget*> EqualizerWindow::fullControls() const {
+    QList<QWidget*> controls{onButton_, autoButton_, presetsButton_, closeButton_, shadeButton_};
+    for (GainSlider* each : sliders_)
+        controls.append(each);
+    return controls;
+}
+
+QList<QWidget*> EqualizerWindow::stripControls() const {
+    return {unshadeButton_, stripCloseButton_, stripVolume_, stripBalance_};
 }
 
 void EqualizerWindow::showValues(const Values& values) {
@@ -116,14 +177,23 @@ void EqualizerWindow::showValues(const Values& values) {
 }
 
 bool EqualizerWindow::anySliderHeld() const {
-    return std::any_of(sliders_.begin(), sliders_.end(),
+    return stripVolume_->dragging() || stripBalance_->dragging() ||
+           std::any_of(sliders_.begin(), sliders_.end(),
                        [](const GainSlider* each) { return each->dragging(); });
 }
 
 void EqualizerWindow::showTitleBar() {
-    const Sprite& title = isActiveWindow() ? activeTitle : inactiveTitle;
-    copyToSurface(sheets_.Eqmain, title.rect, QPoint(0, 0));
-    closeButton_->setOn(isActiveWindow());
+    const bool active = isActiveWindow();
+    if (isShaded()) {
+        copyToSurface(sheets_.EqEx, (active ? activeStrip : inactiveStrip).rect, QPoint(0, 0));
+        // They show the strip beneath their thumbs.
+        stripVolume_->showState();
+        stripBalance_->showState();
+        return;
+    }
+    copyToSurface(sheets_.Eqmain, (active ? activeTitle : inactiveTitle).rect, QPoint(0, 0));
+    closeButton_->setOn(active);
+    shadeButton_->setOn(active);
 }
 
 void EqualizerWindow::showGraph() {

@@ -1,15 +1,18 @@
 // The equalizer window frmEq: 275 x 116, borderless, not in the taskbar, docked under the
 // player window. Its face is the skin's eqmain.bmp with the title bar (active while the window
-// has focus) and the graph painted onto it; the ON, AUTO and PRESETS buttons, the close button
-// and the eleven sliders (preamp first, then the ten bands) are picture areas on top that paint
-// themselves from the loaded sheets. It shows the values it is given and says what the user
-// does; what the values mean is its owner's business.
+// has focus) and the graph painted onto it; the ON, AUTO and PRESETS buttons, the close and
+// shade buttons and the eleven sliders (preamp first, then the ten bands) are picture areas on
+// top that paint themselves from the loaded sheets. Shaded, it is the 275 x 14 strip of
+// eq_ex.bmp (active or not, as the title bar) with its own unshade and close buttons and small
+// volume and balance sliders; the full window's controls hide meanwhile. It shows the values
+// it is given and says what the user does; what the values mean is its owner's business.
 #pragma once
 
 #include "skin/GainSlider.h"
 #include "skin/SkinToggle.h"
 #include "skin/SkinWindow.h"
 #include "skin/SpriteButton.h"
+#include "skin/StripSlider.h"
 
 #include <QList>
 
@@ -42,11 +45,22 @@ public:
     SpriteButton* presetsButton() const { return presetsButton_; }
     // Its normal look is the title bar's (active or not); pressed, its own sprite.
     SkinToggle* closeButton() const { return closeButton_; }
+    // The title bar's piece, active or not, also while pressed: the sheet has no other look.
+    SkinToggle* shadeButton() const { return shadeButton_; }
+    // The shaded strip's controls.
+    SpriteButton* unshadeButton() const { return unshadeButton_; }
+    SpriteButton* stripCloseButton() const { return stripCloseButton_; }
+    StripSlider* stripVolume() const { return stripVolume_; }
+    StripSlider* stripBalance() const { return stripBalance_; }
     GainSlider* preampSlider() const { return sliders_.front(); }
     GainSlider* bandSlider(int band) const { return sliders_.at(band + 1); }
     // The preamp's slider first, then the bands'.
     const QList<GainSlider*>& sliders() const { return sliders_; }
+    // Any thumb held, of the full window or of the strip.
     bool anySliderHeld() const;
+
+    // The strip and its controls, or the full window's face and controls.
+    void setShaded(bool shaded) override;
 
 signals:
     // The user moved a thumb: the preamp's (band -1) or a band's, to `decibels`.
@@ -64,7 +78,11 @@ protected:
 
 private:
     GainSlider* slider(const QString& name, int x);
+    // The title bar, or the strip while shaded, for the window's activity.
     void showTitleBar();
+    // The widgets that show in one mode only.
+    QList<QWidget*> fullControls() const;
+    QList<QWidget*> stripControls() const;
     void showGraph();
 
     const SkinSheets& sheets_;
@@ -72,6 +90,11 @@ private:
     SkinToggle* autoButton_;
     SpriteButton* presetsButton_;
     SkinToggle* closeButton_;
+    SkinToggle* shadeButton_;
     QList<GainSlider*> sliders_;
+    SpriteButton* unshadeButton_;
+    SpriteButton* stripCloseButton_;
+    StripSlider* stripVolume_;
+    StripSlider* stripBalance_;
     Values values_;
 };

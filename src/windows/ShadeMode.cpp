@@ -2,6 +2,7 @@
 
 #include "companion/FailurePolicy.h"
 #include "skin/Scroller.h"
+#include "windows/EqualizerWindow.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
 
@@ -14,4 +15,8 @@ void ShadePlaylist(PlaylistWindow& window) {
     window.setShaded(!window.isShaded());
     window.shadeButton()->setShaded(window.isShaded());
     skipOnFailure([&] { window.scroller()->Update(); });
+}
+
+void ShadeEqualizer(EqualizerWindow& window) {
+    window.setShaded(!window.isShaded());
 }

@@ -6,6 +6,9 @@
 // window manager minimises comes back on a click on the player windows. An entry dragged
 // within the playlist goes where it is dropped and takes the playing entry's colour along.
 // Ctrl+D doubles the windows, the player's picture blown up pixel for pixel.
+// The equalizer, opened by the player's button, docks under the player window and follows it;
+// dragged away it stays where it is dropped, dropped near its docked place it docks again; its
+// shade button leaves the strip of eq_ex.bmp, whose close button hides it.
 #include "../companion/AudioTestMedia.h"
 #include "EndToEndSession.h"
 #include "TestSupport.h"
@@ -17,6 +20,7 @@
 #include <QtTest>
 
 const QString AboutDialog = QStringLiteral("About Zunovo");
+const QString EqualizerWindow = QStringLiteral("Zunovo.Equalizer.Window");
 
 namespace {
 
@@ -162,6 +166,78 @@ private slots:
         QVERIFY(!x.waitForWindows(MainWindow, 1, 5000).isEmpty());
         QVERIFY(!x.waitForWindows(PlaylistWindow, 1, 5000).isEmpty());
         QCOMPARE(x.size(main), QSize(275, 14));
+
+        player->terminate();
+        QVERIFY(player->waitForFinished(15000));
+    }
+
+    void equalizerDocksShadesAndCloses() {
+        QVERIFY(e2e.writeSettings("[Sets]\nX=3000\nY=3000\nSnap=true\n[List]\nShow=false\n"));
+        auto player = e2e.start();
+        const QString main = x.waitForWindows(MainWindow, 1, 15000).value(0);
+        QVERIFY(!main.isEmpty());
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(main) == QPoint(200, 200); }, 5000));
+        QVERIFY(x.windows(EqualizerWindow).isEmpty());
+
+        // The player's EQ button: under the player window.
+        x.click(QPoint(200, 200) + QPoint(219 + 11, 58 + 6));
+        const QString eq = x.waitForWindows(EqualizerWindow, 1, 5000).value(0);
+        QVERIFY(!eq.isEmpty());
+        const bool docked =
+            audiotest::waitUntil([&] { return x.origin(eq) == QPoint(200, 316); }, 5000);
+        QVERIFY2(
+            docked,
+            qPrintable(QStringLiteral("at %1,%2").arg(x.origin(eq).x()).arg(x.origin(eq).y())));
+        QCOMPARE(x.size(eq), QSize(275, 116));
+
+        // The player dragged by its title bar takes it along.
+        const QPoint grab(120, 6);
+        x.drag(QPoint(200, 200) + grab, QPoint(300, 260) + grab);
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(main) == QPoint(300, 260); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(eq) == QPoint(300, 376); }, 5000));
+
+        // Dragged away by its own title bar it stays there, also when the player moves.
+        x.drag(QPoint(300, 376) + grab, QPoint(450, 480) + grab);
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(eq) == QPoint(450, 480); }, 5000));
+        QCOMPARE(x.origin(main), QPoint(300, 260));
+        x.drag(QPoint(300, 260) + grab, QPoint(320, 250) + grab);
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(main) == QPoint(320, 250); }, 5000));
+        QCOMPARE(x.origin(eq), QPoint(450, 480));
+
+        // Dropped 8 and 10 pixels from its docked place, it docks.
+        x.drag(QPoint(450, 480) + grab, QPoint(328, 376) + grab);
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(eq) == QPoint(320, 366); }, 5000));
+
+        // Shaded: 14 pixels high, the strip of eq_ex.bmp with its own buttons.
+        const QPoint origin(320, 366);
+        x.click(origin + QPoint(254 + 4, 3 + 4));
+        QVERIFY(audiotest::waitUntil([&] { return x.size(eq) == QSize(275, 14); }, 5000));
+        const QImage sheet =
+            QImage(QDir(e2e.install()).filePath(QStringLiteral("Skins/Zunovo/eq_ex.bmp")))
+                .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!sheet.isNull());
+        QImage strip;
+        const bool stripShown = (audiotest::waitUntil(
+            [&] {
+                strip = e2e.screen()
+                            .copy(QRect(origin, QSize(275, 14)))
+                            .convertToFormat(QImage::Format_RGB32);
+                // The screenshot names its colour space, the sheet none: compare the pixels.
+                strip.setColorSpace(sheet.colorSpace());
+                // Left of the volume track, the strip, active or not; then the two buttons.
+                const QImage left = strip.copy(0, 0, 60, 14);
+                return (left == sheet.copy(0, 0, 60, 14) || left == sheet.copy(0, 15, 60, 14)) &&
+                       strip.copy(254, 3, 9, 9) == sheet.copy(1, 38, 9, 9) &&
+                       strip.copy(264, 3, 9, 9) == sheet.copy(11, 38, 9, 9);
+            },
+            5000));
+        e2e.keepScreenshot(QStringLiteral("e2e-equalizer-shaded.png"));
+        QVERIFY(stripShown);
+
+        // The strip's close button.
+        x.click(origin + QPoint(264 + 4, 3 + 4));
+        QVERIFY(audiotest::waitUntil([&] { return x.windows(EqualizerWindow).isEmpty(); }, 5000));
+        QVERIFY(!x.windows(MainWindow).isEmpty());
 
         player->terminate();
         QVERIFY(player->waitForFinished(15000));

@@ -6,6 +6,7 @@
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
 #include "windows/CaptionFrame.h"
+#include "windows/EqualizerWindow.h"
 #include "windows/PlayerWindow.h"
 
 #include <QAbstractButton>
@@ -206,6 +207,7 @@ private slots:
         QVERIFY(app->options.repeat);
         QVERIFY(app->options.alwaysOnTop);
         QVERIFY(app->playerWindow().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(app->equalizerWindow().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(settingsBytes().contains("Loop=true"));
         // Titles from tags are on before the file holds the key: a first Apply keeps them on.
         QVERIFY(dialog.tagTitlesBox->isChecked());

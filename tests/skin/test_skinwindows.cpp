@@ -23,6 +23,8 @@ private slots:
     void equalizerWindowShowsItsSprites_data();
     void equalizerWindowShowsItsSprites();
     void equalizerWindowFollowsASkinChange();
+    void shadedEqualizerShowsItsStrip_data();
+    void shadedEqualizerShowsItsStrip();
 
 private:
     void compareWindows(World& world, const QString& folder);
@@ -356,6 +358,86 @@ void TestSkinWindows::equalizerWindowFollowsASkinChange() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the skin sheet .*Eqmain"));
     QVERIFY(world.skin().ApplySelectedSkin());
     QVERIFY(shows(standard));
+}
+
+namespace {
+
+// The shaded equalizer as eq_ex.bmp's table composes it: the strip (active or not), the
+// unshade and close buttons' normal looks, and each small slider's thumb `left` pixels along
+// its track, showing its sprite for the part of the track it is on (`part` 0, 1, 2: left,
+// centre, right).
+QImage expectedStrip(const QImage& ex, bool active, int volumeLeft, int volumePart, int balanceLeft,
+                     int balancePart) {
+    QImage w(275, 14, QImage::Format_RGB32);
+    w.fill(Qt::black);
+    blit(w, ex, QRect(0, active ? 0 : 15, 275, 14), QPoint(0, 0));
+    sprite(w, ex, {1, 38}, {254, 3, 9, 9});
+    sprite(w, ex, {11, 38}, {264, 3, 9, 9});
+    sprite(w, ex, {1 + 3 * volumePart, 30}, {61 + volumeLeft, 4, 3, 7});
+    sprite(w, ex, {11 + 3 * balancePart, 30}, {164 + balanceLeft, 4, 3, 7});
+    return w;
+}
+
+} // namespace
+
+void TestSkinWindows::shadedEqualizerShowsItsStrip_data() {
+    QTest::addColumn<bool>("active");
+    // The thumbs' left edges on their tracks (volume 61..158, balance 164..207, both 3 wide:
+    // 96 and 42 places), and the part each shows: the first third of its places left, the
+    // last third right.
+    QTest::addColumn<int>("volumeLeft");
+    QTest::addColumn<int>("volumePart");
+    QTest::addColumn<int>("balanceLeft");
+    QTest::addColumn<int>("balancePart");
+    QTest::newRow("inactive, both at the left end") << false << 0 << 0 << 0 << 0;
+    QTest::newRow("active, both at the right end") << true << 95 << 2 << 41 << 2;
+    QTest::newRow("active, both in the middle") << true << 48 << 1 << 20 << 1;
+    QTest::newRow("last places of the left thirds") << true << 31 << 0 << 13 << 0;
+    QTest::newRow("first places of the middle thirds") << false << 32 << 1 << 14 << 1;
+    QTest::newRow("first places of the right thirds") << true << 64 << 2 << 28 << 2;
+}
+
+// Shaded, the window is the 275 x 14 strip of eq_ex.bmp with its own controls, active while it
+// has focus; unshaded again it is the full window.
+void TestSkinWindows::shadedEqualizerShowsItsStrip() {
+    QFETCH(bool, active);
+    QFETCH(int, volumeLeft);
+    QFETCH(int, volumePart);
+    QFETCH(int, balanceLeft);
+    QFETCH(int, balancePart);
+    World world;
+    QVERIFY(writeSkin(world.skinFolder("Standard"), variant("Standard", 11)));
+    RestoreSkin(world.player->settingsContext());
+    EqualizerWindow& window = world.player->equalizerWindow();
+    if (active) {
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    window.setShaded(true);
+    window.stripVolume()->setThumbLeft(volumeLeft);
+    window.stripBalance()->setThumbLeft(balanceLeft);
+    QCOMPARE(window.size(), QSize(275, 14));
+
+    const QImage ex = sheetFile(world.skinFolder("Standard"), "Eq_ex.bmp");
+    const QImage expected =
+        expectedStrip(ex, active, volumeLeft, volumePart, balanceLeft, balancePart);
+    const QImage shown = grabbed(window);
+    QVERIFY2(shown == expected, qPrintable(firstDifference(shown, expected)));
+
+    window.setShaded(false);
+    QCOMPARE(window.size(), QSize(275, 116));
+    QList<EqualizerThumb> flat{{21, 25, 14}};
+    for (int i = 0; i < 10; ++i)
+        flat.append({78 + 18 * i, 25, 14});
+    const QImage eq = sheetFile(world.skinFolder("Standard"), "Eqmain.bmp");
+    QImage full = grabbed(window);
+    // The title bar with its close and shade buttons is the sheet's, for the window's focus.
+    QCOMPARE(full.copy(0, 0, 275, 14), eq.copy(0, active ? 134 : 149, 275, 14));
+    QImage expectedFull = expectedEqualizer(eq, false, false, flat);
+    blankTitleAndGraph(full);
+    blankTitleAndGraph(expectedFull);
+    QVERIFY2(full == expectedFull, qPrintable(firstDifference(full, expectedFull)));
 }
 
 QTEST_MAIN(TestSkinWindows)
