@@ -210,6 +210,7 @@ bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
     for (PictureArea* area :
          {main.firstDigit(), main.secondDigit(), main.thirdDigit(), main.fourthDigit()})
         area->resize(area->width(), digitHeight);
+    sheets_.visColours = VisColours::load(folder);
     borrowedSheets_ = from.borrowed;
     return own;
 }
