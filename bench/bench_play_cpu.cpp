@@ -3,8 +3,10 @@
 // from /proc over some seconds of playback. Beside it in the same run: mpg123 decoding the
 // same file (-t: decode only, no output); the same player playing to SDL's dummy output and
 // idle; and mpv playing the same file to its null output, measured the same way over the same
-// seconds (skipped when mpv is not installed); and the player again with its equalizer on, every
-// band in use. Prints ratios; asserts nothing.
+// seconds (skipped when mpv is not installed); the player again with its equalizer on, every
+// band in use; and the player with its window on the X display named by DISPLAY (an Xvfb
+// server, say; offscreen when none is named), once with the visualizer's analyser running and
+// once with the visualizer off. Prints ratios; asserts nothing.
 //
 // Usage: bench_play_cpu [seconds of playback to measure, default 10]
 #include "BenchSupport.h"
@@ -91,23 +93,24 @@ struct Measured {
 // keeps the socket that makes it the only one: a player running elsewhere on the machine
 // would otherwise take the file over.
 Measured measure(const QStringList& arguments, int seconds, const QString& driver,
-                 const QString& equalizer = {}) {
+                 const QByteArray& settingsText = {},
+                 const QString& platform = QStringLiteral("offscreen")) {
     const QTemporaryDir dir;
     const QString heard = dir.filePath(QStringLiteral("heard.raw"));
     QProcess player;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), driver);
     env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), heard);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("TMPDIR"), dir.path());
-    // The equalizer comes on as a user leaves it: from the settings file.
-    if (!equalizer.isEmpty()) {
+    // The equalizer and the visualizer come on as a user leaves them: from the settings file.
+    if (!settingsText.isEmpty()) {
         QDir().mkpath(dir.filePath(QStringLiteral("config/zunovo")));
         QFile settings(dir.filePath(QStringLiteral("config/zunovo/zunovo.ini")));
         if (settings.open(QIODevice::WriteOnly))
-            settings.write("[Equalizer]\nOn=true\n" + equalizer.toUtf8() + "\n");
+            settings.write(settingsText);
     }
     player.setProcessEnvironment(env);
     player.setProcessChannelMode(QProcess::ForwardedOutputChannel);
@@ -170,9 +173,16 @@ int main(int argc, char** argv) {
     // The preamp and all ten bands away from 0 dB, so that every filter runs.
     const Measured equalized =
         measure({file}, playSeconds, QStringLiteral("dummy"),
-                QStringLiteral("Preamp=-2\nBands=\"6,4,2,1,-1,-2,1,3,4,5\""));
+                "[Equalizer]\nOn=true\nPreamp=-2\nBands=\"6,4,2,1,-1,-2,1,3,4,5\"\n");
+    // The player window on a real display, where each of its pictures is drawn and sent.
+    const bool onDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const QString platform = onDisplay ? QStringLiteral("xcb") : QStringLiteral("offscreen");
+    const Measured analysing = measure({file}, playSeconds, QStringLiteral("dummy"),
+                                       "[Visualizer]\nMode=0\nPeaks=true\n", platform);
+    const Measured unvisualized =
+        measure({file}, playSeconds, QStringLiteral("dummy"), "[Visualizer]\nMode=2\n", platform);
     if (playing.cpuPerSecond < 0 || dropped.cpuPerSecond < 0 || idle.cpuPerSecond < 0 ||
-        equalized.cpuPerSecond < 0) {
+        equalized.cpuPerSecond < 0 || analysing.cpuPerSecond < 0 || unvisualized.cpuPerSecond < 0) {
         std::fprintf(stderr, "the player did not run\n");
         return 1;
     }
@@ -198,6 +208,15 @@ int main(int argc, char** argv) {
                 equalized.cpuPerSecond, equalized.cpuPerSecond / mpg123);
     if (mpv && *mpv > 0)
         std::printf("%57sratio to mpv %.2f\n", "", equalized.cpuPerSecond / *mpv);
+    const char* where = onDisplay ? "on DISPLAY" : "offscreen ";
+    std::printf("  whole player, %s, analyser running     %.5f  ratio to mpg123 %.2f\n", where,
+                analysing.cpuPerSecond, analysing.cpuPerSecond / mpg123);
+    if (mpv && *mpv > 0)
+        std::printf("%57sratio to mpv %.2f\n", "", analysing.cpuPerSecond / *mpv);
+    std::printf("  whole player, %s, visualizer off       %.5f  ratio to mpg123 %.2f\n", where,
+                unvisualized.cpuPerSecond, unvisualized.cpuPerSecond / mpg123);
+    if (mpv && *mpv > 0)
+        std::printf("%57sratio to mpv %.2f\n", "", unvisualized.cpuPerSecond / *mpv);
     std::printf("  whole player, idle, nothing loaded            %.5f  ratio to mpg123 %.2f\n",
                 idle.cpuPerSecond, idle.cpuPerSecond / mpg123);
     std::printf("  audio the output wrote while measured: %.1f s playing, %.1f s idle\n",

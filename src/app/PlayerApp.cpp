@@ -14,6 +14,7 @@
 #include "playback/PlayIndicators.h"
 #include "playback/PlayerControls.h"
 #include "playback/PlaylistEvents.h"
+#include "playback/VisualizerMenu.h"
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsStore.h"
@@ -50,6 +51,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .actions = transportActions_,
                        .equalizer = equalizer_,
                        .equalizerPresets = equalizerPresets_,
+                       .visualizer = visualizer_,
                        .playlist = playlistContext_,
                        .companion = companion,
                        .options = options,
@@ -60,6 +62,7 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .equalizerWindow = *equalizerWindow_,
                        .exitProgram = [this] { ExitProgram(settingsContext_); },
                        .saveSettings = [this] { SaveSettings(settingsContext_, false); }},
+      visualizerFeed_(transport_, visualizer_, *playerWindow_, skin),
       settingsContext_{.playback = playbackContext_,
                        .appFolder = appFolder_,
                        .exeName = exeName(),
@@ -76,6 +79,8 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
     ConnectEqualizerSound(equalizer_, transport_);
     PlayerControls& controls = AttachPlayerControls(playbackContext_, *playerWindow_);
     ConnectPlaylistEvents(playbackContext_, *playlistWindow_);
+    ConnectVisualizerArea(*playerWindow_->visualizerArea(), visualizer_,
+                          playbackContext_.saveSettings);
     (new WindowDrag(*playerWindow_, *playlistWindow_, options, playerWindow_.get()))
         ->addWindow(*equalizerWindow_);
     new EqualizerDock(*playerWindow_, *equalizerWindow_, options, playerWindow_.get());

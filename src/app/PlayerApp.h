@@ -10,6 +10,8 @@
 #include "playback/PlaybackContext.h"
 #include "playback/PlaybackState.h"
 #include "playback/Transport.h"
+#include "playback/Visualizer.h"
+#include "playback/VisualizerFeed.h"
 #include "playlist/Playlist.h"
 #include "playlist/PlaylistContext.h"
 #include "settings/SettingsContext.h"
@@ -87,6 +89,7 @@ public:
     // The transport's commands and the menu items that follow it.
     TransportActions& transportActions() { return transportActions_; }
     SettingsContext& settingsContext() { return settingsContext_; }
+    VisualizerFeed& visualizerFeed() { return visualizerFeed_; }
 
     // The ten pop-up menus, and what their items reach.
     CommandMenus& menus() { return menus_; }
@@ -98,7 +101,10 @@ private:
     TransportActions transportActions_;
     Equalizer equalizer_;
     EqualizerPresets equalizerPresets_;
+    Visualizer visualizer_;
     PlaybackContext playbackContext_;
+    // After the transport, the choices and the player window it follows: it goes first.
+    VisualizerFeed visualizerFeed_;
     SettingsContext settingsContext_;
     MenuContext menuContext_;
     CommandMenus menus_;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -94,6 +95,11 @@ public:
     // first) in dB, each held within ±12. Changes are heard within milliseconds, without a
     // click; off leaves every sample as it was. Kept across Play, StopT and joins.
     virtual void setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb) = 0;
+    // For a visualizer: copies the newest stereo.size() / 2 frames the device was given (after
+    // volume, balance and the equalizer), both channels interleaved, oldest first, at most 8192;
+    // what came before the first sound is silence. Never waits on the sound. Returns the
+    // device's rate in hertz, or 0 (and copies nothing) before anything has played.
+    virtual int HeardSamples(std::span<float> stereo) const = 0;
 };
 
 // MPEG audio header facts of one file.

@@ -103,6 +103,10 @@ bool PlaybackEngine::nextFailed() const {
     return engine_ && engine_->NextFailed();
 }
 
+int PlaybackEngine::heardSamples(std::span<float> stereo) const {
+    return engine_ ? engine_->HeardSamples(stereo) : 0;
+}
+
 void PlaybackEngine::setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb) {
     engine().setEqualizer(on, preampDb, bandsDb);
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 class clsMCI;
 
@@ -62,6 +63,9 @@ public:
     bool nextFailed() const;
     // The equalizer: on or off, the preamp and the ten bands (60 Hz first) in dB.
     void setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb);
+    // The newest stereo.size() / 2 frames heard, interleaved, oldest first; returns their rate
+    // in hertz, or 0 when nothing has played (or the engine does not exist yet).
+    int heardSamples(std::span<float> stereo) const;
 
 private:
     clsMCI& engine() const;

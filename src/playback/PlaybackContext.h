@@ -11,6 +11,7 @@
 #include "playback/PlaybackState.h"
 #include "playback/Transport.h"
 #include "playback/TransportActions.h"
+#include "playback/Visualizer.h"
 #include "playlist/PlaylistContext.h"
 
 #include <functional>
@@ -28,6 +29,8 @@ struct PlaybackContext {
     Equalizer& equalizer;
     // The built-in presets and the user's, for the PRESETS menu and AUTO.
     EqualizerPresets& equalizerPresets;
+    // The visualizer's choices, which its area changes and its feed draws by.
+    Visualizer& visualizer;
     PlaylistContext& playlist;
     Companion& companion;
     // Mute and the playlist window's "shown" flag change from the player window.

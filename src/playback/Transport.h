@@ -17,6 +17,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 struct Companion;
 struct Options;
@@ -62,6 +63,10 @@ public:
     // The equalizer's values: on or off, the preamp and the ten bands (60 Hz first) in dB.
     // Sent to the engine now when it exists, and kept until it does: a start sends them then.
     void setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb);
+    // For the visualizer: the newest stereo.size() / 2 frames heard (after volume, balance and
+    // the equalizer), interleaved, oldest first; returns their rate in hertz, 0 when nothing
+    // has been heard. Never waits on the sound; throws CompanionError when the engine fails.
+    int heardSamples(std::span<float> stereo) const { return engine_.heardSamples(stereo); }
 
     // Takes the selected entry (with its title when `withTitle`), then plays it. Returns
     // whether it started; when it does not, the cursor keeps the file and title of what

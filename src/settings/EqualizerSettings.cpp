@@ -1,32 +1,14 @@
 #include "settings/EqualizerSettings.h"
 
 #include "playback/EqualizerText.h"
+#include "settings/SettingText.h"
 #include "settings/SettingsContext.h"
 
-#include <optional>
+using namespace settingtext;
 
 namespace {
 Equalizer& equalizerOf(const SettingsContext& st) {
     return st.playback.equalizer;
-}
-
-QString booleanText(bool value) {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-// "true" and "false" exactly, as every other switch of the file.
-std::optional<bool> booleanFromText(const QString& text) {
-    if (text == QLatin1String("true"))
-        return true;
-    if (text == QLatin1String("false"))
-        return false;
-    return std::nullopt;
-}
-
-template <class T, class Set> bool takeIfRead(const std::optional<T>& read, Set set) {
-    if (read)
-        set(*read);
-    return read.has_value();
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "settings/OptionsActions.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsContext.h"
+#include "settings/VisualizerSettings.h"
 #include "skin/Twips.h"
 #include "windows/PlayerWindow.h"
 #include "windows/PlaylistWindow.h"
@@ -83,7 +84,7 @@ using D = OptionsDialog;
 using L = SettingLoad;
 using S = StartRead;
 
-const std::array<SettingKey, 30> Table{{
+const std::array<SettingKey, 33> Table{{
     {.section = "Sets",
      .key = "Top",
      .value = &Options::alwaysOnTop,
@@ -199,6 +200,9 @@ const std::array<SettingKey, 30> Table{{
      .key = "Bands",
      .value = equalizerSettings::bands(),
      .atStart = S::Sound},
+    {.section = "Visualizer", .key = "Mode", .value = visualizerSettings::mode()},
+    {.section = "Visualizer", .key = "Peaks", .value = visualizerSettings::peaks()},
+    {.section = "Visualizer", .key = "Falloff", .value = visualizerSettings::falloff()},
 }};
 } // namespace
 

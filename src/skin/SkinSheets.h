@@ -1,6 +1,8 @@
-// The sprite sheets of the loaded skin. Each is replaced on its own as a skin loads and
-// held until the next load; an empty image means no skin has filled it yet.
+// The sprite sheets of the loaded skin, and its visualizer colours. Each is replaced on its own as
+// a skin loads and held until the next load; an empty image means no skin has filled it yet.
 #pragma once
+
+#include "skin/VisColours.h"
 
 #include <QImage>
 
@@ -33,8 +35,9 @@ struct SkinSheets {
     QImage Volume;
     QImage Numbers;
     QImage Balance;
-    QImage Eqmain; // the equalizer window
-    QImage EqEx;   // the shaded equalizer
+    QImage Eqmain;         // the equalizer window
+    QImage EqEx;           // the shaded equalizer
+    VisColours visColours; // viscolor.txt
 
     const QImage& operator[](Sheet sheet) const;
 };

@@ -140,8 +140,8 @@ PlayerWindow::PlayerWindow(const SkinSheets& sheets, QWidget* parent)
       previousButton_(button("picRv")), playButton_(button("picPl")), pauseButton_(button("picPa")),
       stopButton_(button("picSt")), nextButton_(button("picNe")), openButton_(button("picOp")),
       shuffleButton_(button("picSh")), repeatButton_(button("picRe")),
-      aboutSpot_(new QWidget(this)), positionSlider_(slider(*positionThumb_)),
-      volumeSlider_(slider(*volumeThumb_, volumeBar_)),
+      visualizerArea_(new VisualizerArea(sheets, this)), aboutSpot_(new QWidget(this)),
+      positionSlider_(slider(*positionThumb_)), volumeSlider_(slider(*volumeThumb_, volumeBar_)),
       balanceSlider_(slider(*balanceThumb_, balanceBar_)),
       notificationArea_([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {
     // The playing indicators show only while a track is loaded.
@@ -216,6 +216,8 @@ void PlayerWindow::showSkin() {
         each->showState();
     for (SkinSlider* each : {positionSlider_, volumeSlider_, balanceSlider_})
         each->showState();
+    // What the visualizer draws follows the skin's `applied`; until then, the face.
+    visualizerArea_->showFace();
 }
 
 void PlayerWindow::showChannels(bool mono, bool stereo) {

@@ -10,6 +10,7 @@
 #include "skin/SkinSlider.h"
 #include "skin/SkinWindow.h"
 #include "skin/SpriteButton.h"
+#include "skin/VisualizerArea.h"
 
 #include <functional>
 
@@ -55,6 +56,8 @@ public:
     SpriteButton* openButton() const { return openButton_; }
     SpriteButton* shuffleButton() const { return shuffleButton_; }
     SpriteButton* repeatButton() const { return repeatButton_; }
+    // The visualizer's area, over the face's display.
+    VisualizerArea* visualizerArea() const { return visualizerArea_; }
     // The About hot spot: transparent, the background shows through.
     QWidget* aboutSpot() const { return aboutSpot_; }
 
@@ -126,6 +129,7 @@ private:
     SpriteButton* openButton_;
     SpriteButton* shuffleButton_;
     SpriteButton* repeatButton_;
+    VisualizerArea* visualizerArea_;
     QWidget* aboutSpot_;
     SkinSlider* positionSlider_;
     SkinSlider* volumeSlider_;

@@ -211,6 +211,7 @@ bool SkinEngine::LoadSkinBitmaps(const QString& folder) {
     for (PictureArea* area :
          {main.firstDigit(), main.secondDigit(), main.thirdDigit(), main.fourthDigit()})
         area->resizeTo(QSize(area->place().width(), digitHeight));
+    sheets_.visColours = VisColours::load(folder);
     borrowedSheets_ = from.borrowed;
     return own;
 }

@@ -61,7 +61,9 @@ public:
     // Fills the sheets from a skin folder in their fixed order. Each sheet stands alone: one
     // whose file is missing or cannot be read is logged and takes the default skin's sheet
     // (Skins/Zunovo beside the executable) in its place, or stays empty when that cannot be
-    // read either. True when every sheet came from the skin's own files.
+    // read either. True when every sheet came from the skin's own files. The visualizer's
+    // colours come from the skin's viscolor.txt, the program's own standing in for what it
+    // lacks.
     bool LoadSkinBitmaps(const QString& folder);
     // The playlist's colours from the skin's colour file: text, background, the selected
     // entry's background and the playing entry's text.

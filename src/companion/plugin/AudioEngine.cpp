@@ -149,6 +149,13 @@ void AudioEngine::applyEqualizer() {
         output_->setEqualizer(equalizer_->on, equalizer_->preampDb, equalizer_->bandsDb);
 }
 
+int AudioEngine::HeardSamples(std::span<float> stereo) const {
+    if (!output_)
+        return 0;
+    output_->tap().read(stereo);
+    return output_->sampleRate();
+}
+
 std::unique_ptr<clsMCI> makeMCI() {
     return std::make_unique<AudioEngine>();
 }

@@ -36,6 +36,7 @@ public:
     long JoinsHeard() const override;
     bool NextFailed() const override;
     void setEqualizer(bool on, double preampDb, const std::array<double, 10>& bandsDb) override;
+    int HeardSamples(std::span<float> stereo) const override;
 
 private:
     void applyGains();

@@ -163,6 +163,7 @@ void AudioOutput::fill(Uint8* stream, int bytes) {
         for (const auto& voice : voices_)
             voice->mixInto(block);
         equalizer_->process(block);
+        tap_.write(block);
         if (spec_.format == AUDIO_F32SYS)
             std::memcpy(stream, mix_.data(), count * sizeof(float));
         else if (spec_.format == AUDIO_S16SYS)

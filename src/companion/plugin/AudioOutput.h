@@ -8,6 +8,7 @@
 
 #include "EqualizerStage.h"
 #include "OutputVoice.h"
+#include "SoundTap.h"
 
 #include <SDL.h>
 
@@ -39,6 +40,9 @@ public:
     // Any thread; never blocks the output.
     void setEqualizer(bool on, double preampDb, const EqualizerStage::Gains& bandsDb);
 
+    // What the device was last given, after every stage: for a visualizer, any thread.
+    const SoundTap& tap() const { return tap_; }
+
 private:
     AudioOutput();
     bool startSubsystem();
@@ -58,4 +62,5 @@ private:
     std::vector<std::shared_ptr<OutputVoice>> voices_;
     std::vector<float> mix_;                    // output thread only
     std::unique_ptr<EqualizerStage> equalizer_; // at the device's rate
+    SoundTap tap_;
 };

@@ -1,0 +1,99 @@
+#include "playback/SpectrumAnalyser.h"
+
+#include "companion/FailurePolicy.h"
+
+extern "C" {
+#include <libavutil/tx.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr std::size_t binCount = SpectrumAnalyser::WindowFrames / 2 + 1;
+
+// A full-scale sine through the Hann window puts this much power into its bins together
+// (amplitude 1: a quarter for the half spectrum, times the window's energy N * 3/8, times N).
+constexpr double fullScalePower = 3.0 / 32.0 * SpectrumAnalyser::WindowFrames *
+                                  static_cast<double>(SpectrumAnalyser::WindowFrames);
+
+std::vector<float> hannWindow() {
+    std::vector<float> window(SpectrumAnalyser::WindowFrames);
+    for (std::size_t i = 0; i < window.size(); ++i)
+        window[i] = static_cast<float>(
+            0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) /
+                                 static_cast<double>(window.size())));
+    return window;
+}
+
+} // namespace
+
+void SpectrumAnalyser::TxDeleter::operator()(AVTXContext* context) const {
+    av_tx_uninit(&context);
+}
+
+SpectrumAnalyser::SpectrumAnalyser()
+    : window_(hannWindow()), input_(WindowFrames), power_(binCount) {
+    AVTXContext* context = nullptr;
+    av_tx_fn transform = nullptr;
+    const float scale = 1.0F;
+    if (av_tx_init(&context, &transform, AV_TX_FLOAT_RDFT, 0, static_cast<int>(WindowFrames),
+                   &scale, AV_TX_UNALIGNED) < 0) {
+        qCDebug(lcFailure) << "no FFT of" << WindowFrames << "points: the analyser stays flat";
+        return;
+    }
+    tx_.reset(context);
+    transform_ = transform;
+}
+
+SpectrumAnalyser::~SpectrumAnalyser() = default;
+
+double SpectrumAnalyser::edge(int bar) {
+    // Centres at LowestCentre * ratio^i; edges halfway between them.
+    const double ratio = std::pow(HighestCentre / LowestCentre, 1.0 / (BarCount - 1));
+    return LowestCentre * std::pow(ratio, bar - 0.5);
+}
+
+SpectrumAnalyser::Levels SpectrumAnalyser::levels(std::span<const float> mono, int rate) {
+    Levels heights{};
+    if (!tx_ || rate <= 0)
+        return heights;
+    mono = mono.last(std::min(mono.size(), WindowFrames));
+    const std::size_t silence = WindowFrames - mono.size();
+    std::fill_n(input_.begin(), silence, 0.0F);
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        input_[silence + i] = mono[i] * window_[silence + i];
+    std::array<AVComplexFloat, binCount> spectrum{};
+    transform_(tx_.get(), spectrum.data(), input_.data(), sizeof(float));
+    for (std::size_t bin = 0; bin < binCount; ++bin) {
+        const double re = spectrum[bin].re;
+        const double im = spectrum[bin].im;
+        power_[bin] = static_cast<float>((re * re + im * im) / fullScalePower);
+    }
+    for (int bar = 0; bar < BarCount; ++bar) {
+        const double low = edge(bar);
+        if (low >= rate / 2.0)
+            break;
+        const double power = bandPower(low, std::min(edge(bar + 1), rate / 2.0), rate);
+        const double decibels = 10.0 * std::log10(std::max(power, 1e-12));
+        const double height = MaxHeight * (decibels - FloorDb) / -FloorDb;
+        heights[static_cast<std::size_t>(bar)] =
+            static_cast<float>(std::clamp(height, 0.0, double{MaxHeight}));
+    }
+    return heights;
+}
+
+double SpectrumAnalyser::bandPower(double lowHz, double highHz, int rate) const {
+    const double binHz = static_cast<double>(rate) / WindowFrames;
+    const auto first = static_cast<std::size_t>(std::ceil(lowHz / binHz));
+    const auto last = std::min(binCount, static_cast<std::size_t>(std::ceil(highHz / binHz)));
+    if (first >= last) // a band narrower than a bin takes the bin nearest its middle
+        return power_[std::min(binCount - 1, static_cast<std::size_t>(
+                                                 std::lround(std::sqrt(lowHz * highHz) / binHz)))];
+    double sum = 0.0;
+    for (std::size_t bin = first; bin < last; ++bin)
+        sum += power_[bin];
+    return sum;
+}

@@ -1,0 +1,56 @@
+// The analyser's measurement of what is heard: the newest samples through a Hann window and a
+// real FFT (FFmpeg's av_tx), their power summed in 19 bands whose centres are spaced evenly in
+// log frequency from 40 Hz to 16 kHz, and each band's level in decibels, against a full-scale
+// sine, mapped over a fixed range onto a bar 0 to 16 pixels high.
+#pragma once
+
+#include "skin/VisualizerPicture.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct AVTXContext;
+
+class SpectrumAnalyser {
+public:
+    static constexpr int BarCount = vispicture::BarCount;
+    static constexpr float MaxHeight = vispicture::Rows;
+    // 85 ms at 48 kHz: fine enough to tell the lowest bands apart.
+    static constexpr std::size_t WindowFrames = 4096;
+    static constexpr double LowestCentre = 40.0;
+    static constexpr double HighestCentre = 16000.0;
+    // A band at full scale fills its bar; one this far below it shows none.
+    static constexpr double FloorDb = -60.0;
+    using Levels = std::array<float, BarCount>;
+
+    SpectrumAnalyser();
+    ~SpectrumAnalyser();
+    SpectrumAnalyser(const SpectrumAnalyser&) = delete;
+    SpectrumAnalyser& operator=(const SpectrumAnalyser&) = delete;
+
+    // The height of each bar, 0 to MaxHeight, for the newest WindowFrames of `mono` (fewer are
+    // taken as silence before them) played at `rate` hertz. Bands above half the rate stay 0.
+    Levels levels(std::span<const float> mono, int rate);
+
+    // The lower edge of bar `bar` in hertz, halfway (in log frequency) between its centre and
+    // the one below; edge(BarCount) is the upper edge of the last bar.
+    static double edge(int bar);
+
+private:
+    struct TxDeleter {
+        void operator()(AVTXContext* context) const;
+    };
+    using Transform = void (*)(AVTXContext*, void*, void*, std::ptrdiff_t);
+
+    // Power summed over the bins between two frequencies, at least the nearest bin.
+    double bandPower(double lowHz, double highHz, int rate) const;
+
+    std::unique_ptr<AVTXContext, TxDeleter> tx_;
+    Transform transform_ = nullptr;
+    std::vector<float> window_;
+    std::vector<float> input_;
+    std::vector<float> power_; // of each bin, against a full-scale sine
+};
