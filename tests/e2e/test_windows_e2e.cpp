@@ -13,6 +13,7 @@
 #include "EndToEndSession.h"
 #include "TestSupport.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QImage>
