@@ -17,7 +17,8 @@ void addChoices(QMenu& menu, std::initializer_list<std::pair<const char*, Value>
         action->setCheckable(true);
         action->setChecked(value == current);
         action->setActionGroup(group);
-        QObject::connect(action, &QAction::triggered, &menu, [set, value] { set(value); });
+        QObject::connect(action, &QAction::triggered, &menu,
+                         [set, choice = value] { set(choice); });
     }
 }
 
