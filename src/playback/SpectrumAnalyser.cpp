@@ -78,7 +78,7 @@ SpectrumAnalyser::Levels SpectrumAnalyser::levels(std::span<const float> mono, i
             break;
         const double power = bandPower(low, std::min(edge(bar + 1), rate / 2.0), rate);
         const double decibels = 10.0 * std::log10(std::max(power, 1e-12));
-        const double height = MaxHeight * (decibels - FloorDb) / -FloorDb;
+        const double height = MaxHeight * (decibels - FloorDb) / (TopDb - FloorDb);
         heights[static_cast<std::size_t>(bar)] =
             static_cast<float>(std::clamp(height, 0.0, double{MaxHeight}));
     }

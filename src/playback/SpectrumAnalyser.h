@@ -22,8 +22,11 @@ public:
     static constexpr std::size_t WindowFrames = 4096;
     static constexpr double LowestCentre = 40.0;
     static constexpr double HighestCentre = 16000.0;
-    // A band at full scale fills its bar; one this far below it shows none.
-    static constexpr double FloorDb = -60.0;
+    // The range of a bar, in dB against a full-scale sine: a band at TopDb or louder fills its
+    // bar, one at FloorDb or quieter shows none. Music at an everyday volume puts its bands near
+    // the middle.
+    static constexpr double TopDb = -15.0;
+    static constexpr double FloorDb = -65.0;
     using Levels = std::array<float, BarCount>;
 
     SpectrumAnalyser();
