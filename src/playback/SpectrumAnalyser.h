@@ -48,12 +48,19 @@ private:
     };
     using Transform = void (*)(AVTXContext*, void*, void*, std::ptrdiff_t);
 
-    // Power summed over the bins between two frequencies, at least the nearest bin.
-    double bandPower(double lowHz, double highHz, int rate) const;
+    // The bins each bar sums, from its first to one past its last: every bin between its edges,
+    // or the bin nearest its middle when it is narrower than a bin; none above half the rate.
+    struct Bins {
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
+    void placeBands(int rate);
+
+    int bandsRate_ = 0;
+    std::array<Bins, BarCount> bands_{};
 
     std::unique_ptr<AVTXContext, TxDeleter> tx_;
     Transform transform_ = nullptr;
     std::vector<float> window_;
     std::vector<float> input_;
-    std::vector<float> power_; // of each bin, against a full-scale sine
 };
