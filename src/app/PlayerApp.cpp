@@ -14,6 +14,7 @@
 #include "playback/PlayIndicators.h"
 #include "playback/PlayerControls.h"
 #include "playback/PlaylistEvents.h"
+#include "playback/VisualizerFeed.h"
 #include "playback/VisualizerMenu.h"
 #include "playlist/TextSearchDialog.h"
 #include "settings/OptionsDialog.h"
@@ -62,7 +63,8 @@ PlayerApp::PlayerApp(QString appFolder, QObject* parent)
                        .equalizerWindow = *equalizerWindow_,
                        .exitProgram = [this] { ExitProgram(settingsContext_); },
                        .saveSettings = [this] { SaveSettings(settingsContext_, false); }},
-      visualizerFeed_(transport_, visualizer_, *playerWindow_, skin),
+      visualizerFeed_(
+          std::make_unique<VisualizerFeed>(transport_, visualizer_, *playerWindow_, skin)),
       settingsContext_{.playback = playbackContext_,
                        .appFolder = appFolder_,
                        .exeName = exeName(),

@@ -11,7 +11,6 @@
 #include "playback/PlaybackState.h"
 #include "playback/Transport.h"
 #include "playback/Visualizer.h"
-#include "playback/VisualizerFeed.h"
 #include "playlist/Playlist.h"
 #include "playlist/PlaylistContext.h"
 #include "settings/SettingsContext.h"
@@ -33,6 +32,7 @@ class SkinBrowserDialog;
 class SplashWindow;
 class TextSearchDialog;
 class TagEditorDialog;
+class VisualizerFeed;
 
 class PlayerApp : public QObject {
     Q_OBJECT
@@ -89,7 +89,7 @@ public:
     // The transport's commands and the menu items that follow it.
     TransportActions& transportActions() { return transportActions_; }
     SettingsContext& settingsContext() { return settingsContext_; }
-    VisualizerFeed& visualizerFeed() { return visualizerFeed_; }
+    VisualizerFeed& visualizerFeed() { return *visualizerFeed_; }
 
     // The ten pop-up menus, and what their items reach.
     CommandMenus& menus() { return menus_; }
@@ -104,7 +104,7 @@ private:
     Visualizer visualizer_;
     PlaybackContext playbackContext_;
     // After the transport, the choices and the player window it follows: it goes first.
-    VisualizerFeed visualizerFeed_;
+    std::unique_ptr<VisualizerFeed> visualizerFeed_;
     SettingsContext settingsContext_;
     MenuContext menuContext_;
     CommandMenus menus_;

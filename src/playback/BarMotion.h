@@ -4,9 +4,8 @@
 // Time is given by the caller, so that the motion does not depend on the pace of the ticks.
 #pragma once
 
+#include "playback/Falloff.h"
 #include "playback/SpectrumAnalyser.h"
-
-enum class Falloff { Slow, Fast };
 
 class BarMotion {
 public:

@@ -34,8 +34,7 @@ void SpectrumAnalyser::TxDeleter::operator()(AVTXContext* context) const {
     av_tx_uninit(&context);
 }
 
-SpectrumAnalyser::SpectrumAnalyser()
-    : window_(hannWindow()), input_(WindowFrames), power_(binCount) {
+SpectrumAnalyser::SpectrumAnalyser() : window_(hannWindow()), input_(WindowFrames) {
     AVTXContext* context = nullptr;
     av_tx_fn transform = nullptr;
     const float scale = 1.0F;
@@ -60,6 +59,8 @@ SpectrumAnalyser::Levels SpectrumAnalyser::levels(std::span<const float> mono, i
     Levels heights{};
     if (!tx_ || rate <= 0)
         return heights;
+    if (rate != bandsRate_)
+        placeBands(rate);
     mono = mono.last(std::min(mono.size(), WindowFrames));
     const std::size_t silence = WindowFrames - mono.size();
     std::fill_n(input_.begin(), silence, 0.0F);
@@ -67,33 +68,38 @@ SpectrumAnalyser::Levels SpectrumAnalyser::levels(std::span<const float> mono, i
         input_[silence + i] = mono[i] * window_[silence + i];
     std::array<AVComplexFloat, binCount> spectrum{};
     transform_(tx_.get(), spectrum.data(), input_.data(), sizeof(float));
-    for (std::size_t bin = 0; bin < binCount; ++bin) {
-        const double re = spectrum[bin].re;
-        const double im = spectrum[bin].im;
-        power_[bin] = static_cast<float>((re * re + im * im) / fullScalePower);
-    }
-    for (int bar = 0; bar < BarCount; ++bar) {
-        const double low = edge(bar);
-        if (low >= rate / 2.0)
-            break;
-        const double power = bandPower(low, std::min(edge(bar + 1), rate / 2.0), rate);
-        const double decibels = 10.0 * std::log10(std::max(power, 1e-12));
-        const double height = MaxHeight * (decibels - FloorDb) / -FloorDb;
-        heights[static_cast<std::size_t>(bar)] =
-            static_cast<float>(std::clamp(height, 0.0, double{MaxHeight}));
+    for (std::size_t bar = 0; bar < heights.size(); ++bar) {
+        double power = 0.0;
+        for (std::size_t bin = bands_[bar].first; bin < bands_[bar].end; ++bin)
+            power += double{spectrum[bin].re} * spectrum[bin].re +
+                     double{spectrum[bin].im} * spectrum[bin].im;
+        if (power <= 0.0)
+            continue;
+        const double decibels = 10.0 * std::log10(power / fullScalePower);
+        const double height = MaxHeight * (decibels - FloorDb) / (TopDb - FloorDb);
+        heights[bar] = static_cast<float>(std::clamp(height, 0.0, double{MaxHeight}));
     }
     return heights;
 }
 
-double SpectrumAnalyser::bandPower(double lowHz, double highHz, int rate) const {
+void SpectrumAnalyser::placeBands(int rate) {
+    bandsRate_ = rate;
     const double binHz = static_cast<double>(rate) / WindowFrames;
-    const auto first = static_cast<std::size_t>(std::ceil(lowHz / binHz));
-    const auto last = std::min(binCount, static_cast<std::size_t>(std::ceil(highHz / binHz)));
-    if (first >= last) // a band narrower than a bin takes the bin nearest its middle
-        return power_[std::min(binCount - 1, static_cast<std::size_t>(
-                                                 std::lround(std::sqrt(lowHz * highHz) / binHz)))];
-    double sum = 0.0;
-    for (std::size_t bin = first; bin < last; ++bin)
-        sum += power_[bin];
-    return sum;
+    const double nyquist = rate / 2.0;
+    for (int bar = 0; bar < BarCount; ++bar) {
+        Bins& bins = bands_[static_cast<std::size_t>(bar)];
+        const double low = edge(bar);
+        const double high = std::min(edge(bar + 1), nyquist);
+        if (low >= nyquist) {
+            bins = {};
+            continue;
+        }
+        bins.first = static_cast<std::size_t>(std::ceil(low / binHz));
+        bins.end = std::min(binCount, static_cast<std::size_t>(std::ceil(high / binHz)));
+        if (bins.first >= bins.end) {
+            bins.first = std::min(
+                binCount - 1, static_cast<std::size_t>(std::lround(std::sqrt(low * high) / binHz)));
+            bins.end = bins.first + 1;
+        }
+    }
 }

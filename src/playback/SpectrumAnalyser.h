@@ -22,8 +22,11 @@ public:
     static constexpr std::size_t WindowFrames = 4096;
     static constexpr double LowestCentre = 40.0;
     static constexpr double HighestCentre = 16000.0;
-    // A band at full scale fills its bar; one this far below it shows none.
-    static constexpr double FloorDb = -60.0;
+    // The range of a bar, in dB against a full-scale sine: a band at TopDb or louder fills its
+    // bar, one at FloorDb or quieter shows none. Music at an everyday volume puts its bands near
+    // the middle.
+    static constexpr double TopDb = -15.0;
+    static constexpr double FloorDb = -65.0;
     using Levels = std::array<float, BarCount>;
 
     SpectrumAnalyser();
@@ -45,12 +48,19 @@ private:
     };
     using Transform = void (*)(AVTXContext*, void*, void*, std::ptrdiff_t);
 
-    // Power summed over the bins between two frequencies, at least the nearest bin.
-    double bandPower(double lowHz, double highHz, int rate) const;
+    // The bins each bar sums, from its first to one past its last: every bin between its edges,
+    // or the bin nearest its middle when it is narrower than a bin; none above half the rate.
+    struct Bins {
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
+    void placeBands(int rate);
+
+    int bandsRate_ = 0;
+    std::array<Bins, BarCount> bands_{};
 
     std::unique_ptr<AVTXContext, TxDeleter> tx_;
     Transform transform_ = nullptr;
     std::vector<float> window_;
     std::vector<float> input_;
-    std::vector<float> power_; // of each bin, against a full-scale sine
 };

@@ -4,7 +4,7 @@
 // visualizer's feed draws by them.
 #pragma once
 
-#include "playback/BarMotion.h"
+#include "playback/Falloff.h"
 
 #include <QObject>
 

@@ -35,8 +35,6 @@ VisualizerFeed::VisualizerFeed(const Transport& transport, const Visualizer& cho
       heard_(2 * SpectrumAnalyser::WindowFrames), mono_(SpectrumAnalyser::WindowFrames) {
     setObjectName(QStringLiteral("VisualizerFeed"));
     timer_->setObjectName(QStringLiteral("tmrVisualizer"));
-    // Precise, so that the pace never runs above 60 a second.
-    timer_->setTimerType(Qt::PreciseTimer);
     timer_->setInterval(TickMilliseconds);
     connect(timer_, &QTimer::timeout, this, &VisualizerFeed::tick);
     connect(&transport, &Transport::stateChanged, this, &VisualizerFeed::follow);

@@ -24,8 +24,8 @@ class VisualizerArea;
 class VisualizerFeed : public QObject {
     Q_OBJECT
 public:
-    // At most 60 pictures a second.
-    static constexpr int TickMilliseconds = 17;
+    // 30 pictures a second: smooth to the eye, and half the cost of 60, the most allowed.
+    static constexpr int TickMilliseconds = 33;
 
     // Follows the transport's state, the choices, the window's visibility and a new skin.
     VisualizerFeed(const Transport& transport, const Visualizer& choice, PlayerWindow& window,

@@ -83,14 +83,18 @@ class VisualizerTest : public QObject {
     QString media;
     std::unique_ptr<World> w;
 
-    QString tone(int hertz) {
-        const QString name = QStringLiteral("tone%1.wav").arg(hertz);
+    // 20 dB below full scale unless said otherwise: within the bars' range, so that no bar is
+    // full.
+    QString tone(int hertz, double amplitude = 0.1) {
+        const QString name = QStringLiteral("tone%1-%2.wav").arg(hertz).arg(amplitude);
         const QString path = QDir(media).filePath(name);
         if (QFileInfo::exists(path))
             return path;
         return audiotest::generate(
             media, name,
-            QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*%1*t):s=48000:c=stereo:d=30").arg(hertz),
+            QStringLiteral("aevalsrc=exprs=%1*sin(2*PI*%2*t):s=48000:c=stereo:d=30")
+                .arg(amplitude)
+                .arg(hertz),
             {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
     }
 
@@ -100,21 +104,27 @@ class VisualizerTest : public QObject {
     const VisColours& colours() const { return w->app->skin.sheets().visColours; }
     QImage face() const { return w->app->skin.sheets().Background.copy(vispicture::Place); }
 
-    // Plays a tone and waits until the tap holds nothing but it.
-    bool playTone(int hertz) {
-        w->fill({tone(hertz)});
+    // Plays a tone and waits until the tap holds nothing but it: sound from its oldest frames
+    // to its newest.
+    bool playTone(int hertz, double amplitude = 0.1) {
+        w->fill({tone(hertz, amplitude)});
         SelectTrack(w->app->playlistContext(), 1);
         if (!w->transport().PlaySelected(true))
             return false;
+        const auto level = [](std::span<const float> stereo) {
+            double sum = 0.0;
+            for (const float sample : stereo)
+                sum += double{sample} * sample;
+            return std::sqrt(sum / static_cast<double>(stereo.size()));
+        };
         return audiotest::waitUntil(
             [&] {
                 std::vector<float> stereo(2 * SpectrumAnalyser::WindowFrames);
                 if (w->transport().heardSamples(stereo) == 0)
                     return false;
-                double sum = 0.0;
-                for (const float sample : stereo)
-                    sum += double{sample} * sample;
-                return std::sqrt(sum / static_cast<double>(stereo.size())) > 0.33;
+                const std::span<const float> all(stereo);
+                return level(all.first(512)) > audiotest::Audible / 2.5 &&
+                       level(all.last(512)) > audiotest::Audible / 2.5;
             },
             10000);
     }
@@ -152,21 +162,27 @@ private slots:
         QFETCH(int, rate);
         SpectrumAnalyser analyser;
         for (int bar = 0; bar < vispicture::BarCount; ++bar) {
-            const auto levels = analyser.levels(sine(0.5, centreOf(bar), rate), rate);
+            // 20 dB below full scale: within the bars' range, so that no bar is full.
+            const auto levels = analyser.levels(sine(0.1, centreOf(bar), rate), rate);
             QVERIFY2(tallest(levels) == bar, qPrintable(QStringLiteral("bar %1").arg(bar)));
         }
     }
 
-    // Full scale fills a bar, silence shows none, and the height follows the level in dB.
+    // Full scale fills a bar, silence shows none, and between them the height follows the level
+    // in dB over a fixed range.
     void heightFollowsTheLevelInDecibels() {
         SpectrumAnalyser analyser;
         const double hertz = centreOf(9);
-        const float full = analyser.levels(sine(1.0, hertz, 48000), 48000)[9];
-        QVERIFY(std::abs(full - 16.0F) < 0.5F);
-        const float quieter = analyser.levels(sine(0.1, hertz, 48000), 48000)[9];
-        const double expectedDrop = 20.0 * 16.0 / -SpectrumAnalyser::FloorDb;
-        QVERIFY2(std::abs(full - quieter - expectedDrop) < 0.5,
-                 qPrintable(QString::number(full - quieter)));
+        const auto height = [&](double decibels) {
+            return analyser.levels(sine(std::pow(10.0, decibels / 20.0), hertz, 48000), 48000)[9];
+        };
+        QCOMPARE(height(0.0), 16.0F);
+        const double range = SpectrumAnalyser::TopDb - SpectrumAnalyser::FloorDb;
+        const double loud = SpectrumAnalyser::TopDb - 5.0;
+        const double quiet = SpectrumAnalyser::FloorDb + 5.0;
+        const double expectedDrop = (loud - quiet) * 16.0 / range;
+        QVERIFY2(std::abs(height(loud) - height(quiet) - expectedDrop) < 0.5,
+                 qPrintable(QString::number(height(loud) - height(quiet))));
         const auto silent = analyser.levels(std::vector<float>(4096, 0.0F), 48000);
         QVERIFY(std::all_of(silent.begin(), silent.end(), [](float h) { return h == 0.0F; }));
     }
@@ -225,7 +241,7 @@ private slots:
 
     // Analyser, oscilloscope (one dot a column), off (the face, nothing running), and round.
     void aClickCyclesTheModes() {
-        QVERIFY(playTone(1000));
+        QVERIFY(playTone(1000, 0.5));
         QVERIFY(feed().timer()->isActive());
         QTest::mouseClick(&area(), Qt::LeftButton);
         QCOMPARE(choice().mode(), VisualizerMode::Oscilloscope);

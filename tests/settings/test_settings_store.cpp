@@ -87,6 +87,9 @@ template <bool Options::*global> bool isOn(PlayerApp& app) {
 Equalizer& equalizerOf(PlayerApp& app) {
     return app.playbackContext().equalizer;
 }
+Visualizer& visualizerOf(PlayerApp& app) {
+    return app.playbackContext().visualizer;
+}
 bool playerStaysAt100And50(PlayerApp& app) {
     return app.playerWindow().pos() == QPoint(100, 50);
 }
@@ -149,6 +152,13 @@ const KeyCase KeyCases[] = {
      },
      "\"0,0,0,0,12,0,0,0,0,-2.5\"",
      [](PlayerApp& app) { return equalizerOf(app).bands() == Equalizer::Gains{}; }},
+    // The visualizer: the analyser with peaks, falling fast, unless the file says otherwise.
+    {"Visualizer", "Mode", [](PlayerApp& app) { visualizerOf(app).setMode(VisualizerMode::Off); },
+     "2", [](PlayerApp& app) { return visualizerOf(app).mode() == VisualizerMode::Analyser; }},
+    {"Visualizer", "Peaks", [](PlayerApp& app) { visualizerOf(app).setPeaks(false); }, "false",
+     [](PlayerApp& app) { return visualizerOf(app).peaks(); }},
+    {"Visualizer", "Falloff", [](PlayerApp& app) { visualizerOf(app).setFalloff(Falloff::Slow); },
+     "0", [](PlayerApp& app) { return visualizerOf(app).falloff() == Falloff::Fast; }},
 };
 
 template <class T> QString describe(const std::optional<T>& value) {
@@ -236,7 +246,7 @@ private slots:
         if (!c.keptAfterGarbled)
             return;
         QByteArray garbled;
-        for (const char* s : {"Sets", "List", "Equalizer"}) {
+        for (const char* s : {"Sets", "List", "Equalizer", "Visualizer"}) {
             garbled += QByteArray("[") + s + "]\n";
             for (const SettingKey& row : settingsTable())
                 if (qstrcmp(row.section, s) == 0)
