@@ -114,6 +114,7 @@ const KeyCase KeyCases[] = {
      isOff<&Options::associateOnStart>},
     {"Sets", "Scroll", turnOn<&Options::scrollTitle>, "true", isOff<&Options::scrollTitle>},
     {"Sets", "TimeLeft", turnOn<&Options::timeLeft>, "true", isOff<&Options::timeLeft>},
+    {"Sets", "Double", turnOn<&Options::doubleSize>, "true", isOff<&Options::doubleSize>},
     // On unless the user turned it off.
     {"List", "TagTitles", turnOff<&Options::tagTitles>, "false", isOn<&Options::tagTitles>},
     // The knob's left edge at 120 pixels, in twips; garbled, the knob stays where it was.
