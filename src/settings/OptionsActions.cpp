@@ -54,12 +54,11 @@ void ApplyOptions(SettingsContext& st) {
 void SetTransparency(SettingsContext& st, uint8_t& level) {
     clsGraph& graph = need(st.playback.companion.oGraph);
     const uint8_t opacity = level == 0 ? 255 : level;
+    // Not the equalizer window: an opacity set while it is hidden makes its native window,
+    // and the window manager then maps it where it was at that moment, not docked.
     for (QWidget* window : {static_cast<QWidget*>(&st.playback.window),
                             static_cast<QWidget*>(&st.playback.playlistWindow)})
         graph.SetLayered(window, opacity);
-    // A hidden equalizer takes the player's opacity as it shows (its dock sees to that).
-    if (st.playback.equalizerWindow.isVisible())
-        graph.SetLayered(&st.playback.equalizerWindow, opacity);
     if (level == 0)
         st.playback.options.opacity = 255;
 }

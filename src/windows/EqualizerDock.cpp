@@ -47,11 +47,6 @@ bool EqualizerDock::eventFilter(QObject* watched, QEvent* event) {
         followPlayer(type);
     else if (watched == &equalizer_ && type == QEvent::Hide)
         dock(); // so that it shows again in its docked place
-    else if (watched == &equalizer_ && type == QEvent::Show)
-        // It looks through as the player does. Set only as it shows: set while it is hidden,
-        // the opacity would make its native window early, which the window manager then
-        // maps where the equalizer was at that moment, not docked.
-        equalizer_.setWindowOpacity(player_.windowOpacity());
 
     return false;
 }

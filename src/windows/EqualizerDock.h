@@ -4,7 +4,7 @@
 // equalizer by its free area undocks it; dropped with its corner within the snap distance of the
 // docked place, it docks again. It also comes and goes with the player window as the playlist
 // window does: hidden while the player is hidden or minimised, back with the player when the user
-// has it shown. It takes the player window's opacity as it shows.
+// has it shown.
 #pragma once
 
 #include <QEvent>
