@@ -3,6 +3,7 @@
 // ones, docking, snapping and shade mode in the doubled sizes, and the choice kept in the
 // settings file.
 #include "../playback/PlaybackWorld.h"
+#include "../skin/ExpectedWindows.h"
 
 #include "menus/CommandMenus.h"
 #include "playback/DoubleSize.h"
@@ -31,20 +32,6 @@ QImage grabbed(QWidget& window) {
 // Every pixel of `picture` as a 2 x 2 block.
 QImage doubled(const QImage& picture) {
     return picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-QString firstDifference(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width())
-            .arg(actual.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("first difference at (%1, %2)").arg(x).arg(y);
-    return {};
 }
 
 } // namespace
@@ -146,7 +133,7 @@ private slots:
                                                Qt::black);
             }
             QVERIFY2(actual == expected, qPrintable(windows[i]->objectName() + QLatin1Char(' ') +
-                                                    firstDifference(actual, expected)));
+                                                    fixture::firstDifference(actual, expected)));
         }
         // Back at the normal size, the pictures are the normal ones again.
         SetDoubleSize(pb(), false);
