@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
     libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
     libsdl2-dev libfluidsynth-dev timgm6mb-soundfont libtag1-dev libmpg123-dev
-    libzip-dev dbus-daemon appstream
+    libzip-dev libxcb1-dev dbus-daemon appstream
     ffmpeg mpg123 xvfb xauth openbox xdotool x11-utils imagemagick desktop-file-utils fonts-wine
 )
 

@@ -1,10 +1,12 @@
 #include "skin/SkinWindow.h"
 
 #include "skin/PictureArea.h"
+#include "skin/ServerPosition.h"
 #include "skin/SpriteCopy.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -89,6 +91,27 @@ bool SkinWindow::copyToSurface(const QImage& sheet, const QRect& source, QPoint 
 void SkinWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QRect(QPoint(), surface_.size() * scale_), surface_);
+    if (placePending_) {
+        placePending_ = false;
+        QTimer::singleShot(0, this, &SkinWindow::adoptServerPosition);
+    }
+}
+
+void SkinWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placePending_ = true;
+}
+
+// A move to where the window already is tells Qt, through the window manager's answer, where
+// that is; the windows that follow this one get its Move event.
+void SkinWindow::adoptServerPosition() {
+    const std::optional<QPoint> actual = serverPosition(*this);
+    const QPoint believed = geometry().topLeft();
+    if (!actual || *actual == believed)
+        return;
+    qDebug("%s is at (%d, %d), not at (%d, %d): taking the server's place",
+           qPrintable(objectName()), actual->x(), actual->y(), believed.x(), believed.y());
+    move(pos() + (*actual - believed));
 }
 
 void SkinWindow::setShaded(bool shaded) {

@@ -55,6 +55,7 @@ signals:
     void scaleChanged(int scale);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -62,9 +63,13 @@ protected:
 
 private:
     void fitSize();
+    // Takes the place the X server has the window at, where Qt's differs.
+    void adoptServerPosition();
 
     QImage surface_;
     int fullHeight_;
     bool shaded_ = false;
     int scale_ = 1;
+    // Shown and not yet painted: the first paint follows the window manager's placing.
+    bool placePending_ = false;
 };
