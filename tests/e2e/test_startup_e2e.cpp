@@ -183,11 +183,16 @@ private slots:
                 5000));
             x.key(QStringLiteral("n"));
         }
-        if (failure == QLatin1String("settings"))
+        // The settings are saved as the program exits: asked once, it is already on its way out.
+        const bool exitsFirst = failure == QLatin1String("settings");
+        if (exitsFirst)
             player->terminate(); // SIGTERM exits through the program's exit path
         QByteArray errors;
         const bool warned = warnsAbout(*player, named, errors);
-        stop(*player);
+        if (exitsFirst)
+            QVERIFY(ends(*player, 0));
+        else
+            stop(*player);
         QDir(brokenSkin).removeRecursively();
         QDir(automaticPlaylist).removeRecursively();
         if (failure == QLatin1String("settings"))
