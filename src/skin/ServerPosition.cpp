@@ -9,10 +9,14 @@
 #include <memory>
 
 std::optional<QPoint> serverPosition(const QWidget& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.testAttribute(Qt::WA_WState_Created))
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        !window.testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
+    // The offscreen platform answers to the X11 interface too, with no connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return std::nullopt;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen)
         return std::nullopt;
