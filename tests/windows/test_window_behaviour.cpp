@@ -126,6 +126,16 @@ private slots:
         w.reset();
     }
 
+    // Painted once shown, each window checks its place with the window system; where that
+    // agrees (or where there is no X server to ask), nothing moves.
+    void aShownWindowKeepsItsPlaceOncePainted() {
+        showWithEqualizer({100, 100});
+        QTest::qWait(100);
+        QCOMPARE(player().pos(), QPoint(100, 100));
+        QVERIFY(docked());
+        QCOMPARE(equalizer().pos(), QPoint(100, 216));
+    }
+
     // The playlist follows the player on every step; the release stores the new place.
     void draggingThePlayerTakesThePlaylistAlong() {
         showBoth({100, 100});
