@@ -4,9 +4,9 @@
 // same file (-t: decode only, no output); the same player playing to SDL's dummy output and
 // idle; and mpv playing the same file to its null output, measured the same way over the same
 // seconds (skipped when mpv is not installed); the player again with its equalizer on, every
-// band in use; and the player with its window on the X display named by DISPLAY (an Xvfb
-// server, say; offscreen when none is named), once with the visualizer's analyser running and
-// once with the visualizer off. Prints ratios; asserts nothing.
+// band in use and the visualizer off; and the player with its window on the X display named by
+// DISPLAY (an Xvfb server, say; offscreen when none is named), once with the visualizer's analyser
+// running and once with the visualizer off. Prints ratios; asserts nothing.
 //
 // Usage: bench_play_cpu [seconds of playback to measure, default 10]
 #include "BenchSupport.h"
@@ -170,10 +170,12 @@ int main(int argc, char** argv) {
     const Measured playing = measure({file}, playSeconds, disk);
     const Measured dropped = measure({file}, playSeconds, QStringLiteral("dummy"));
     const Measured idle = measure({}, playSeconds, disk);
-    // The preamp and all ten bands away from 0 dB, so that every filter runs.
+    // The preamp and all ten bands away from 0 dB, so that every filter runs; the visualizer
+    // off, so that the row shows what the equalizer costs.
     const Measured equalized =
         measure({file}, playSeconds, QStringLiteral("dummy"),
-                "[Equalizer]\nOn=true\nPreamp=-2\nBands=\"6,4,2,1,-1,-2,1,3,4,5\"\n");
+                "[Equalizer]\nOn=true\nPreamp=-2\nBands=\"6,4,2,1,-1,-2,1,3,4,5\"\n"
+                "[Visualizer]\nMode=2\n");
     // The player window on a real display, where each of its pictures is drawn and sent.
     const bool onDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
     const QString platform = onDisplay ? QStringLiteral("xcb") : QStringLiteral("offscreen");
@@ -204,7 +206,7 @@ int main(int argc, char** argv) {
                 dropped.cpuPerSecond, dropped.cpuPerSecond / mpg123);
     if (mpv && *mpv > 0)
         std::printf("%57sratio to mpv %.2f\n", "", dropped.cpuPerSecond / *mpv);
-    std::printf("  whole player, equalizer on, to SDL's dummy    %.5f  ratio to mpg123 %.2f\n",
+    std::printf("  whole player, equalizer on, visualizer off    %.5f  ratio to mpg123 %.2f\n",
                 equalized.cpuPerSecond, equalized.cpuPerSecond / mpg123);
     if (mpv && *mpv > 0)
         std::printf("%57sratio to mpv %.2f\n", "", equalized.cpuPerSecond / *mpv);
