@@ -51,6 +51,10 @@ int main(int argc, char* argv[]) {
     // The skinned windows place themselves, which only X11 allows.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // Pictures go to the X server over the socket, not through shared memory: the windows are
+    // small, and the visualizer repaints the same few pixels many times a second, where shared
+    // memory makes each paint wait for the server to have read the last (a round trip a frame).
+    qputenv("QT_XCB_NO_MITSHM", "1");
     // The command line has been read: Qt is given none of it, so that a file named like one
     // of Qt's options stays a file.
     int qtArgc = 1;

@@ -24,8 +24,9 @@ class VisualizerArea;
 class VisualizerFeed : public QObject {
     Q_OBJECT
 public:
-    // 30 pictures a second: smooth to the eye, and half the cost of 60, the most allowed.
-    static constexpr int TickMilliseconds = 33;
+    // 20 pictures a second: the falling bars still move smoothly, and each picture costs a
+    // wake-up and a paint that playback on its own does not.
+    static constexpr int TickMilliseconds = 50;
 
     // Follows the transport's state, the choices, the window's visibility and a new skin.
     VisualizerFeed(const Transport& transport, const Visualizer& choice, PlayerWindow& window,
