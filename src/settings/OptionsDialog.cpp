@@ -48,6 +48,22 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& 
 }
 
 // Twips, as the menu places are stated, to dialog pixels.
+struct MenuItem {
+    const char* name;
+    QString text;
+};
+
+// A "Registry" pop-up: the item for the existing library, a separator, the one for a new one.
+QMenu* registryMenu(QWidget* parent, const char* name, const MenuItem& existing,
+                    const MenuItem& fresh) {
+    auto* menu = new QMenu(QStringLiteral("Registry"), parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->addAction(existing.text)->setObjectName(QString::fromLatin1(existing.name));
+    menu->addSeparator();
+    menu->addAction(fresh.text)->setObjectName(QString::fromLatin1(fresh.name));
+    return menu;
+}
+
 QPoint fromTwips(int x, int y) {
     return {qRound(x / 15.0), qRound(y / 15.0)};
 }
@@ -158,20 +174,11 @@ void OptionsDialog::buildPages() {
               QStringLiteral("Note: If you unregister the plugin, the program will register "
                              "it on startup, if find it. Else the program will terminate."));
     noteLabel->setWordWrap(true);
-    registerMenu = new QMenu(QStringLiteral("Registry"), this);
-    registerMenu->setObjectName(QStringLiteral("mnuReg"));
-    registerMenu->addAction(QStringLiteral("Register existing"))
-        ->setObjectName(QStringLiteral("mnuRegE"));
-    registerMenu->addSeparator();
-    registerMenu->addAction(QStringLiteral("Register &new"))
-        ->setObjectName(QStringLiteral("mnuRegN"));
-    unregisterMenu = new QMenu(QStringLiteral("Registry"), this);
-    unregisterMenu->setObjectName(QStringLiteral("mnuUnreg"));
-    unregisterMenu->addAction(QStringLiteral("Unregister &existing"))
-        ->setObjectName(QStringLiteral("mnuUnregE"));
-    unregisterMenu->addSeparator();
-    unregisterMenu->addAction(QStringLiteral("Unregister &new"))
-        ->setObjectName(QStringLiteral("mnuUnregN"));
+    registerMenu = registryMenu(this, "mnuReg", {"mnuRegE", QStringLiteral("Register existing")},
+                                {"mnuRegN", QStringLiteral("Register &new")});
+    unregisterMenu =
+        registryMenu(this, "mnuUnreg", {"mnuUnregE", QStringLiteral("Unregister &existing")},
+                     {"mnuUnregN", QStringLiteral("Unregister &new")});
 }
 
 void OptionsDialog::connectEvents() {

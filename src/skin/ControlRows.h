@@ -10,6 +10,14 @@
 
 #include <cstddef>
 
+// A control with no tool tip: its name, its place and what it shows (a lamp's, a toggle's
+// sprites).
+template <typename Sprites> struct SpriteRow {
+    const char* name;
+    QRect place;
+    Sprites sprites;
+};
+
 struct ButtonRow {
     const char* name;
     QRect place;

@@ -20,11 +20,7 @@ const Sprite preampLine{Eqmain, {0, 314, 113, 1}};
 const Sprite activeStrip{EqEx, {0, 0, 275, 14}};
 const Sprite inactiveStrip{EqEx, {0, 15, 275, 14}};
 
-struct ToggleRow {
-    const char* name;
-    QRect place;
-    ToggleSprites sprites;
-};
+using ToggleRow = SpriteRow<ToggleSprites>;
 
 // The close and shade buttons' states are the window's activity: their normal looks are the
 // title bar's. The sheet has a pressed close button, but no pressed shade button.

@@ -68,11 +68,7 @@ const ButtonRow buttonRows[] = {
 
 // The channel lamps. A 58-pixel lamp sheet has a 27-pixel mono lamp; narrower ones a 25-pixel
 // lamp one pixel further right.
-struct LampRow {
-    const char* name;
-    QRect place;
-    LampSprites sprites;
-};
+using LampRow = SpriteRow<LampSprites>;
 
 const LampRow lampRows[] = {
     {"picM",

@@ -230,15 +230,9 @@ void PlaylistListView::paintEvent(QPaintEvent* event) {
     painter.fillRect(QRect(0, y - 1, viewport()->width(), 2), palette().color(QPalette::Text));
 }
 
+// An entering drag is taken as a move over the same point; Qt sends a move right after it.
 void PlaylistListView::dragEnterEvent(QDragEnterEvent* event) {
-    if (draggedPosition(event->mimeData()) != 0) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        return;
-    }
-    const Qt::DropAction action = playlistDropAction(event->buttons(), event->mimeData());
-    event->setDropAction(action);
-    event->setAccepted(action != Qt::IgnoreAction);
+    dragMoveEvent(event);
 }
 
 void PlaylistListView::dragMoveEvent(QDragMoveEvent* event) {

@@ -89,12 +89,30 @@ class WindowsEndToEnd : public QObject {
     EndToEndSession e2e;
     const XSession& x = e2e.x();
 
-    // Starts the player and finds its player and playlist windows (empty when not shown).
-    std::unique_ptr<QProcess> start(QString& main, QString& list) const {
-        auto player = e2e.start();
-        main = x.waitForWindows(MainWindow, 1, 15000).value(0);
-        list = main.isEmpty() ? QString() : x.waitForWindows(PlaylistWindow, 1, 15000).value(0);
-        return player;
+    // A started player and the ids of its player and playlist windows (empty when not shown).
+    struct Running {
+        std::unique_ptr<QProcess> process;
+        QString main;
+        QString list;
+    };
+
+    // Starts the player, with `settings` written first when given, and finds its windows;
+    // nothing runs when the settings could not be written.
+    Running start(const QByteArray& settings = {}) const {
+        Running run;
+        if (!settings.isEmpty() && !e2e.writeSettings(settings))
+            return run;
+        run.process = e2e.start();
+        run.main = x.waitForWindows(MainWindow, 1, 15000).value(0);
+        if (!run.main.isEmpty())
+            run.list = x.waitForWindows(PlaylistWindow, 1, 15000).value(0);
+        return run;
+    }
+
+    // Ends a player as a desktop session does, and waits for it.
+    static bool ended(QProcess& player) {
+        player.terminate();
+        return player.waitForFinished(15000);
     }
 
 private slots:
@@ -105,13 +123,11 @@ private slots:
     }
 
     void dragSnapShadeMinimise() {
-        QString main;
-        QString list;
-        auto player = start(main, list);
-        QVERIFY(!main.isEmpty());
-        QVERIFY(!list.isEmpty());
-        QVERIFY(audiotest::waitUntil([&] { return x.origin(main) == QPoint(200, 200); }, 5000));
-        QVERIFY(audiotest::waitUntil([&] { return x.origin(list) == QPoint(475, 200); }, 5000));
+        const Running run = start();
+        QVERIFY(!run.main.isEmpty());
+        QVERIFY(!run.list.isEmpty());
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(run.main) == QPoint(200, 200); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(run.list) == QPoint(475, 200); }, 5000));
 
         // A click on the free title bar first, so that both windows look as they will while
         // dragged.
@@ -123,8 +139,8 @@ private slots:
         const QImage listLook = before.copy(QRect(QPoint(475, 200), QSize(275, 464)));
 
         x.drag(QPoint(200, 200) + grab, QPoint(300, 260) + grab);
-        QVERIFY(audiotest::waitUntil([&] { return x.origin(main) == QPoint(300, 260); }, 5000));
-        QVERIFY(audiotest::waitUntil([&] { return x.origin(list) == QPoint(575, 260); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(run.main) == QPoint(300, 260); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(run.list) == QPoint(575, 260); }, 5000));
         QImage after;
         QVERIFY(audiotest::waitUntil(
             [&] {
@@ -142,12 +158,12 @@ private slots:
         const int screenWidth = before.width();
         x.drag(QPoint(300, 260) + grab, QPoint(screenWidth - 275 - 10, 260) + grab);
         QVERIFY(audiotest::waitUntil(
-            [&] { return x.origin(main) == QPoint(screenWidth - 275, 260); }, 5000));
+            [&] { return x.origin(run.main) == QPoint(screenWidth - 275, 260); }, 5000));
 
         // Shaded: the top strip of the window.
         const QPoint origin(screenWidth - 275, 260);
         x.click(origin + QPoint(254 + 4, 3 + 4));
-        QVERIFY(audiotest::waitUntil([&] { return x.size(main) == QSize(275, 14); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x.size(run.main) == QSize(275, 14); }, 5000));
         QImage strip;
         QVERIFY(audiotest::waitUntil(
             [&] {
@@ -163,13 +179,12 @@ private slots:
         x.click(origin + QPoint(244 + 4, 3 + 4));
         QVERIFY(audiotest::waitUntil([&] { return x.windows(MainWindow).isEmpty(); }, 5000));
         QVERIFY(x.windows(PlaylistWindow).isEmpty());
-        x.xdotool({"windowactivate", main});
+        x.xdotool({"windowactivate", run.main});
         QVERIFY(!x.waitForWindows(MainWindow, 1, 5000).isEmpty());
         QVERIFY(!x.waitForWindows(PlaylistWindow, 1, 5000).isEmpty());
-        QCOMPARE(x.size(main), QSize(275, 14));
+        QCOMPARE(x.size(run.main), QSize(275, 14));
 
-        player->terminate();
-        QVERIFY(player->waitForFinished(15000));
+        QVERIFY(ended(*run.process));
     }
 
     void equalizerDocksShadesAndCloses() {
@@ -240,15 +255,13 @@ private slots:
         QVERIFY(audiotest::waitUntil([&] { return x.windows(EqualizerWindow).isEmpty(); }, 5000));
         QVERIFY(!x.windows(MainWindow).isEmpty());
 
-        player->terminate();
-        QVERIFY(player->waitForFinished(15000));
+        QVERIFY(ended(*player));
     }
 
     // The first entry plays from the start and is drawn in the shipped skin's Current colour,
     // white, the others in its Normal cyan. Dragged below the last entry it becomes the last,
     // as the automatic playlist then stores, and its row is the white one.
     void dragAnEntryWithinTheList() {
-        QVERIFY(e2e.writeSettings("[Sets]\nX=3000\nY=3000\n[List]\nShow=true\n"));
         const QString media = e2e.filePath(QStringLiteral("media"));
         QVERIFY(QDir().mkpath(media));
         QStringList lines{QStringLiteral("#EXTM3U")};
@@ -262,11 +275,9 @@ private slots:
         const QString automatic = QDir(e2e.dataFolder()).filePath(QStringLiteral("Default.m3u"));
         QVERIFY(QDir().mkpath(e2e.dataFolder()));
         QVERIFY(audiotest::writeFile(automatic, lines.join(QLatin1Char('\n')).toUtf8() + '\n'));
-        QString main;
-        QString list;
-        auto player = start(main, list);
-        QVERIFY(!list.isEmpty());
-        QVERIFY(audiotest::waitUntil([&] { return x.origin(list) == QPoint(475, 200); }, 5000));
+        const Running run = start("[Sets]\nX=3000\nY=3000\n[List]\nShow=true\n");
+        QVERIFY(!run.list.isEmpty());
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(run.list) == QPoint(475, 200); }, 5000));
         const QRect entries(QPoint(475 + 12, 200 + 20), QSize(243, 406));
         const QRgb white = qRgb(255, 255, 255), cyan = qRgb(0x62, 0xe6, 0xee);
         const auto drawnIn = [&](QRgb ink) { return distance(ink, white) < distance(ink, cyan); };
@@ -299,22 +310,18 @@ private slots:
                  "the playing entry's mark did not follow it to the end of the list");
         e2e.keepScreenshot(QStringLiteral("e2e-entry-dragged.png"));
 
-        player->terminate();
-        QVERIFY(player->waitForFinished(15000));
+        QVERIFY(ended(*run.process));
     }
 
     // The window manager offers a minimise button on the dialogs all the same. A dialog
     // minimised with it has no taskbar entry, but a click on either player window brings it
     // back; closed, it gives the windows back.
     void aMinimisedDialogComesBackOnAClick() {
-        QVERIFY(e2e.writeSettings("[Sets]\nX=3000\nY=3000\n[List]\nShow=true\n"));
-        QString main;
-        QString list;
-        auto player = start(main, list);
-        QVERIFY(!main.isEmpty());
-        QVERIFY(!list.isEmpty());
-        const QPoint mainAt = x.origin(main);
-        const QPoint listAt = x.origin(list);
+        const Running run = start("[Sets]\nX=3000\nY=3000\n[List]\nShow=true\n");
+        QVERIFY(!run.main.isEmpty());
+        QVERIFY(!run.list.isEmpty());
+        const QPoint mainAt = x.origin(run.main);
+        const QPoint listAt = x.origin(run.list);
 
         x.click(mainAt + QPoint(253, 96)); // the About hot spot
         const QStringList abouts = x.waitForWindows(AboutDialog, 1, 10000);
@@ -337,30 +344,26 @@ private slots:
         x.key(QStringLiteral("Escape"));
         QVERIFY(audiotest::waitUntil([&] { return x.windows(AboutDialog).isEmpty(); }, 5000));
         x.click(mainAt + QPoint(254 + 4, 3 + 4));
-        QVERIFY(audiotest::waitUntil([&] { return x.size(main) == QSize(275, 14); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x.size(run.main) == QSize(275, 14); }, 5000));
 
-        player->terminate();
-        QVERIFY(player->waitForFinished(15000));
+        QVERIFY(ended(*run.process));
     }
 
     // Ctrl+D on the player window: a 550 x 232 window showing its normal picture with every
     // pixel a 2 x 2 block, the playlist docked at its doubled right edge; the choice is kept,
     // and Ctrl+D again brings the normal size back.
     void ctrlDDoublesTheWindows() {
-        QVERIFY(e2e.writeSettings("[Sets]\nX=3000\nY=3000\n[List]\nShow=true\n"));
-        QString main;
-        QString list;
-        auto player = start(main, list);
-        QVERIFY(!list.isEmpty());
-        QVERIFY(audiotest::waitUntil([&] { return x.origin(main) == QPoint(200, 200); }, 5000));
+        const Running run = start("[Sets]\nX=3000\nY=3000\n[List]\nShow=true\n");
+        QVERIFY(!run.list.isEmpty());
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(run.main) == QPoint(200, 200); }, 5000));
         x.click(QPoint(200, 200) + QPoint(120, 6));
         QThread::msleep(300);
         const QImage normal = e2e.screen().copy(QRect(QPoint(200, 200), QSize(275, 116)));
 
         x.key(QStringLiteral("ctrl+d"));
-        QVERIFY(audiotest::waitUntil([&] { return x.size(main) == QSize(550, 232); }, 5000));
-        QVERIFY(audiotest::waitUntil([&] { return x.origin(list) == QPoint(750, 200); }, 5000));
-        QCOMPARE(x.size(list), QSize(550, 928));
+        QVERIFY(audiotest::waitUntil([&] { return x.size(run.main) == QSize(550, 232); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(run.list) == QPoint(750, 200); }, 5000));
+        QCOMPARE(x.size(run.list), QSize(550, 928));
         const QImage expected =
             normal.scaled(QSize(550, 232), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QVERIFY(audiotest::waitUntil(
@@ -371,11 +374,10 @@ private slots:
             [&] { return e2e.settingsText().contains(QStringLiteral("Double=true")); }, 5000));
 
         x.key(QStringLiteral("ctrl+d"));
-        QVERIFY(audiotest::waitUntil([&] { return x.size(main) == QSize(275, 116); }, 5000));
-        QVERIFY(audiotest::waitUntil([&] { return x.origin(list) == QPoint(475, 200); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x.size(run.main) == QSize(275, 116); }, 5000));
+        QVERIFY(audiotest::waitUntil([&] { return x.origin(run.list) == QPoint(475, 200); }, 5000));
 
-        player->terminate();
-        QVERIFY(player->waitForFinished(15000));
+        QVERIFY(ended(*run.process));
     }
 };
 
