@@ -4,9 +4,13 @@
 #include "skin/ServerPosition.h"
 #include "skin/SpriteCopy.h"
 
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+
+// Where the window manager had a window, for tracing placement; quiet unless asked for.
+Q_LOGGING_CATEGORY(lcPlacement, "zunovo.placement", QtInfoMsg)
 
 namespace {
 
@@ -109,8 +113,8 @@ void SkinWindow::adoptServerPosition() {
     const QPoint believed = geometry().topLeft();
     if (!actual || *actual == believed)
         return;
-    qDebug("%s is at (%d, %d), not at (%d, %d): taking the server's place",
-           qPrintable(objectName()), actual->x(), actual->y(), believed.x(), believed.y());
+    qCDebug(lcPlacement, "%s is at (%d, %d), not at (%d, %d): taking the server's place",
+            qPrintable(objectName()), actual->x(), actual->y(), believed.x(), believed.y());
     move(pos() + (*actual - believed));
 }
 
