@@ -298,6 +298,33 @@ private slots:
                                 .arg(stored.left)));
     }
 
+    // A track that ends while the splash still shows goes on as the stored repeat says: the
+    // one entry of the list again, heard without a stop. The end-of-track rules hold from the
+    // first track, not from the hand-over on.
+    void theStoredRepeatHoldsBeforeTheHandOver() {
+        QTemporaryDir root;
+        playbacktest::World w(root, "[List]\nLoop=true\n");
+        QVERIFY(w.ok());
+        const QString shortTone = audiotest::generate(
+            media, QStringLiteral("short.wav"),
+            QStringLiteral("aevalsrc=exprs=0.5*sin(2*PI*1000*t):s=44100:c=stereo:d=0.5"),
+            {"-c:a", "pcm_s16le"});
+        QVERIFY(!shortTone.isEmpty());
+        const qint64 before = heard->frames();
+        QVERIFY(startWith(w, {shortTone}));
+        const qint64 onset = heard->onset(before);
+        QVERIFY(onset >= 0);
+        // Three times the track's length, the main timer ticking as it does under the splash.
+        QVERIFY(audiotest::waitUntil(
+            [&] {
+                MainTimerTick(w.app->playbackContext());
+                return heard->frames() >= onset + 3 * audiotest::rate / 2;
+            },
+            10000));
+        const audiotest::Listening again = heard->listen(onset, 1.1, 0.3);
+        QVERIFY2(again.left > 0.05, "the one entry is heard again after its end");
+    }
+
     // A list given at start whose first entries cannot be played starts the first entry
     // that can, and it is heard; when none can, nothing plays and the start goes on.
     void theFirstPlayableEntryOfAStartPlays_data() {
