@@ -9,11 +9,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
 const QString entryFormat = QStringLiteral("application/x-zunovo-playlist-entry");
+
+// How often a held drag scrolls the list a step further.
+constexpr int dragScrollMilliseconds = 50;
 
 // The list shows the selection in the skin's colour alone: some styles lay a tinted frame over
 // the focused entry, which would change it.
@@ -52,6 +58,8 @@ PlaylistListView::PlaylistListView(QAbstractItemModel& entries, QItemSelectionMo
     auto* style = new WithoutFocusFrame;
     style->setParent(this);
     setStyle(style);
+    dragScroll_.setInterval(dragScrollMilliseconds);
+    connect(&dragScroll_, &QTimer::timeout, this, &PlaylistListView::scrollWhileDragging);
 }
 
 int PlaylistListView::columnCount() const {
@@ -150,6 +158,7 @@ void PlaylistListView::startEntryDrag() {
     auto* drag = new QDrag(this); // Qt deletes it when the drag is over
     drag->setMimeData(draggedEntry(from).release());
     drag->exec(Qt::MoveAction);
+    stopDragScrolling();
     showDropLine(-1);
 }
 
@@ -217,6 +226,30 @@ void PlaylistListView::showDropLine(int gap) {
     viewport()->update();
 }
 
+void PlaylistListView::scrollTowards(QPoint point) {
+    dragPoint_ = point;
+    const bool atAnEdge =
+        hasAutoScroll() &&
+        (point.y() < autoScrollMargin() || point.y() >= viewport()->height() - autoScrollMargin());
+    if (!atAnEdge)
+        stopDragScrolling();
+    else if (!dragScroll_.isActive())
+        dragScroll_.start();
+}
+
+void PlaylistListView::scrollWhileDragging() {
+    QScrollBar* bar = verticalScrollBar();
+    dragScrollRows_ = std::min(dragScrollRows_ + 1, std::max(1, bar->pageStep()));
+    const int direction = dragPoint_.y() < autoScrollMargin() ? -1 : 1;
+    bar->setValue(bar->value() + direction * dragScrollRows_ * bar->singleStep());
+    showDropLine(gapAt(dragPoint_));
+}
+
+void PlaylistListView::stopDragScrolling() {
+    dragScroll_.stop();
+    dragScrollRows_ = 0;
+}
+
 void PlaylistListView::paintEvent(QPaintEvent* event) {
     QTreeView::paintEvent(event);
     const int count = model()->rowCount();
@@ -238,6 +271,7 @@ void PlaylistListView::dragEnterEvent(QDragEnterEvent* event) {
 void PlaylistListView::dragMoveEvent(QDragMoveEvent* event) {
     if (draggedPosition(event->mimeData()) != 0) {
         showDropLine(gapAt(event->position().toPoint()));
+        scrollTowards(event->position().toPoint());
         event->setDropAction(Qt::MoveAction);
         event->accept();
         return;
@@ -248,11 +282,13 @@ void PlaylistListView::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void PlaylistListView::dragLeaveEvent(QDragLeaveEvent* event) {
+    stopDragScrolling();
     showDropLine(-1);
     event->accept();
 }
 
 void PlaylistListView::dropEvent(QDropEvent* event) {
+    stopDragScrolling();
     showDropLine(-1);
     if (const int from = draggedPosition(event->mimeData())) {
         // Into the gap before the entry that will follow it.

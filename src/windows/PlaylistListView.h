@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QStringList>
+#include <QTimer>
 #include <QTreeView>
 
 #include <memory>
@@ -74,6 +75,11 @@ private:
     int gapAt(QPoint point) const;
     void showDropLine(int gap);
     void startEntryDrag();
+    // While a dragged entry is held within the auto-scroll margin of the top or bottom edge,
+    // the list scrolls that way, faster the longer it is held.
+    void scrollTowards(QPoint point);
+    void scrollWhileDragging();
+    void stopDragScrolling();
 
     QColor playingColour_;
     // The entry the left button went down on, while it is held: it may be dragged.
@@ -81,6 +87,10 @@ private:
     QPoint pressPoint_;
     // Where the drop line is drawn while an entry is dragged over the list; -1: none.
     int dropGap_ = -1;
+    // Where the dragged entry was last held (viewport coordinates), and the scrolling it asks.
+    QPoint dragPoint_;
+    QTimer dragScroll_;
+    int dragScrollRows_ = 0;
 };
 
 // -1 for a left arrow, +1 for a right arrow released by the user (not by auto-repeat), else 0.

@@ -37,6 +37,7 @@ private slots:
     void playingEntryIsMarked();
     void entryMoves_data();
     void entryMoves();
+    void dragScrollsAtTheEdges();
     void filesDroppedFromOutsideAreAdded();
     void movedEntriesPlayInTheirNewOrder_data();
     void movedEntriesPlayInTheirNewOrder();
@@ -486,6 +487,47 @@ void TestPlaylistView::entryMoves() {
     QCOMPARE(world.scroller().Value(), selectedAfter);
     const bool moved = titles != QStringList{"a", "b", "c", "d"};
     QCOMPARE(automaticTitles(world), moved ? titles : QStringList());
+}
+
+// An entry dragged to the bottom or top edge of a list longer than the window scrolls the
+// list that way, so that it can be dropped on entries that were out of sight.
+void TestPlaylistView::dragScrollsAtTheEdges() {
+    PlaylistWorld world;
+    QVERIFY(world.app);
+    QStringList titles;
+    for (int i = 1; i <= 200; ++i)
+        titles << QStringLiteral("e%1").arg(i);
+    world.fill(titles);
+    PlaylistListView& view = *world.app->playlistWindow().listView();
+    world.app->playlistWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&world.app->playlistWindow()));
+    const auto inSight = [&view](int position) {
+        return view.viewport()->rect().intersects(
+            view.visualRect(view.model()->index(position - 1, 0)));
+    };
+    QVERIFY(!inSight(200));
+    const int middle = view.viewport()->width() / 2;
+    const QPoint bottomEdge(middle, view.viewport()->height() - 2), topEdge(middle, 1);
+
+    // Held at the edge until the entry to drop on comes into sight, then dropped on it.
+    const auto dragHeldAt = [&](int from, QPoint edge, int target, auto dropPoint) {
+        const std::unique_ptr<QMimeData> data = draggedEntry(from);
+        QDragEnterEvent enter(edge, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view.viewport(), &enter);
+        QDragMoveEvent held(edge, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view.viewport(), &held);
+        if (!QTest::qWaitFor([&] { return inSight(target); }, 20000))
+            return false;
+        QDropEvent drop(dropPoint(view, target), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view.viewport(), &drop);
+        return true;
+    };
+    QVERIFY(dragHeldAt(1, bottomEdge, 200, lowerPart));
+    QCOMPARE(world.list().title(1), QStringLiteral("e2"));
+    QCOMPARE(world.list().title(200), QStringLiteral("e1"));
+    QVERIFY(!inSight(1));
+    QVERIFY(dragHeldAt(200, topEdge, 1, upperPart));
+    QCOMPARE(world.titles(), titles);
 }
 
 // A drop of files from outside the list still appends them and saves the automatic playlist,
