@@ -9,6 +9,7 @@
 #include "app/SubstituteFonts.h"
 #include "app/TerminationSignal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 
@@ -20,9 +21,11 @@
 
 namespace {
 
-// Loading the companion library maps some hundred media libraries. Started at once on a
-// thread of its own, it runs beside the toolkit's start instead of after it, and a file on
-// the command line is heard that much sooner; binding the library later finds it loaded.
+// Loading the companion library maps some hundred media libraries. On a thread of its own it
+// runs beside the building of the windows instead of after it, and a file on the command line
+// is heard that much sooner; binding the library later finds it loaded. The dynamic loader
+// holds its lock all the while: a library loaded or a thread started meanwhile on another
+// thread waits for the whole load.
 std::jthread preloadCompanion() {
     return std::jthread([] {
         std::error_code error;
@@ -46,7 +49,6 @@ int main(int argc, char* argv[]) {
         return end->code;
     }
     StartRequest request = std::get<StartRequest>(std::move(parsed));
-    const std::jthread preload = preloadCompanion();
 
     // The skinned windows place themselves, which only X11 allows.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -61,6 +63,11 @@ int main(int argc, char* argv[]) {
     QApplication application(qtArgc, argv);
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(QIcon(QStringLiteral(":/zunovo.png")));
+    // The toolkit's start has loaded its plugins and started its thread; the accessibility
+    // bridge starts its own as the first widget asks for it, so it is asked for here. What
+    // follows until the binding needs the loader's lock no more.
+    QAccessible::isActive();
+    const std::jthread preload = preloadCompanion();
     registerSubstituteFonts();
 
     PlayerApp app(QCoreApplication::applicationDirPath());
