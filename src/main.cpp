@@ -11,7 +11,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <dlfcn.h>
 
@@ -39,6 +42,17 @@ std::jthread preloadCompanion() {
     });
 }
 
+// Read by the toolkit's own PNG reader: left to find a reader itself, the toolkit loads every
+// image format plugin there is to ask each whether it knows the file.
+QIcon applicationIcon() {
+    QFile file(QStringLiteral(":/zunovo.png"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImageReader(&reader));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -62,7 +76,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     application.setQuitOnLastWindowClosed(false);
-    application.setWindowIcon(QIcon(QStringLiteral(":/zunovo.png")));
+    application.setWindowIcon(applicationIcon());
     // The toolkit's start has loaded its plugins and started its thread; the accessibility
     // bridge starts its own as the first widget asks for it, so it is asked for here. What
     // follows until the binding needs the loader's lock no more.
