@@ -9,8 +9,12 @@
 #include "app/SubstituteFonts.h"
 #include "app/TerminationSignal.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <dlfcn.h>
 
@@ -20,9 +24,11 @@
 
 namespace {
 
-// Loading the companion library maps some hundred media libraries. Started at once on a
-// thread of its own, it runs beside the toolkit's start instead of after it, and a file on
-// the command line is heard that much sooner; binding the library later finds it loaded.
+// Loading the companion library maps some hundred media libraries. On a thread of its own it
+// runs beside the building of the windows instead of after it, and a file on the command line
+// is heard that much sooner; binding the library later finds it loaded. The dynamic loader
+// holds its lock all the while: a library loaded or a thread started meanwhile on another
+// thread waits for the whole load.
 std::jthread preloadCompanion() {
     return std::jthread([] {
         std::error_code error;
@@ -36,6 +42,17 @@ std::jthread preloadCompanion() {
     });
 }
 
+// Read by the toolkit's own PNG reader: left to find a reader itself, the toolkit loads every
+// image format plugin there is to ask each whether it knows the file.
+QIcon applicationIcon() {
+    QFile file(QStringLiteral(":/zunovo.png"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImageReader(&reader));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -46,7 +63,6 @@ int main(int argc, char* argv[]) {
         return end->code;
     }
     StartRequest request = std::get<StartRequest>(std::move(parsed));
-    const std::jthread preload = preloadCompanion();
 
     // The skinned windows place themselves, which only X11 allows.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -60,7 +76,12 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     application.setQuitOnLastWindowClosed(false);
-    application.setWindowIcon(QIcon(QStringLiteral(":/zunovo.png")));
+    application.setWindowIcon(applicationIcon());
+    // The toolkit's start has loaded its plugins and started its thread; the accessibility
+    // bridge starts its own as the first widget asks for it, so it is asked for here. What
+    // follows until the binding needs the loader's lock no more.
+    QAccessible::isActive();
+    const std::jthread preload = preloadCompanion();
     registerSubstituteFonts();
 
     PlayerApp app(QCoreApplication::applicationDirPath());

@@ -5,6 +5,7 @@
 
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
+#include <taglib/tfilestream.h>
 
 namespace {
 QString fromTagLib(const TagLib::String& text) {
@@ -33,7 +34,12 @@ TrackTags readTrackTags(const QString& path) {
     // Only a regular file: opening a named pipe would wait for a writer.
     if (!QFileInfo(path).isFile() || !startsAsTagLibWants(path))
         return {};
-    const TagLib::FileRef file(QFile::encodeName(path).constData(), false);
+    // Read-only: a title is read without the right to change the file, which a read-only
+    // file would refuse and which taking would be poor form on the user's music.
+    TagLib::FileStream stream(QFile::encodeName(path).constData(), true);
+    if (!stream.isOpen())
+        return {};
+    const TagLib::FileRef file(&stream, false); // it leaves the stream to us
     const TagLib::Tag* tag = file.isNull() ? nullptr : file.tag();
     if (!tag)
         return {};

@@ -42,6 +42,13 @@ Image loadImage(const QString& path, PixelBudget& budget) {
     QBuffer buffer(&*file.bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // A sheet that is a BMP file, as sheets are, goes to the toolkit's own BMP reader at once:
+    // left to find a reader by the contents, the toolkit loads every image format plugin
+    // there is to ask each.
+    if (file.bytes->startsWith("BM")) {
+        reader.setFormat("bmp");
+        reader.setAutoDetectImageFormat(false);
+    }
     // The size the header states is checked before a pixel is decoded.
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())

@@ -28,7 +28,9 @@
 #include <taglib/id3v1tag.h>
 #include <taglib/mpegfile.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -73,6 +75,36 @@ QString audioFolder(PlaylistWorld& world) {
     QDir().mkpath(world.path("scan/folder.wav"));
     return world.path("scan");
 }
+
+// Sees whether anything opens a file for writing while it watches: inotify reports a file
+// that was open for writing as it is closed, whether anything was written or not.
+class WriteOpenWatch {
+public:
+    explicit WriteOpenWatch(const QString& path) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0 &&
+            inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_CLOSE_WRITE) < 0) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~WriteOpenWatch() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    WriteOpenWatch(const WriteOpenWatch&) = delete;
+    WriteOpenWatch& operator=(const WriteOpenWatch&) = delete;
+
+    bool watching() const { return fd_ >= 0; }
+    // The kernel queues the event as the file is closed, so a caller that has closed it
+    // finds it here.
+    bool openedForWriting() const {
+        alignas(inotify_event) char events[4096];
+        return read(fd_, events, sizeof events) > 0;
+    }
+
+private:
+    int fd_;
+};
 
 struct DialogSeen {
     bool windowsDisabled = false;
@@ -254,7 +286,8 @@ void TestPlaylistAdding::titlesFromTags_data() {
 
 // A file added by Add dir or by a drop is titled by its tags, whichever kind its format
 // carries; without a title there it keeps its name. The option off, every file keeps its
-// name. The desktop's media controls are told the same title, with the artist apart.
+// name. The desktop's media controls are told the same title, with the artist apart. None
+// of this opens the file for writing.
 void TestPlaylistAdding::titlesFromTags() {
     QFETCH(QString, name);
     QFETCH(QStringList, encoding);
@@ -271,6 +304,8 @@ void TestPlaylistAdding::titlesFromTags() {
     if (mpegTag != TagLib::MPEG::File::NoTags)
         QVERIFY(writeMpegTag(path, mpegTag, "Rain", "Fay"));
     const QString fileName = name.left(name.indexOf(u'.'));
+    const WriteOpenWatch watch(path);
+    QVERIFY(watch.watching());
 
     AddFolder(world.app->playlistContext(), folder);
     QCOMPARE(world.rows(), QStringList{title + "|0:02|" + path});
@@ -282,6 +317,8 @@ void TestPlaylistAdding::titlesFromTags() {
     const QVariantMap desktop = trackMetadata({.id = trackId(1), .path = path, .title = title});
     QCOMPARE(desktop.value("xesam:title").toString(), desktopTitle);
     QCOMPARE(desktop.value("xesam:artist").toStringList(), desktopArtist);
+    // Reading tags needs no right to change the file, and takes none.
+    QVERIFY(!watch.openedForWriting());
 
     world.app->options.tagTitles = false;
     world.fill({});

@@ -1,6 +1,7 @@
 // Loading a skin's sheets: which file fills which sheet, the heights that follow the sheets,
 // sheets that cannot be read (each stands alone; the default skin's stand in), hostile files
-// that must neither hang nor swamp the player, and bitmap files of every kind.
+// that must neither hang nor swamp the player, and bitmap files of every kind (and a PNG file
+// under a BMP name).
 #include "ChildRun.h"
 #include "SkinWorld.h"
 
@@ -397,9 +398,24 @@ void TestSkinLoading::brokenBitmapsLoadSafely() {
         QVERIFY(image->width() <= 275 && image->height() <= 116);
 }
 
+namespace {
+// Not a BMP file at all: the bytes of a PNG file under the BMP file's name, which is read by
+// what they are.
+constexpr int pngUnderBmpName = -1;
+
+QByteArray pngBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+} // namespace
+
 void TestSkinLoading::everyBitmapDepthLoads_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("colours");
+    QTest::newRow("PNG under a BMP name") << pngUnderBmpName << 256;
     QTest::newRow("1 bit") << int(Bmp::Bits1) << 2;
     QTest::newRow("4 bits") << int(Bmp::Bits4) << 16;
     QTest::newRow("8 bits") << int(Bmp::Bits8) << 256;
@@ -416,7 +432,8 @@ void TestSkinLoading::everyBitmapDepthLoads() {
     const QImage picture = indexedPicture(275, 116, colours, 77);
     Skin skin = variant("Standard", 8);
     skin.sheets.remove("Main.bmp");
-    skin.extraFiles.insert("MAIN.BMP", encodeBmp(picture, Bmp(kind)));
+    skin.extraFiles.insert("MAIN.BMP", kind == pngUnderBmpName ? pngBytes(picture)
+                                                               : encodeBmp(picture, Bmp(kind)));
     QVERIFY(writeSkin(world.skinFolder("deep"), skin));
     QVERIFY(world.skin().LoadSkinBitmaps(world.skinFolder("deep")));
     QCOMPARE(world.skin().sheets().Background, picture.convertToFormat(QImage::Format_RGB32));
