@@ -76,6 +76,9 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     application.setQuitOnLastWindowClosed(false);
+    // The icon lives in the program's static core library, whose resource object the linker
+    // leaves out unless it is named: the windows and the tray had no icon.
+    Q_INIT_RESOURCE(resources);
     application.setWindowIcon(applicationIcon());
     // The toolkit's start has loaded its plugins and started its thread; the accessibility
     // bridge starts its own as the first widget asks for it, so it is asked for here. What

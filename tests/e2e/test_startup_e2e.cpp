@@ -2,12 +2,17 @@
 // error and the exit.
 #include "../companion/AudioTestMedia.h"
 #include "EndToEndSession.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 QByteArray fileBytes(const QString& path) {
@@ -58,13 +63,52 @@ class StartupEndToEnd : public QObject {
             15000);
     }
 
+    static int channelDifference(QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                         std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+    }
+
+    // The first picture of a window's _NET_WM_ICON (width, height, then ARGB pixels); null
+    // when it has none.
+    QImage windowIcon(const QString& window) const {
+        const QString text = x.run(QStringLiteral("xprop"),
+                                   {QStringLiteral("-id"), window, QStringLiteral("-notype"),
+                                    QStringLiteral("32c"), QStringLiteral("_NET_WM_ICON")});
+        const QStringList values = text.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+        if (values.size() < 2)
+            return {};
+        const int width = values[0].trimmed().toInt();
+        const int height = values[1].trimmed().toInt();
+        if (width <= 0 || height <= 0 || values.size() < 2 + width * height)
+            return {};
+        QImage icon(width, height, QImage::Format_ARGB32);
+        for (int i = 0; i < width * height; ++i)
+            icon.setPixel(i % width, i / width, values[2 + i].trimmed().toUInt());
+        return icon;
+    }
+
 private slots:
     void initTestCase() { QVERIFY2(e2e.failure().isEmpty(), qPrintable(e2e.failure())); }
 
     void startsShowsThePlayerWindowAndExits() {
         auto player = start();
-        QVERIFY(!x.waitForWindows(MainWindow, 1, 15000).isEmpty());
+        const QStringList shown = x.waitForWindows(MainWindow, 1, 15000);
+        QVERIFY(!shown.isEmpty());
         QVERIFY(registryText().contains(QStringLiteral("Loaded=True")));
+        // The window manager, taskbar and tray show the program's own icon.
+        const QImage icon = windowIcon(shown.constFirst());
+        const QImage expected =
+            QImage(testsupport::sourceDir() + QStringLiteral("/packaging/zunovo.png"))
+                .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(icon.size(), expected.size());
+        // The file has 16 bits a channel: rounded to 8, a channel may differ by one.
+        int largest = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                largest =
+                    std::max(largest, channelDifference(icon.pixel(x, y), expected.pixel(x, y)));
+        QVERIFY2(largest <= 1, "the program's icon");
         e2e.keepScreenshot(QStringLiteral("e2e-startup.png"));
 
         // A second start ends silently while the first runs.
