@@ -43,6 +43,16 @@ bool PictureArea::copyFrom(const QImage& sheet, const QRect& source, QPoint dest
     return true;
 }
 
+void PictureArea::paintNow(const QImage& picture) {
+    if (picture.size() == place().size() && picture.format() == QImage::Format_RGB32) {
+        drawing_.clear();
+        picture_ = picture;
+    } else {
+        copyFrom(picture, picture.rect());
+    }
+    repaint();
+}
+
 void PictureArea::showWindowBeneath() {
     fitPicture();
     const auto* window = qobject_cast<const SkinWindow*>(parentWidget());

@@ -279,6 +279,20 @@ private slots:
         QVERIFY(feed().timer()->isActive());
     }
 
+    // A new picture is painted within the tick that drew it, once; drawing the same picture
+    // again (a choice that changes nothing drawn) paints nothing, now or later.
+    void paintsEachNewPictureOnceAtOnce() {
+        QVERIFY(playTone(1000));
+        QCoreApplication::processEvents();
+        PaintCounter paints(area());
+        feed().tick();
+        QCOMPARE(paints.count, 1);
+        QVERIFY(area().picture() != face());
+        choice().setFalloff(choice().falloff() == Falloff::Fast ? Falloff::Slow : Falloff::Fast);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 1);
+    }
+
     // Stopped: the face, no timer, and nothing painted again whatever happens meanwhile.
     void restsWhenStopped() {
         QVERIFY(playTone(1000));
