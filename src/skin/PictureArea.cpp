@@ -1,5 +1,6 @@
 #include "skin/PictureArea.h"
 
+#include "skin/ScreenWrite.h"
 #include "skin/SkinWindow.h"
 #include "skin/SpriteCopy.h"
 
@@ -50,7 +51,8 @@ void PictureArea::paintNow(const QImage& picture) {
     } else {
         copyFrom(picture, picture.rect());
     }
-    repaint();
+    if (scale() != 1 || !writeToScreen(*this, picture_))
+        repaint();
 }
 
 void PictureArea::showWindowBeneath() {
