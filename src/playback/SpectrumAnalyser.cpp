@@ -60,6 +60,9 @@ SpectrumAnalyser::Levels SpectrumAnalyser::levels(std::span<const float> mono, i
     if (rate != bandsRate_)
         placeBands(rate);
     mono = mono.last(std::min(mono.size(), WindowFrames));
+    // Silence (between tracks, a gap in a recording) needs no transform to show no bars.
+    if (std::all_of(mono.begin(), mono.end(), [](float sample) { return sample == 0.0F; }))
+        return heights;
     const std::size_t silence = WindowFrames - mono.size();
     std::fill_n(input_.begin(), silence, 0.0F);
     for (std::size_t i = 0; i < mono.size(); ++i)
