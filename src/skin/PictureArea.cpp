@@ -51,7 +51,8 @@ void PictureArea::paintNow(const QImage& picture) {
     } else {
         copyFrom(picture, picture.rect());
     }
-    if (scale() != 1 || !writeToScreen(*this, picture_))
+    // At a larger scale the picture is smaller than the area, and is painted.
+    if (!writeToScreen(*this, picture_))
         repaint();
 }
 

@@ -10,7 +10,8 @@
 class QImage;
 class QWidget;
 
-// `picture` has the widget's size and 32-bit pixels. False when nothing was written: the
-// widget hidden, its window not exposed, drawn at a scale, another child of the window over
-// it, or a backing store that does not hold the place in plain 32-bit pixels.
+// False when nothing was written: the widget hidden or not a child of its window, the window
+// not exposed or drawn at a device pixel ratio, a picture not of the widget's size or not in
+// RGB32, another child of the window over the widget, or a backing store that does not hold
+// its place in plain 32-bit pixels.
 bool writeToScreen(QWidget& widget, const QImage& picture);
