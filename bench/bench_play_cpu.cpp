@@ -8,7 +8,13 @@
 // DISPLAY (an Xvfb server, say; offscreen when none is named), once with the visualizer's analyser
 // running and once with the visualizer off. Prints ratios; asserts nothing.
 //
-// Usage: bench_play_cpu [seconds of playback to measure, default 10]
+// One measurement of a process that wakes a few dozen times a second varies as much between
+// runs as the differences it is to show (mpv's own by half), with what else the machine does.
+// So mpv and every row of the player are measured in turn, round after round; each row's ratio
+// to mpv is taken within its round, and the medians over the rounds are printed, with their
+// spread and each round's figures.
+//
+// Usage: bench_play_cpu [seconds of playback per measurement, default 10] [rounds, default 5]
 #include "BenchSupport.h"
 #include <QCoreApplication>
 
@@ -21,6 +27,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +35,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -145,11 +153,38 @@ std::optional<double> measureMpv(const QString& file, int seconds) {
     return measureCpu(process, seconds, [] {});
 }
 
+// A row of the table: one way of starting the player.
+struct Row {
+    const char* label;
+    QStringList arguments;
+    QString driver;
+    QByteArray settingsText = {};
+    QString platform = QStringLiteral("offscreen");
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// "median (lowest-highest)" of the figures of the rounds.
+void printSpread(const char* format, const std::vector<double>& values) {
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    std::printf(format, median(values));
+    std::printf(" (");
+    std::printf(format, *lowest);
+    std::printf("-");
+    std::printf(format, *highest);
+    std::printf(")");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const int playSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("music.mp3"));
@@ -167,61 +202,98 @@ int main(int argc, char** argv) {
     const double mpg123 = (childrenCpuSeconds() - childrenBefore) / fileSeconds;
 
     const QString disk = QStringLiteral("disk");
-    const Measured playing = measure({file}, playSeconds, disk);
-    const Measured dropped = measure({file}, playSeconds, QStringLiteral("dummy"));
-    const Measured idle = measure({}, playSeconds, disk);
-    // The preamp and all ten bands away from 0 dB, so that every filter runs; the visualizer
-    // off, so that the row shows what the equalizer costs.
-    const Measured equalized =
-        measure({file}, playSeconds, QStringLiteral("dummy"),
-                "[Equalizer]\nOn=true\nPreamp=-2\nBands=\"6,4,2,1,-1,-2,1,3,4,5\"\n"
-                "[Visualizer]\nMode=2\n");
+    const QString dummy = QStringLiteral("dummy");
     // The player window on a real display, where each of its pictures is drawn and sent.
     const bool onDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
     const QString platform = onDisplay ? QStringLiteral("xcb") : QStringLiteral("offscreen");
-    const Measured analysing = measure({file}, playSeconds, QStringLiteral("dummy"),
-                                       "[Visualizer]\nMode=0\nPeaks=true\n", platform);
-    const Measured unvisualized =
-        measure({file}, playSeconds, QStringLiteral("dummy"), "[Visualizer]\nMode=2\n", platform);
-    if (playing.cpuPerSecond < 0 || dropped.cpuPerSecond < 0 || idle.cpuPerSecond < 0 ||
-        equalized.cpuPerSecond < 0 || analysing.cpuPerSecond < 0 || unvisualized.cpuPerSecond < 0) {
-        std::fprintf(stderr, "the player did not run\n");
-        return 1;
-    }
-    const std::optional<double> mpv = measureMpv(file, playSeconds);
+    const std::vector<Row> rows = {
+        {"playing to disk", {file}, disk},
+        // The visualizer as it starts: the analyser, drawn offscreen.
+        {"playing to SDL's dummy output", {file}, dummy},
+        // The preamp and all ten bands away from 0 dB, so that every filter runs; the
+        // visualizer off, so that the row shows what the equalizer costs.
+        {"equalizer on, visualizer off",
+         {file},
+         dummy,
+         "[Equalizer]\nOn=true\nPreamp=-2\nBands=\"6,4,2,1,-1,-2,1,3,4,5\"\n"
+         "[Visualizer]\nMode=2\n"},
+        {onDisplay ? "on DISPLAY, analyser running" : "offscreen, analyser running",
+         {file},
+         dummy,
+         "[Visualizer]\nMode=0\nPeaks=true\n",
+         platform},
+        {onDisplay ? "on DISPLAY, visualizer off" : "offscreen, visualizer off",
+         {file},
+         dummy,
+         "[Visualizer]\nMode=2\n",
+         platform},
+        {"idle, nothing loaded", {}, disk},
+    };
+    const bool withMpv = !QStandardPaths::findExecutable(QStringLiteral("mpv")).isEmpty();
 
-    std::printf("CPU seconds per second (192 kbit/s MP3, %d s file):\n", fileSeconds);
+    std::vector<double> mpvFigures;
+    std::vector<std::vector<double>> figures(rows.size());
+    std::vector<std::vector<double>> ratios(rows.size());
+    std::vector<double> audioSeconds(rows.size()); // in the last round
+    for (int round = 0; round < rounds; ++round) {
+        std::optional<double> mpv;
+        if (withMpv) {
+            mpv = measureMpv(file, playSeconds);
+            if (*mpv < 0) {
+                std::fprintf(stderr, "mpv did not run\n");
+                return 1;
+            }
+            mpvFigures.push_back(*mpv);
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row& row = rows[i];
+            const Measured measured =
+                measure(row.arguments, playSeconds, row.driver, row.settingsText, row.platform);
+            if (measured.cpuPerSecond < 0) {
+                std::fprintf(stderr, "the player did not run (%s)\n", row.label);
+                return 1;
+            }
+            figures[i].push_back(measured.cpuPerSecond);
+            if (mpv && *mpv > 0)
+                ratios[i].push_back(measured.cpuPerSecond / *mpv);
+            audioSeconds[i] = measured.audioSeconds;
+        }
+        std::fprintf(stderr, "round %d of %d done\n", round + 1, rounds);
+    }
+
+    std::printf("CPU seconds per second (192 kbit/s MP3, %d s file), %d rounds of %d s each;\n"
+                "medians, the lowest and highest round in brackets; ratios to mpv within "
+                "each round:\n",
+                fileSeconds, rounds, playSeconds);
     std::printf("  mpg123 -t (decode only, per second of audio)  %.5f\n", mpg123);
-    if (!mpv)
+    if (withMpv) {
+        std::printf("  mpv --no-video --ao=null                      ");
+        printSpread("%.5f", mpvFigures);
+        std::printf("\n");
+    } else {
         std::printf("  mpv --no-video --ao=null                      not installed, skipped\n");
-    else if (*mpv < 0)
-        std::printf("  mpv --no-video --ao=null                      did not run, skipped\n");
-    else
-        std::printf("  mpv --no-video --ao=null (%2d s measured)      %.5f\n", playSeconds, *mpv);
-    std::printf("  whole player, playing to disk (%2d s measured) %.5f  ratio to mpg123 %.2f\n",
-                playSeconds, playing.cpuPerSecond, playing.cpuPerSecond / mpg123);
-    if (mpv && *mpv > 0)
-        std::printf("%57sratio to mpv %.2f\n", "", playing.cpuPerSecond / *mpv);
-    std::printf("  whole player, playing to SDL's dummy output   %.5f  ratio to mpg123 %.2f\n",
-                dropped.cpuPerSecond, dropped.cpuPerSecond / mpg123);
-    if (mpv && *mpv > 0)
-        std::printf("%57sratio to mpv %.2f\n", "", dropped.cpuPerSecond / *mpv);
-    std::printf("  whole player, equalizer on, visualizer off    %.5f  ratio to mpg123 %.2f\n",
-                equalized.cpuPerSecond, equalized.cpuPerSecond / mpg123);
-    if (mpv && *mpv > 0)
-        std::printf("%57sratio to mpv %.2f\n", "", equalized.cpuPerSecond / *mpv);
-    const char* where = onDisplay ? "on DISPLAY" : "offscreen ";
-    std::printf("  whole player, %s, analyser running     %.5f  ratio to mpg123 %.2f\n", where,
-                analysing.cpuPerSecond, analysing.cpuPerSecond / mpg123);
-    if (mpv && *mpv > 0)
-        std::printf("%57sratio to mpv %.2f\n", "", analysing.cpuPerSecond / *mpv);
-    std::printf("  whole player, %s, visualizer off       %.5f  ratio to mpg123 %.2f\n", where,
-                unvisualized.cpuPerSecond, unvisualized.cpuPerSecond / mpg123);
-    if (mpv && *mpv > 0)
-        std::printf("%57sratio to mpv %.2f\n", "", unvisualized.cpuPerSecond / *mpv);
-    std::printf("  whole player, idle, nothing loaded            %.5f  ratio to mpg123 %.2f\n",
-                idle.cpuPerSecond, idle.cpuPerSecond / mpg123);
-    std::printf("  audio the output wrote while measured: %.1f s playing, %.1f s idle\n",
-                playing.audioSeconds, idle.audioSeconds);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::printf("  whole player, %-31s ", rows[i].label);
+        printSpread("%.5f", figures[i]);
+        std::printf("  ratio to mpg123 %.2f\n", median(figures[i]) / mpg123);
+        if (!ratios[i].empty()) {
+            std::printf("%47sratio to mpv ", "");
+            printSpread("%.2f", ratios[i]);
+            std::printf("\n");
+        }
+    }
+    std::printf("each round (mpv, then the rows in order):\n");
+    for (int round = 0; round < rounds; ++round) {
+        std::printf("  %d:", round + 1);
+        if (withMpv)
+            std::printf(" %.5f |", mpvFigures[static_cast<std::size_t>(round)]);
+        for (const std::vector<double>& row : figures)
+            std::printf(" %.5f", row[static_cast<std::size_t>(round)]);
+        std::printf("\n");
+    }
+    std::printf("audio the output wrote while measured, last round: %.1f s playing to disk, "
+                "%.1f s idle\n",
+                audioSeconds.front(), audioSeconds.back());
     return 0;
 }

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <memory>
 #include <span>
-#include <vector>
 
 struct AVTXContext;
 
@@ -59,8 +58,15 @@ private:
     int bandsRate_ = 0;
     std::array<Bins, BarCount> bands_{};
 
+    static constexpr std::size_t BinCount = WindowFrames / 2 + 1;
+    // The transform's vector code runs only on buffers aligned for the widest registers; on
+    // unaligned ones FFmpeg falls back to code three times slower.
+    static constexpr std::size_t VectorAlignment = 64;
+
     std::unique_ptr<AVTXContext, TxDeleter> tx_;
     Transform transform_ = nullptr;
-    std::vector<float> window_;
-    std::vector<float> input_;
+    std::array<float, WindowFrames> window_{};
+    alignas(VectorAlignment) std::array<float, WindowFrames> input_{};
+    // The transform's complex bins, real and imaginary parts in turn.
+    alignas(VectorAlignment) std::array<float, 2 * BinCount> spectrum_{};
 };

@@ -1,5 +1,6 @@
 #include "skin/PictureArea.h"
 
+#include "skin/ScreenWrite.h"
 #include "skin/SkinWindow.h"
 #include "skin/SpriteCopy.h"
 
@@ -41,6 +42,18 @@ bool PictureArea::copyFrom(const QImage& sheet, const QRect& source, QPoint dest
     }
     update();
     return true;
+}
+
+void PictureArea::paintNow(const QImage& picture) {
+    if (picture.size() == place().size() && picture.format() == QImage::Format_RGB32) {
+        drawing_.clear();
+        picture_ = picture;
+    } else {
+        copyFrom(picture, picture.rect());
+    }
+    // At a larger scale the picture is smaller than the area, and is painted.
+    if (!writeToScreen(*this, picture_))
+        repaint();
 }
 
 void PictureArea::showWindowBeneath() {

@@ -33,6 +33,11 @@ public:
     // sheet is empty when the skin had none that could be read: the area then shows what lies
     // beneath it on its skinned window, so that no sprite of an earlier skin stays.
     bool copyFrom(const QImage& sheet, const QRect& source, QPoint dest = QPoint());
+    // Takes `picture` whole when it has the area's size (sharing its pixels), else copies it
+    // as copyFrom does, and shows it at once: a picture shown many times a second then takes
+    // no extra turn of the event loop, nor the message that wakes the loop for it, and where
+    // it can (see ScreenWrite.h) no paint event either.
+    void paintNow(const QImage& picture);
     // The picture as the area shows it, at the area's current size.
     QImage picture() const;
 

@@ -13,7 +13,7 @@ bool VisualizerArea::showPicture(const QImage& picture) {
     if (picture == shown_)
         return false;
     shown_ = picture;
-    copyFrom(picture, picture.rect());
+    paintNow(picture);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "windows/SkinEngine.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QtTest>
 
 #include <cmath>
@@ -277,6 +278,32 @@ private slots:
         QTest::mouseClick(&area(), Qt::LeftButton);
         QCOMPARE(choice().mode(), VisualizerMode::Analyser);
         QVERIFY(feed().timer()->isActive());
+    }
+
+    // A new picture is on the screen within the tick that drew it; drawing the same picture
+    // again (a choice that changes nothing drawn) paints nothing and leaves the screen as it was.
+    void showsEachNewPictureAtOnce() {
+        const auto onScreen = [&] {
+            const QRect place = area().geometry();
+            return area()
+                .screen()
+                ->grabWindow(w->main().winId(), place.x(), place.y(), place.width(), place.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QVERIFY(playTone(1000));
+        QCoreApplication::processEvents();
+        QCOMPARE(onScreen(), face());
+        feed().tick();
+        QVERIFY(area().picture() != face());
+        QCOMPARE(onScreen(), area().picture());
+
+        const QImage shown = onScreen();
+        PaintCounter paints(area());
+        choice().setFalloff(choice().falloff() == Falloff::Fast ? Falloff::Slow : Falloff::Fast);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 0);
+        QCOMPARE(onScreen(), shown);
     }
 
     // Stopped: the face, no timer, and nothing painted again whatever happens meanwhile.
